@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "AnaFrm.h"
+#include "text/Fonts.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ulvenra"));
+    QApplication::setOrganizationName(QStringLiteral("Ulvenra"));
+    Fonts::install();
+
+    AnaFrm window;
+    if (!window.baslatVeyaBildir()) return 1;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+#include "store/StoreError.h"
+
+// Shared helpers and scratch values that windows of every part of the program use.
+
+// Scratch values: a day number and name passed to and from GunAdiBul, the pupil row being filled
+// by the lesson pupil list, the course dates of a date list being built.
+extern qint16 GunNumarasi;
+extern QString GunAdi;
+extern QVariant AktifOgrNo;
+extern QVariant AktifOgrAd;
+extern QString AktifOgrSinif;
+extern QVariant IlkTarih;
+extern QVariant SonTarih;
+
+// The colour palette, set once by the main window's start-up (setColourPalette).
+extern QColor RenkGri;
+extern QColor RenkBeyaz;
+extern QColor RenkAcikKirmizi;
+extern QColor RenkAcikYesil;
+extern QColor RenkYesil;
+extern QColor RenkAcikSari;
+extern QColor RenkAcikMavi;
+void setColourPalette();
+
+// "PAZARTESİ" 1 ... "PAZAR" 7; any other text (other letter case, blanks) 0.
+qint16 GunNumarasiBul(const QString& gun);
+// Sets GunAdi to the name of the day GunNumarasi; a number outside 1..7 leaves GunAdi as it was.
+void GunAdiBul();
+// The Turkish upper-case code of one Windows-1254 character code; the argument is overwritten too.
+qint16 HarfBuyut(qint16& kod);
+// The same mapping on a Unicode character (characters outside the table pass unchanged).
+QChar HarfBuyut(QChar harf);
+
+// The standard error box, then the default mouse pointer.
+void HataGoster(qint64 hataNo, const QString& hataAdi);
+inline void HataGoster(const StoreError& e) { HataGoster(e.code(), e.text()); }
+
+// Puts every shared value back to its state before the start-up (tests start each case afresh).
+void resetSharedValues();

@@ -1,0 +1,215 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The real dialogs, shown to the user.
+class InteractiveDialogs : public DialogBackend {
+public:
+    DialogAnswer ask(const DialogPrompt& p) override {
+        QWidget* parent = QApplication::activeWindow();
+        // A dialog always shows the normal pointer, whatever the window was doing.
+        const bool hadOverride = QApplication::overrideCursor() != nullptr;
+        if (hadOverride) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        DialogAnswer a = show(p, parent);
+        if (hadOverride) QApplication::restoreOverrideCursor();
+        return a;
+    }
+
+    void beep() override { QApplication::beep(); }
+
+    void setBusy(bool busy) override {
+        if (busy) {
+            if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        }
+    }
+
+private:
+    static DialogAnswer show(const DialogPrompt& p, QWidget* parent) {
+        DialogAnswer a;
+        switch (p.kind) {
+            case DialogPrompt::Message:
+                a.button = message(p, parent);
+                break;
+            case DialogPrompt::Input: {
+                bool ok = false;
+                a.text = QInputDialog::getText(parent, p.title, QString(p.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QLineEdit::Normal, p.defaultText, &ok);
+                a.button = ok ? Dialogs::Ok : Dialogs::Cancel;
+                if (!ok) a.text.clear();
+                break;
+            }
+            case DialogPrompt::OpenFile:
+            case DialogPrompt::SaveFile: {
+                QString start = p.directory;
+                if (!p.defaultText.isEmpty()) start = start.isEmpty() ? p.defaultText : start + u'/' + p.defaultText;
+                QFileDialog::Options options;
+                if (p.kind == DialogPrompt::SaveFile && !p.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
+                a.text = p.kind == DialogPrompt::OpenFile
+                             ? QFileDialog::getOpenFileName(parent, p.title, start, Dialogs::qtFilter(p.text), nullptr, options)
+                             : QFileDialog::getSaveFileName(parent, p.title, start, Dialogs::qtFilter(p.text), nullptr, options);
+                a.button = a.text.isEmpty() ? Dialogs::Cancel : Dialogs::Ok;
+                break;
+            }
+            case DialogPrompt::Color: {
+                const QColor c = QColorDialog::getColor(p.initialColor, parent, p.title);
+                a.button = c.isValid() ? Dialogs::Ok : Dialogs::Cancel;
+                a.color = c;
+                break;
+            }
+            case DialogPrompt::Beep:
+                break;
+        }
+        return a;
+    }
+
+    static Dialogs::Answer message(const DialogPrompt& p, QWidget* parent) {
+        QMessageBox box(parent);
+        box.setWindowTitle(p.title.isEmpty() ? QApplication::applicationName() : p.title);
+        box.setText(QString(p.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        switch (p.icon) {
+            case Dialogs::Critical: box.setIcon(QMessageBox::Critical); break;
+            case Dialogs::Question: box.setIcon(QMessageBox::Question); break;
+            case Dialogs::Exclamation: box.setIcon(QMessageBox::Warning); break;
+            case Dialogs::Information: box.setIcon(QMessageBox::Information); break;
+            case Dialogs::NoIcon: break;
+        }
+        struct B {
+            QMessageBox::StandardButton qt;
+            Dialogs::Answer answer;
+            const char* label;
+        };
+        static const B kOk{QMessageBox::Ok, Dialogs::Ok, "Tamam"};
+        static const B kCancel{QMessageBox::Cancel, Dialogs::Cancel, "İptal"};
+        static const B kYes{QMessageBox::Yes, Dialogs::Yes, "Evet"};
+        static const B kNo{QMessageBox::No, Dialogs::No, "Hayır"};
+        static const B kAbort{QMessageBox::Abort, Dialogs::Abort, "Durdur"};
+        static const B kRetry{QMessageBox::Retry, Dialogs::Retry, "Yeniden Dene"};
+        static const B kIgnore{QMessageBox::Ignore, Dialogs::Ignore, "Yoksay"};
+        QList<B> buttons;
+        switch (p.buttons) {
+            case Dialogs::OkOnly: buttons = {kOk}; break;
+            case Dialogs::OkCancel: buttons = {kOk, kCancel}; break;
+            case Dialogs::AbortRetryIgnore: buttons = {kAbort, kRetry, kIgnore}; break;
+            case Dialogs::YesNoCancel: buttons = {kYes, kNo, kCancel}; break;
+            case Dialogs::YesNo: buttons = {kYes, kNo}; break;
+            case Dialogs::RetryCancel: buttons = {kRetry, kCancel}; break;
+        }
+        for (const B& b : buttons) box.addButton(b.qt)->setText(QString::fromUtf8(b.label));
+        box.setDefaultButton(buttons.first().qt);
+        const int result = box.exec();
+        for (const B& b : buttons)
+            if (result == b.qt) return b.answer;
+        // Closed without a button: like Escape.
+        for (const B& b : buttons)
+            if (b.answer == Dialogs::Cancel) return Dialogs::Cancel;
+        return p.buttons == Dialogs::YesNo ? Dialogs::No : buttons.first().answer;
+    }
+};
+
+InteractiveDialogs& interactive() {
+    static InteractiveDialogs d;
+    return d;
+}
+
+DialogBackend* g_backend = nullptr;
+
+DialogBackend& current() { return g_backend ? *g_backend : interactive(); }
+
+}  // namespace
+
+Dialogs::Answer Dialogs::message(const QString& text, Icon icon, Buttons buttons, const QString& title) {
+    DialogPrompt p;
+    p.kind = DialogPrompt::Message;
+    p.icon = icon;
+    p.buttons = buttons;
+    p.title = title;
+    p.text = text;
+    return current().ask(p).button;
+}
+
+void Dialogs::info(const QString& text, const QString& title) { message(text, Information, OkOnly, title); }
+
+void Dialogs::warning(const QString& text, const QString& title) { message(text, Exclamation, OkOnly, title); }
+
+bool Dialogs::askYesNo(const QString& text, const QString& title) {
+    return message(text, Question, YesNo, title) == Yes;
+}
+
+QString Dialogs::input(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
+    DialogPrompt p;
+    p.kind = DialogPrompt::Input;
+    p.title = title;
+    p.text = prompt;
+    p.defaultText = defaultText;
+    const DialogAnswer a = current().ask(p);
+    const bool ok = a.button != Cancel;
+    if (accepted) *accepted = ok;
+    return ok ? a.text : QString();
+}
+
+QString Dialogs::openFile(const QString& title, const QString& filter, const QString& directory, const QString& fileName) {
+    DialogPrompt p;
+    p.kind = DialogPrompt::OpenFile;
+    p.title = title;
+    p.text = filter;
+    p.directory = directory;
+    p.defaultText = fileName;
+    const DialogAnswer a = current().ask(p);
+    return a.button == Cancel ? QString() : a.text;
+}
+
+QString Dialogs::saveFile(const QString& title, const QString& filter, const QString& directory, const QString& fileName,
+                          bool confirmOverwrite) {
+    DialogPrompt p;
+    p.kind = DialogPrompt::SaveFile;
+    p.title = title;
+    p.text = filter;
+    p.directory = directory;
+    p.defaultText = fileName;
+    p.confirmOverwrite = confirmOverwrite;
+    const DialogAnswer a = current().ask(p);
+    return a.button == Cancel ? QString() : a.text;
+}
+
+std::optional<QColor> Dialogs::color(const QColor& initial, const QString& title) {
+    DialogPrompt p;
+    p.kind = DialogPrompt::Color;
+    p.title = title;
+    p.initialColor = initial;
+    const DialogAnswer a = current().ask(p);
+    if (a.button == Cancel || !a.color.isValid()) return std::nullopt;
+    return a.color;
+}
+
+void Dialogs::beep() { current().beep(); }
+
+void Dialogs::busyCursor() { current().setBusy(true); }
+
+void Dialogs::normalCursor() { current().setBusy(false); }
+
+QString Dialogs::qtFilter(const QString& filter) {
+    QStringList parts = filter.split(u'|');
+    if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        out << (description.contains(u'(') ? description.section(u'(', 0, 0).trimmed() : description.trimmed()) +
+                   QStringLiteral(" (") + patterns + u')';
+    }
+    if (parts.size() % 2 == 1 && !parts.last().isEmpty()) out << parts.last();
+    return out.join(QStringLiteral(";;"));
+}
+
+void Dialogs::setBackend(DialogBackend* backend) { g_backend = backend; }
+
+DialogBackend* Dialogs::backend() { return g_backend; }

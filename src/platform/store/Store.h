@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "store/Row.h"
+#include "store/StoreError.h"
+
+struct sqlite3;
+class Query;
+
+// The one connection to an SQLite file. Every value comes in as a bound parameter ("?"), every
+// failure is thrown as a StoreError. Text in statements compares the Turkish way: the connection
+// replaces SQLite's NOCASE collation and its LIKE with case-blind Turkish ones.
+class Store {
+public:
+    Store();
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    enum class Missing { Create, Fail };
+    // Opens the file, making an empty one when it is missing and `missing` says so. Fails when the
+    // file is not an SQLite database or cannot be read and written.
+    void open(const QString& path, Missing missing = Missing::Create);
+    void close();
+    bool isOpen() const;
+    const QString& path() const { return path_; }
+
+    // A statement that returns no rows; returns the number of rows it changed.
+    int exec(const QString& sql, const QVariantList& values = {});
+    // All rows of a query.
+    QList<Row> select(const QString& sql, const QVariantList& values = {});
+    // The first row, or an empty row when there is none.
+    Row first(const QString& sql, const QVariantList& values = {});
+    // The first column of the first row as text ("" when there is no row or it is NULL).
+    QString text(const QString& sql, const QVariantList& values = {});
+    // Whether the query returns at least one row.
+    bool exists(const QString& sql, const QVariantList& values = {});
+    // A query walked row by row (for long results).
+    Query query(const QString& sql, const QVariantList& values = {});
+    qint64 lastInsertRowId();
+
+    // Schema, from sqlite_master and PRAGMA table_info.
+    QStringList tableNames();
+    bool tableExists(const QString& name);  // exact, letter case counting
+    QStringList columns(const QString& table);
+    // Makes a table whose first column is a text column; fails when a table of that name exists
+    // (letter case not counting, the Turkish way).
+    void createTable(const QString& table, const QString& firstColumn);
+    // Adds a text column at the end; fails when the table has one of that name (letter case not counting).
+    void addColumn(const QString& table, const QString& column);
+    void dropTable(const QString& table);
+
+    // Writes a consistent copy of the open database to `target` (SQLite's backup API).
+    void backupTo(const QString& target);
+
+    // Turkish comparisons, the same as the connection's NOCASE and LIKE.
+    static int compareNoCase(QStringView a, QStringView b);
+    static bool like(QStringView pattern, QStringView text, QChar escape = QChar());
+
+    // Quotes an identifier for SQL text ("name" with inner quotes doubled).
+    static QString quote(const QString& identifier);
+
+    sqlite3* handle() const { return handle_; }
+    QSqlDatabase& database() { return db_; }
+
+private:
+    friend class Transaction;
+    QSqlQuery run(const QString& sql, const QVariantList& values);
+    [[noreturn]] void fail(const QSqlError& error, const QString& sql) const;
+    void requireOpen() const;
+    void installFunctions();
+
+    QString connectionName_;
+    QString path_;
+    QSqlDatabase db_;
+    sqlite3* handle_ = nullptr;
+    int transactionDepth_ = 0;
+};
+
+// A query walked forward once. Columns are read by name; NULL reads as "".
+class Query {
+public:
+    bool next();
+    QString operator[](QStringView column) const { return text(column); }
+    QString text(QStringView column) const;
+    bool isNull(QStringView column) const;
+    Row row() const;
+
+private:
+    friend class Store;
+    explicit Query(QSqlQuery q);
+    int indexOf(QStringView column) const;
+    QSqlQuery q_;
+    QSharedPointer<QStringList> names_;
+};
+
+// All writes of one user action in one transaction: committed by commit(), rolled back when the
+// scope ends without it. Scopes nest (the inner ones are savepoints).
+class Transaction {
+public:
+    explicit Transaction(Store& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Store& store_;
+    QString savepoint_;
+    bool done_ = false;
+};
