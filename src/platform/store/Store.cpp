@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 #include <atomic>
+#include <cstring>
 
 #include "text/Text.h"
 
@@ -31,8 +32,16 @@ QStringView utf16View(const void* data, int bytes) {
     return QStringView(static_cast<const char16_t*>(data), bytes / 2);
 }
 
-int noCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+int noCaseCollation16(void*, int lengthA, const void* a, int lengthB, const void* b) {
     return Store::compareNoCase(utf16View(a, lengthA), utf16View(b, lengthB));
+}
+
+// SQLite prefers the version of a collation in the database's own encoding (UTF-8 here), so the
+// built-in NOCASE is replaced in that encoding too.
+int noCaseCollation8(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    if (lengthA == lengthB && std::memcmp(a, b, size_t(lengthA)) == 0) return 0;
+    return Store::compareNoCase(QString::fromUtf8(static_cast<const char*>(a), lengthA),
+                                QString::fromUtf8(static_cast<const char*>(b), lengthB));
 }
 
 void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
@@ -108,7 +117,9 @@ void Store::open(const QString& path, Missing missing) {
 }
 
 void Store::installFunctions() {
-    int rc = sqlite3_create_collation_v2(handle_, "NOCASE", SQLITE_UTF16, nullptr, noCaseCollation, nullptr);
+    int rc = sqlite3_create_collation_v2(handle_, "NOCASE", SQLITE_UTF8, nullptr, noCaseCollation8, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(handle_, "NOCASE", SQLITE_UTF16, nullptr, noCaseCollation16, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(handle_, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
                                         nullptr, nullptr, nullptr);
