@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "AnaFrm.h"
+#include "WindowTable.h"
 #include "text/Fonts.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Ulvenra"));
     Fonts::install();
 
+    registerMenuWindows();
     AnaFrm window;
     if (!window.baslatVeyaBildir()) return 1;
     window.show();

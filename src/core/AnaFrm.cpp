@@ -1,6 +1,9 @@
 #include "AnaFrm.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "ChildWindow.h"
 
 #include "Genel.h"
 #include "Kurum.h"
@@ -16,6 +19,10 @@ AnaFrm::AnaFrm(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) 
     setWindowTitle(QStringLiteral("KURS İŞLEMLERİ"));
     setCentralWidget(mdi_);
     g_instance = this;
+}
+
+AnaFrm::~AnaFrm() {
+    if (g_instance == this) g_instance = nullptr;
 }
 
 AnaFrm* AnaFrm::instance() { return g_instance; }
@@ -45,4 +52,41 @@ bool AnaFrm::baslatVeyaBildir() {
                          Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("HATA UYARISI"));
         return false;
     }
+}
+
+std::map<int, AnaFrm::WindowFactory>& AnaFrm::windowTable() {
+    static std::map<int, WindowFactory> table;
+    return table;
+}
+
+void AnaFrm::registerWindow(int index, WindowFactory factory) { windowTable()[index] = std::move(factory); }
+
+bool AnaFrm::hasWindow(int index) { return windowTable().count(index) > 0; }
+
+ChildWindow* AnaFrm::openWindow(int index) const {
+    const auto it = open_.find(index);
+    return it == open_.end() ? nullptr : it->second.data();
+}
+
+void AnaFrm::BtnMenu_Click(int index) {
+    if (ChildWindow* w = openWindow(index); w && !w->isClosing()) {
+        if (QMdiSubWindow* sub = w->subWindow()) {
+            sub->showNormal();
+            sub->raise();
+            mdi_->setActiveSubWindow(sub);
+        } else {
+            w->raise();
+            w->activateWindow();
+        }
+        return;
+    }
+    const auto it = windowTable().find(index);
+    if (it == windowTable().end()) {
+        Dialogs::message(QStringLiteral("Bu bölüm henüz hazır değil."), Dialogs::Information, Dialogs::OkOnly,
+                         QStringLiteral("BİLGİ"));
+        return;
+    }
+    ChildWindow* w = it->second();
+    open_[index] = w;
+    w->open();
 }

@@ -1,0 +1,7 @@
+#include "WindowTable.h"
+
+#include "AnaFrm.h"
+
+// One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
+// A button whose window is not registered tells the user that the section is not ready yet.
+void registerMenuWindows() {}

@@ -1,0 +1,124 @@
+#include "ChildWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include "AnaFrm.h"
+#include "dialogs/Dialogs.h"
+#include "text/Fonts.h"
+#include "text/Text.h"
+
+ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(Fonts::font(QStringLiteral("Tahoma"), 8.25));
+    setAutoFillBackground(true);
+}
+
+ChildWindow::~ChildWindow() = default;
+
+QMdiSubWindow* ChildWindow::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+bool ChildWindow::open() {
+    Dialogs::busyCursor();
+    AnaFrm* main = AnaFrm::instance();
+    if (main && main->mdiArea()) {
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(
+            this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setObjectName(objectName() + QStringLiteral("_frame"));
+        sub->setWindowIcon(main->windowIcon());
+        sub->setWindowTitle(windowTitle());
+        sub->move(0, 0);
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+        setWindowIcon(QApplication::windowIcon());
+        move(0, 0);
+    }
+    load();
+    Dialogs::normalCursor();
+    if (closing_) return false;
+    if (QMdiSubWindow* sub = subWindow()) {
+        sub->setWindowTitle(windowTitle());
+        sub->show();
+        sub->raise();
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        show();
+        raise();
+    }
+    activate();
+    return !closing_;
+}
+
+void ChildWindow::closeWindow() {
+    closing_ = true;
+    if (QMdiSubWindow* sub = subWindow())
+        sub->close();
+    else
+        close();
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    if (!finished_ && !queryUnload()) {
+        closing_ = false;
+        event->ignore();
+        return;
+    }
+    finish();
+    event->accept();
+}
+
+void ChildWindow::finish() {
+    if (finished_) return;
+    finished_ = true;
+    closing_ = true;
+    unload();
+    emit closed();
+}
+
+int ChildWindow::frameWidthPx() const {
+    const QMdiSubWindow* sub = subWindow();
+    return sub ? sub->width() - width() : 0;
+}
+
+int ChildWindow::frameHeightPx() const {
+    const QMdiSubWindow* sub = subWindow();
+    return sub ? sub->height() - height() : 0;
+}
+
+void ChildWindow::setSizeTwips(int width, int height) {
+    const int w = Text::twipsToPixels(width);
+    const int h = Text::twipsToPixels(height);
+    if (QMdiSubWindow* sub = subWindow())
+        sub->setFixedSize(w, h);
+    else
+        setFixedSize(w, h);
+}
+
+void ChildWindow::setHeightTwips(int height) { setSizeTwips(widthTwips(), height); }
+
+int ChildWindow::widthTwips() const {
+    const QMdiSubWindow* sub = subWindow();
+    return Text::pixelsToTwips(sub ? sub->width() : width());
+}
+
+int ChildWindow::heightTwips() const {
+    const QMdiSubWindow* sub = subWindow();
+    return Text::pixelsToTwips(sub ? sub->height() : height());
+}
+
+int ChildWindow::standardHeightTwips() {
+    int mainHeight = 0;
+    if (AnaFrm* main = AnaFrm::instance(); main && main->isVisible())
+        mainHeight = Text::pixelsToTwips(main->height());
+    else if (QScreen* screen = QApplication::primaryScreen())
+        mainHeight = Text::pixelsToTwips(screen->availableGeometry().height()) - 600;
+    else
+        mainHeight = 10000;
+    return mainHeight - AnaFrm::kMenuPanelHeightTwips - 700;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QMdiSubWindow;
+
+// The common ground of the program's child windows: opening shows the hourglass, takes the main
+// window's icon, places the window at the top left corner of the main window's free area, runs the
+// window's own load() and shows it. The window has a fixed border and no minimise or maximise button.
+// Its objectName is its name in the program (for example "Frm2Ogrenciler").
+class ChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChildWindow(QWidget* parent = nullptr);
+    ~ChildWindow() override;
+
+    // Loads and shows the window (inside the main window when there is one, else on its own).
+    // Returns false when the window closed itself while loading or on activation.
+    bool open();
+    // Unloads the window.
+    void closeWindow();
+    bool isClosing() const { return closing_; }
+
+    // The frame that holds the window in the main window's area (null when it stands on its own).
+    QMdiSubWindow* subWindow() const;
+
+    // Size of the window in twips, its frame included.
+    void setSizeTwips(int width, int height);
+    void setHeightTwips(int height);
+    int widthTwips() const;
+    int heightTwips() const;
+
+    // The height most windows take: the main window's height less its menu panel less 700 twips.
+    static int standardHeightTwips();
+
+signals:
+    void closed();
+
+protected:
+    // The window's own load: builds its grids and fills them. Runs once, inside the hourglass.
+    virtual void load() {}
+    // Runs once after the window became visible (windows that check an earlier step close themselves here).
+    virtual void activate() {}
+    // Called when the window is about to close; returning false keeps it open.
+    virtual bool queryUnload() { return true; }
+    // Called once when the window closes.
+    virtual void unload() {}
+
+    void closeEvent(class QCloseEvent* event) override;
+
+private:
+    void finish();
+    int frameWidthPx() const;
+    int frameHeightPx() const;
+
+    bool closing_ = false;
+    bool finished_ = false;
+};

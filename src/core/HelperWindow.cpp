@@ -1,0 +1,56 @@
+#include "HelperWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
+
+#include "dialogs/Dialogs.h"
+#include "text/Fonts.h"
+#include "text/Text.h"
+
+// The helper has no parent widget: disabling the opener (or the main window) must not disable it too.
+HelperWindow::HelperWindow(QWidget* opener)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      opener_(opener) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(Fonts::font(QStringLiteral("Tahoma"), 8.25));
+    setWindowIcon(QApplication::windowIcon());
+}
+
+HelperWindow::~HelperWindow() { release(); }
+
+void HelperWindow::open() {
+    if (opener_) opener_->setEnabled(false);
+    Dialogs::busyCursor();
+    load();
+    Dialogs::normalCursor();
+    if (released_) return;
+    if (opener_) {
+        winId();
+        if (QWindow* own = windowHandle(); own && opener_->window()->windowHandle())
+            own->setTransientParent(opener_->window()->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelperWindow::closeWindow() { close(); }
+
+void HelperWindow::closeEvent(QCloseEvent* event) {
+    release();
+    event->accept();
+}
+
+void HelperWindow::release() {
+    if (released_) return;
+    released_ = true;
+    unload();
+    if (opener_) opener_->setEnabled(true);
+    emit closed();
+}
+
+void HelperWindow::setSizeTwips(int width, int height) {
+    setFixedSize(Text::twipsToPixels(width), Text::twipsToPixels(height));
+}
