@@ -263,6 +263,53 @@ void Store::backupTo(const QString& target) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE) throw StoreError(rc, message);
 }
 
+namespace {
+// A read-only plain connection to a file that is not the program's store.
+struct ReadOnlyFile {
+    sqlite3* db = nullptr;
+    explicit ReadOnlyFile(const QString& path) {
+        if (!QFileInfo(path).isFile())
+            throw StoreError(StoreError::FileError, QStringLiteral("Dosya bulunamadı: %1").arg(path));
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
+    }
+    ~ReadOnlyFile() { sqlite3_close_v2(db); }
+    [[noreturn]] void fail(int rc) const {
+        throw StoreError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+    QStringList column(const char* sql) const {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
+        QStringList out;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) fail(rc);
+        return out;
+    }
+};
+}  // namespace
+
+QStringList Store::inspectTables(const QString& path) {
+    ReadOnlyFile file(path);
+    const QStringList check = file.column("PRAGMA quick_check");
+    if (check != QStringList{QStringLiteral("ok")})
+        throw StoreError(SQLITE_CORRUPT, QStringLiteral("Veritabanı dosyası bozuk: %1").arg(check.join(u' ')));
+    return file.column("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+}
+
+void Store::restoreFrom(const QString& source) {
+    requireOpen();
+    ReadOnlyFile file(source);
+    sqlite3_backup* backup = sqlite3_backup_init(handle_, "main", file.db, "main");
+    if (!backup) throw StoreError(sqlite3_errcode(handle_), QString::fromUtf8(sqlite3_errmsg(handle_)));
+    int rc = sqlite3_backup_step(backup, -1);
+    const int finishRc = sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE) rc = finishRc;
+    if (rc != SQLITE_OK) throw StoreError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
 int Store::compareNoCase(QStringView a, QStringView b) {
     if (a == b) return 0;
     const QString fa = Text::fold(a);

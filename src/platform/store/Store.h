@@ -58,6 +58,12 @@ public:
 
     // Writes a consistent copy of the open database to `target` (SQLite's backup API).
     void backupTo(const QString& target);
+    // Replaces the whole content of the open database with that of the file `source`, in one step:
+    // on failure the open database is left as it was.
+    void restoreFrom(const QString& source);
+    // The tables of an SQLite file, read without changing it. Fails when the file is missing, is not an
+    // SQLite database or is damaged.
+    static QStringList inspectTables(const QString& path);
 
     // Turkish comparisons, the same as the connection's NOCASE and LIKE.
     static int compareNoCase(QStringView a, QStringView b);

@@ -1,0 +1,154 @@
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "Kurum.h"
+#include "StoreMaintenance.h"
+#include "TestSupport.h"
+#include "Veritabani.h"
+
+namespace {
+int count(const QString& table) {
+    return Baglanti().text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(table))).toInt();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void fillEveryTable() {
+    for (const TableSchema& t : schemaTables())
+        Baglanti().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')").arg(Store::quote(t.name), Store::quote(t.columns[1])));
+}
+}  // namespace
+
+class TestMaintenance : public QObject {
+    Q_OBJECT
+private slots:
+    void backupToANewName() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"ögrenciler\" (\"adsoyad\") VALUES ('Ayşe Işık')"));
+        const QString target = QDir(store.dir()).filePath(QStringLiteral("yedek.ulv"));
+        backupStore(target);
+        QVERIFY(Baglanti().isOpen());
+        QCOMPARE(QDir(store.dir()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file left
+        Store copy;
+        copy.open(target, Store::Missing::Fail);
+        QCOMPARE(copy.text(QStringLiteral("SELECT \"adsoyad\" FROM \"ögrenciler\"")), QStringLiteral("Ayşe Işık"));
+    }
+
+    void backupReplacesAnOlderFileOnlyWhenComplete() {
+        TempStore store;
+        QTemporaryDir other;
+        const QString target = other.filePath(QStringLiteral("yedek.ulv"));
+        writeFile(target, "older backup");
+        backupStore(target);
+        QVERIFY(QFile(target).size() > 100);
+        checkProgramDatabase(target);
+
+        // When the copy cannot take the name, what stands there is left as it was, and no temporary file stays.
+        const QString taken = other.filePath(QStringLiteral("klasor.ulv"));
+        QVERIFY(QDir().mkpath(taken + QStringLiteral("/icerik")));
+        QVERIFY_THROWS_EXCEPTION(StoreError, backupStore(taken));
+        QVERIFY(QFileInfo(taken + QStringLiteral("/icerik")).isDir());
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("yedek.ulv")});
+    }
+
+    void backupOntoTheLiveFileIsRefused() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
+        QVERIFY(isLiveStorePath(store.path()));
+        QVERIFY(isLiveStorePath(QDir(store.dir()).filePath(QStringLiteral("./datakurs.db"))));
+        QVERIFY_THROWS_EXCEPTION(StoreError, backupStore(store.path()));
+        QCOMPARE(count(QStringLiteral("dersler")), 1);
+    }
+
+    void restoreOfAnOlderCopyGetsTheNewColumns() {
+        TempStore store;
+        QTemporaryDir other;
+        const QString old = other.filePath(QStringLiteral("eski.ulv"));
+        {
+            Store s;
+            s.open(old);
+            s.exec(QStringLiteral("CREATE TABLE \"ögrenciler\" (\"sıra\" TEXT, \"ögrsınıf\" TEXT, \"adsoyad\" TEXT)"));
+            s.exec(QStringLiteral("INSERT INTO \"ögrenciler\" VALUES ('', '9. SINIF', 'Eski Öğrenci')"));
+            s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
+            s.exec(QStringLiteral("INSERT INTO \"Kurum\" VALUES ('', 'Eski Okul')"));
+        }
+        Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
+        restoreStore(old);
+        QCOMPARE(Baglanti().tableNames().size(), 12);
+        QCOMPARE(Baglanti().columns(QStringLiteral("ögrenciler")).size(), 9);
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"adsoyad\" FROM \"ögrenciler\"")), QStringLiteral("Eski Öğrenci"));
+        QCOMPARE(count(QStringLiteral("dersler")), 0);
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Eski Okul"));
+        QCOMPARE(Baglanti().path(), store.path());  // the program goes on with its own file
+    }
+
+    void restoreRefusesWhatIsNotOurs_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("sqlite");
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("an old Access file") << QByteArray("\x00\x01\x00\x00Standard Jet DB", 19).repeated(200) << false;
+        QTest::newRow("random bytes") << QByteArray(8192, '\x7f') << false;
+        QTest::newRow("another program's database") << QByteArray() << true;
+    }
+    void restoreRefusesWhatIsNotOurs() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, sqlite);
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Bizim Okul')"));
+        KurumBilgiAl();
+        QTemporaryDir other;
+        const QString file = other.filePath(QStringLiteral("x.ulv"));
+        if (sqlite) {
+            Store s;
+            s.open(file);
+            s.exec(QStringLiteral("CREATE TABLE muhasebe (tutar TEXT)"));
+        } else {
+            writeFile(file, content);
+        }
+        QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(file));
+        QVERIFY(Baglanti().isOpen());
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Bizim Okul"));
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Bizim Okul"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(other.filePath(QStringLiteral("yok.ulv"))));
+    }
+
+    void cleaningEmptiesTheTickedBoxesOnly() {
+        TempStore store;
+        fillEveryTable();
+        cleanStore({2});
+        for (const char* emptied : {"ögrenciler", "ögrencidersleri", "devamsızlık"})
+            QCOMPARE(count(QString::fromUtf8(emptied)), 0);
+        for (const char* kept : {"ögretmenler", "derslik", "DevamTakip", "açıklama", "Kurum", "dersler", "program",
+                                    "günsaat", "zamançizelgesi"})
+            QCOMPARE(count(QString::fromUtf8(kept)), 1);
+        QCOMPARE(Baglanti().columns(QStringLiteral("ögrencidersleri")).size(), 14);
+
+        cleanStore({0, 1, 3, 4});
+        for (const char* emptied : {"Kurum", "dersler", "program", "günsaat", "zamançizelgesi"})
+            QCOMPARE(count(QString::fromUtf8(emptied)), 0);
+        for (const char* kept : {"ögretmenler", "derslik", "DevamTakip", "açıklama"})
+            QCOMPARE(count(QString::fromUtf8(kept)), 1);
+    }
+
+    void aFailedCleaningChangesNothing() {
+        TempStore store(false);
+        // A lessons table stored by another version under other letter case: it is not found, and the
+        // table of the right name cannot be made beside it.
+        Baglanti().exec(QStringLiteral("CREATE TABLE \"DERSLER\" (\"sıra\" TEXT)"));
+        Baglanti().exec(QStringLiteral("INSERT INTO \"DERSLER\" VALUES ('1')"));
+        for (const TableSchema& t : schemaTables())
+            if (t.name != QStringLiteral("dersler")) Baglanti().createTable(t.name, t.columns.first());
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"sıra\") VALUES ('k')"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, cleanStore({0, 1}));
+        QCOMPARE(count(QStringLiteral("Kurum")), 1);
+        QCOMPARE(count(QStringLiteral("DERSLER")), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMaintenance)
+#include "tst_maintenance.moc"
