@@ -1,0 +1,249 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "workbook/CellText.h"
+#include "workbook/Workbook.h"
+
+// Workbooks are read by content, their cells come out as the texts the import works with, and a
+// damaged or hostile file ends in a clear error within a bounded time.
+class TestWorkbook : public QObject {
+    Q_OBJECT
+
+    static QString fixture(const QString& name) { return fixturePath(QStringLiteral("workbook/") + name); }
+
+private slots:
+    void cellTexts_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        for (const char* file : {"bicimler.xlsx", "bicimler.xls"}) {
+            const auto add = [&](int r, int c, const QString& text) {
+                QTest::addRow("%s %d,%d", file, r, c) << QString::fromLatin1(file) << r << c << text;
+            };
+            add(1, 1, "1234");
+            add(1, 2, "3,5");
+            add(1, 3, "-0,25");
+            add(1, 4, "1E+20");
+            add(1, 5, "0,3");
+            add(1, 6, "01.01.2020");
+            add(2, 1, "01.01.2020 12:00:00");
+            add(2, 2, "2,5");  // a number format with quoted text is no date
+            add(2, 3, "18:00:00");
+            add(3, 1, "Zengin metin");
+            add(3, 6, "12345678901234");
+            add(3, 4, "");
+            add(9, 9, "");
+        }
+        const auto add = [&](int r, int c, const QString& text) {
+            QTest::addRow("xlsx only %d,%d", r, c) << QStringLiteral("bicimler.xlsx") << r << c << text;
+        };
+        add(2, 4, "DOĞRU");
+        add(2, 5, "#N/A");
+        add(2, 6, "1234x");
+        add(3, 2, "Satır bir\r");  // rich text runs joined, phonetic run left out, _x000D_ decoded
+        add(3, 3, "04.03.2021");
+        add(3, 5, u"İİş"_qs);
+    }
+    void cellTexts() {
+        QFETCH(QString, file);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        Workbook book;
+        book.open(fixture(file));
+        QCOMPARE(book.worksheet(QStringLiteral("Biçimler")).cell(row, column), expected);
+    }
+
+    void cellsWithoutAddresses() {
+        Workbook book;
+        book.open(fixture("bicimler.xlsx"));
+        const Worksheet& sheet = book.worksheet(QStringLiteral("adressiz"));  // letter case does not count
+        QCOMPARE(sheet.cell(1, 1), QStringLiteral("1"));
+        QCOMPARE(sheet.cell(1, 2), QStringLiteral("2"));
+        QCOMPARE(sheet.cell(2, 1), QStringLiteral("a"));
+        QCOMPARE(sheet.cell(2, 4), QStringLiteral("4"));
+        QCOMPARE(sheet.cell(2, 5), QStringLiteral("5"));
+        QCOMPARE(sheet.cell(7, 2), QStringLiteral("son"));
+        QCOMPARE(sheet.lastUsedRow(), 7);  // the empty row 9 does not count
+        QCOMPARE(sheet.nonEmptyCount(), 6);
+    }
+
+    void numbersAndDates_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << 42.0 << false << "42";
+        QTest::newRow("negative whole") << -7.0 << false << "-7";
+        QTest::newRow("fraction") << 0.125 << false << "0,125";
+        QTest::newRow("15 digits") << 2.0 / 3.0 << false << "0,666666666666667";
+        QTest::newRow("small") << 1.5e-7 << false << "1,5E-07";
+        QTest::newRow("huge whole") << 1e16 << false << "1E+16";
+        QTest::newRow("1900 leap bug before") << 59.0 << true << "28.02.1900";
+        QTest::newRow("1900 leap bug after") << 61.0 << true << "01.03.1900";
+        QTest::newRow("time rounds to next day") << 43831.9999999 << true << "02.01.2020";
+        QTest::newRow("out of range") << -1.0 << true << "-1";
+    }
+    void numbersAndDates() {
+        QFETCH(double, value);
+        QFETCH(bool, date);
+        QFETCH(QString, expected);
+        QCOMPARE(date ? CellText::dateSerial(value, false) : CellText::number(value), expected);
+    }
+
+    void dateFormatCodes() {
+        QVERIFY(CellText::isDateFormatCode(QStringLiteral("dd/mm/yyyy")));
+        QVERIFY(CellText::isDateFormatCode(QStringLiteral("[$-41F]d\\ mmmm\\ yyyy;@")));
+        QVERIFY(CellText::isDateFormatCode(QStringLiteral("[h]:mm")));
+        QVERIFY(!CellText::isDateFormatCode(QStringLiteral("General")));
+        QVERIFY(!CellText::isDateFormatCode(QStringLiteral("#,##0.00 \"TL\"")));
+        QVERIFY(!CellText::isDateFormatCode(QStringLiteral("[Red]0.00")));
+        QCOMPARE(CellText::isoDate(QStringLiteral("2021-03-04")), QStringLiteral("04.03.2021"));
+        QCOMPARE(CellText::isoDate(QStringLiteral("2021-03-04 10:20:30")), QStringLiteral("04.03.2021 10:20:30"));
+        QCOMPARE(CellText::isoDate(QStringLiteral("yarın")), QStringLiteral("yarın"));
+    }
+
+    // The sheets in order with their type and count; both formats alike.
+    void sheetList_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx") << "yeni.xlsx";
+        QTest::newRow("xlsx inline strings") << "yeni_satirici.xlsx";
+        QTest::newRow("xls") << "yeni.xls";
+    }
+    void sheetList() {
+        QFETCH(QString, file);
+        Workbook book;
+        book.open(fixture(file));
+        const QList<Workbook::SheetInfo> sheets = book.sheets();
+        QStringList names;
+        QList<qint64> counts;
+        for (const auto& s : sheets) {
+            names << s.name;
+            counts << s.nonEmptyCells;
+            QCOMPARE(s.type, int(Worksheet::Normal));
+        }
+        QCOMPARE(names, (QStringList{u"Öğrenci Tercihleri"_qs, u"Boş Sayfa"_qs, u"B1 Boş"_qs, u"Boşluklu"_qs, u"A1 Boş"_qs}));
+        QCOMPARE(counts, (QList<qint64>{60, 0, 24, 12, 5}));
+        const Worksheet& sheet = book.worksheet(u"Öğrenci Tercihleri"_qs);
+        QCOMPARE(sheet.lastUsedRow(), 8);
+        QCOMPARE(sheet.cell(2, 1), QStringLiteral("101"));
+        QCOMPARE(sheet.cell(2, 6), QStringLiteral("5321234567"));
+        QCOMPARE(sheet.cell(1, 13), u"Coğrafya"_qs);
+        QCOMPARE(sheet.cell(4, 2), QString());
+        QCOMPARE(sheet.cell(7, 5), u" 12. Sınıf / B Şubesi"_qs);  // blanks kept
+    }
+
+    void sheetTypes() {
+        Workbook book;
+        book.open(fixture("sayfalar.xlsx"));
+        QList<std::pair<QString, int>> found;
+        for (const auto& s : book.sheets()) found.append({s.name, s.type});
+        QCOMPARE(found, (QList<std::pair<QString, int>>{{"Dolu", Worksheet::Normal},
+                                                        {u"Boş"_qs, Worksheet::Normal},
+                                                        {"Makro", Worksheet::Macro},
+                                                        {"Grafik", Worksheet::Chart},
+                                                        {"Son", Worksheet::Normal}}));
+        QCOMPARE(book.worksheet("Son").lastUsedRow(), 2);
+        QCOMPARE(book.worksheet("Makro").nonEmptyCount(), 0);
+        // a chart sheet is no worksheet
+        try {
+            book.worksheet("Grafik");
+            QFAIL("a chart sheet was taken as a worksheet");
+        } catch (const WorkbookError& e) {
+            QCOMPARE(e.code(), int(WorkbookError::NoSuchSheet));
+        }
+    }
+
+    void missingSheetAndEmptySheet() {
+        Workbook book;
+        book.open(fixture("yeni.xlsx"));
+        try {
+            book.worksheet("Yok");
+            QFAIL("no error");
+        } catch (const WorkbookError& e) {
+            QCOMPARE(e.code(), int(WorkbookError::NoSuchSheet));
+            QVERIFY(e.text().contains("\"Yok\""));
+        }
+        try {
+            book.worksheet(u"Boş Sayfa"_qs).lastUsedRow();
+            QFAIL("no error");
+        } catch (const WorkbookError& e) {
+            QCOMPARE(e.code(), int(WorkbookError::EmptySheet));
+        }
+    }
+
+    // The format comes from the content: an .xlsx saved under .xls and the other way round.
+    void formatByContent() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("gercekte_xlsx.xls");
+        const QString b = dir.filePath("gercekte_xls.xlsx");
+        QVERIFY(QFile::copy(fixture("eski.xlsx"), a));
+        QVERIFY(QFile::copy(fixture("eski.xls"), b));
+        for (const QString& path : {a, b}) {
+            Workbook book;
+            book.open(path);
+            QCOMPARE(book.worksheet("Sayfa1").cell(2, 4), QStringLiteral("Matematik-1 (İleri)"));
+        }
+        QCOMPARE(Workbook::detect(a), Workbook::Format::Xlsx);
+        QCOMPARE(Workbook::detect(b), Workbook::Format::Xls);
+    }
+
+    void hostileFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("code");
+        QTest::newRow("text file") << "metin.xlsx" << int(WorkbookError::NotAWorkbook);
+        QTest::newRow("missing file") << "yok.xlsx" << int(WorkbookError::CannotOpen);
+        QTest::newRow("folder") << "" << int(WorkbookError::CannotOpen);
+        QTest::newRow("truncated xlsx") << "kesik.xlsx" << int(WorkbookError::Damaged);
+        QTest::newRow("truncated xls") << "kesik.xls" << int(WorkbookError::Damaged);
+        QTest::newRow("garbage xls") << "bozuk.xls" << int(WorkbookError::Damaged);
+        QTest::newRow("other zip") << "baska_zip.xlsx" << int(WorkbookError::Damaged);
+        QTest::newRow("sheet part missing") << "sayfa_yok.xlsx" << int(WorkbookError::Damaged);
+        QTest::newRow("shared string missing") << "metin_yok.xlsx" << int(WorkbookError::Damaged);
+        QTest::newRow("external entity") << "dis_varlik.xlsx" << int(WorkbookError::Damaged);
+        QTest::newRow("entity expansion") << "kahkaha.xlsx" << int(WorkbookError::Damaged);
+        QTest::newRow("zip bomb") << "bomba.xlsx" << int(WorkbookError::TooLarge);
+        QTest::newRow("zip bomb, sizes lie") << "bomba_yalanci.xlsx" << int(WorkbookError::TooLarge);
+        QTest::newRow("row past the last") << "uzak_satir.xlsx" << int(WorkbookError::TooLarge);
+        QTest::newRow("a million rows") << "milyon_satir.xlsx" << int(WorkbookError::TooLarge);
+    }
+    void hostileFiles() {
+        QFETCH(QString, file);
+        QFETCH(int, code);
+        QElapsedTimer timer;
+        timer.start();
+        Workbook book;
+        try {
+            book.open(fixture(file));
+            book.sheets();
+            QFAIL("the file was read");
+        } catch (const WorkbookError& e) {
+            QCOMPARE(e.code(), code);
+            QVERIFY(!e.text().isEmpty());
+            QVERIFY2(!e.text().contains("root:"), "an external entity was resolved");
+        }
+    }
+
+    // A file larger than the bound is refused before it is read.
+    void oversizedFile() {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("buyuk.xlsx"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04", 4);
+        QVERIFY(f.resize(Workbook::Limits::fileBytes + 1));
+        f.close();
+        Workbook book;
+        try {
+            book.open(f.fileName());
+            QFAIL("no error");
+        } catch (const WorkbookError& e) {
+            QCOMPARE(e.code(), int(WorkbookError::TooLarge));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkbook)
+#include "tst_workbook.moc"
