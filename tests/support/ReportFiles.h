@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+// Reading back the files a report writes, for tests.
+
+// The cells of one sheet of an .xls workbook, read with freexl: (row, column) -> text (from 0).
+// An empty map and *error set when the file does not open.
+QMap<QPair<int, int>, QString> xlsCells(const QString& path, int sheet = 0, QString* error = nullptr);
+// The number of sheets of an .xls workbook (-1 when it does not open).
+int xlsSheetCount(const QString& path);
+
+// The number of pages of a PDF file (counted from its page objects).
+int pdfPageCount(const QString& path);
+
+// The plain text of an .rtf file: Unicode escapes decoded, control words and groups dropped,
+// paragraphs, cells and line breaks as new lines.
+QString rtfPlainText(const QString& path);
