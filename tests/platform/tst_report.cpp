@@ -412,6 +412,7 @@ void TestReport::previewToolsAndNavigation() {
     QVERIFY(p->scale() > 0.02);
     p->setZoom(100);
     QCOMPARE(p->scale(), p->logicalDpiX() / 1440.0);
+    QTest::qWait(50);
     keepScreenshot(area.subWindowList().first(), QStringLiteral("engine-preview.png"));
     // Showing again runs the report again into the same window.
     QVERIFY(r.show(&area));
