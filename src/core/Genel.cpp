@@ -2,6 +2,7 @@
 
 #include "Kurum.h"
 #include "dialogs/Dialogs.h"
+#include "grid/Grid.h"
 
 qint16 GunNumarasi = 0;
 QString GunAdi;
@@ -89,4 +90,20 @@ void resetSharedValues() {
     SonTarih.clear();
     RenkGri = RenkBeyaz = RenkAcikKirmizi = RenkAcikYesil = RenkYesil = RenkAcikSari = RenkAcikMavi = QColor();
     resetInstitutionSettings();
+}
+
+void TarihSirala(Grid& grid, int sutun) {
+    // A key column of year, month and day digits, sorted by number and dropped again.
+    const int oncekiSutun = grid.col();
+    const int anahtar = grid.cols();
+    grid.setCols(anahtar + 1);
+    grid.setCol(anahtar);
+    const int sonSatir = grid.rows() - 1;
+    for (int satir = 1; satir <= sonSatir; ++satir) {
+        const QString t = grid.text(satir, sutun);
+        grid.setText(satir, anahtar, t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2));
+    }
+    grid.sort(anahtar, Grid::Sort::NumericAscending);
+    grid.setCols(anahtar);
+    grid.setCol(oncekiSutun);
 }

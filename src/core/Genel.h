@@ -6,6 +6,8 @@
 
 #include "store/StoreError.h"
 
+class Grid;
+
 // Shared helpers and scratch values that windows of every part of the program use.
 
 // Scratch values: a day number and name passed to and from GunAdiBul, the pupil row being filled
@@ -36,6 +38,10 @@ void GunAdiBul();
 qint16 HarfBuyut(qint16& kod);
 // The same mapping on a Unicode character (characters outside the table pass unchanged).
 QChar HarfBuyut(QChar harf);
+
+// Sorts the data rows of a grid by the "dd.MM.yyyy" dates in one column (year, then month, then
+// day, read from the text's fixed places); the grid keeps its columns.
+void TarihSirala(Grid& grid, int sutun);
 
 // The standard error box, then the default mouse pointer.
 void HataGoster(qint64 hataNo, const QString& hataAdi);

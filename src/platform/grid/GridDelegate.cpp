@@ -1,0 +1,99 @@
+#include "GridDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+
+#include "GridPrivate.h"
+
+GridDelegate::GridDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+QRect GridDelegate::checkBoxRect(const QRect& cell, bool hasText, Qt::Alignment alignment, int boxSize) {
+    if (!hasText) return QRect(cell.center().x() - boxSize / 2, cell.center().y() - boxSize / 2, boxSize, boxSize);
+    if (alignment & Qt::AlignHCenter) return QRect(cell.center().x() - boxSize / 2, cell.top() + 3, boxSize, boxSize);
+    return QRect(cell.left() + 3, cell.center().y() - boxSize / 2, boxSize, boxSize);
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const Grid::Private& d = *grid_->d;
+    const int r = index.row();
+    const int c = index.column();
+    const GridCell* cell = d.data.cell(r, c);
+    if (!cell) return;
+    const QRect rect = option.rect;
+    const bool fixed = r < d.fixedRows || c < d.fixedCols;
+    const auto* view = qobject_cast<const QTableView*>(option.widget);
+    const int rowSpan = view ? view->rowSpan(r, c) : 1;
+    const int colSpan = view ? view->columnSpan(r, c) : 1;
+
+    QColor back = (cell->flags & GridCell::HasBack) ? QColor::fromRgb(cell->back) : (fixed ? d.backFixed : d.back);
+    QColor fore = (cell->flags & GridCell::HasFore) ? QColor::fromRgb(cell->fore) : option.palette.color(QPalette::Text);
+
+    bool current = false;
+    if (d.highlight && !fixed && d.row >= d.fixedRows && d.row >= r && d.row < r + rowSpan)
+        current = d.selection == Grid::Selection::ByRow || (d.col >= c && d.col < c + colSpan);
+    if (current) {
+        back = d.backSel.isValid() ? d.backSel : option.palette.color(QPalette::Highlight);
+        if (d.foreSel.isValid())
+            fore = d.foreSel;
+        else if (!d.backSel.isValid())
+            fore = option.palette.color(QPalette::HighlightedText);
+    }
+
+    painter->save();
+    painter->setClipRect(rect);
+    painter->fillRect(rect, back);
+
+    // Cell borders: the right and bottom edge of every cell; fixed cells get a raised look.
+    if (fixed) {
+        painter->setPen(QColor(255, 255, 255));
+        painter->drawLine(rect.topLeft(), rect.topRight());
+        painter->drawLine(rect.topLeft(), rect.bottomLeft());
+        painter->setPen(QColor(128, 128, 128));
+    } else {
+        painter->setPen(QColor(192, 192, 192));
+    }
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    QString text = cell->text;
+    if (text.contains(u'\r')) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    Qt::Alignment align = Qt::Alignment(cell->align ? cell->align : (c < int(d.colAlign.size()) ? d.colAlign[c] : 0));
+    if (!(align & Qt::AlignHorizontal_Mask)) align |= Qt::AlignLeft;
+    if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
+
+    QRect textRect = rect.adjusted(3, 1, -3, -1);
+    if (cell->check != 0) {
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget);
+        QStyleOptionButton box;
+        box.rect = checkBoxRect(rect, !text.isEmpty(), align, size);
+        box.state = QStyle::State_Enabled |
+                    (cell->check == int(Grid::Check::Checked) ? QStyle::State_On : QStyle::State_Off);
+        box.palette = option.palette;
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
+        if (!text.isEmpty()) {
+            if (align & Qt::AlignHCenter)
+                textRect.setTop(box.rect.bottom() + 2);
+            else
+                textRect.setLeft(box.rect.right() + 4);
+        }
+    }
+
+    if (!text.isEmpty()) {
+        QFont font = option.font;
+        if (cell->flags & GridCell::Bold) font.setBold(true);
+        if (cell->fontSize) font.setPointSizeF(cell->fontSize / 100.0);
+        painter->setFont(font);
+        painter->setPen(fore);
+        int flags = int(align);
+        if (d.wordWrap) flags |= Qt::TextWordWrap;
+        painter->drawText(textRect, flags, text);
+    }
+    painter->restore();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class Grid;
+
+// Paints the cells of a grid from its own data: colours, fonts, alignment, wrap, check boxes,
+// the current cell and the cell borders.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit GridDelegate(Grid* grid);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Where a cell's check box is drawn within the cell's rectangle.
+    static QRect checkBoxRect(const QRect& cell, bool hasText, Qt::Alignment alignment, int boxSize);
+
+private:
+    Grid* grid_;
+};
