@@ -1,0 +1,670 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "grid/Grid.h"
+#include "text/Fonts.h"
+
+namespace {
+
+// A list grid: heading row, column 0 an id, column 1 the key under test.
+void fillKeys(Grid& g, const QStringList& keys) {
+    g.setCols(2);
+    g.setRows(1);
+    for (int i = 0; i < keys.size(); ++i) g.addRow({QString::number(i), keys[i]});
+}
+
+QString ids(const Grid& g, int col = 0) {
+    QStringList out;
+    for (int r = g.fixedRows(); r < g.rows(); ++r) out << g.text(r, col);
+    return out.join(u',');
+}
+
+QString keys(const Grid& g) { return ids(g, 1); }
+
+// Pumps the event loop until the grid has caught up with the program's changes.
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+QWidget* viewportAt(Grid& g, const QPoint& gridPos) {
+    QWidget* w = g.childAt(gridPos);
+    return w;
+}
+
+}  // namespace
+
+class TstGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Fonts::install(); }
+
+    void sorts_data();
+    void sorts();
+    void sortsAreStableAndChain();
+    void sortMovesColoursTicksAndHeights();
+    void sortWithTwoHeadingRows();
+    void shapeAndCells();
+    void tickAllAndCounter();
+    void hitTesting();
+    void clicksAndHover();
+    void headClickSelectsColumn();
+    void editFinishedOnlyForUserEdits();
+    void strictDropDown();
+    void freeDropDown();
+    void mergedHeadingsAndFrozenColumns();
+    void hiddenRowsAndScrolling();
+    void largeFillShowsLastRow();
+    void screenshot();
+};
+
+void TstGrid::sorts_data() {
+    QTest::addColumn<QStringList>("input");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("expected");
+    const int ga = int(Grid::Sort::GenericAscending);
+    const int gd = int(Grid::Sort::GenericDescending);
+    const int na = int(Grid::Sort::NumericAscending);
+    const int nd = int(Grid::Sort::NumericDescending);
+    QTest::newRow("generic numbers by value") << QStringList{"10", "9", "100", "9.5", "-1"} << ga << "-1,9,9.5,10,100";
+    QTest::newRow("generic decimal comma") << QStringList{"2,5", "2", "3"} << ga << "2,2,5,3";
+    QTest::newRow("generic classes as text") << QStringList{"9. SINIF", "10. SINIF", "5. SINIF", "12. SINIF"} << ga
+                                             << "10. SINIF,12. SINIF,5. SINIF,9. SINIF";
+    QTest::newRow("generic Turkish letters")
+        << QStringList{"Zeki", "Ömer", "İsa", "Ilgaz", "Çınar", "Cem", "Oya", "Şule", "Sema", "Ğ"} << ga
+        << "Cem,Çınar,Ğ,Ilgaz,İsa,Oya,Ömer,Sema,Şule,Zeki";
+    QTest::newRow("generic empty, numbers, text") << QStringList{"abc", "", "12", "3", "A Şubesi"} << ga
+                                                  << ",3,12,A Şubesi,abc";
+    QTest::newRow("generic descending") << QStringList{"10", "9", "abc", ""} << gd << "abc,10,9,";
+    QTest::newRow("numeric classes") << QStringList{"10. SINIF", "9. SINIF", "12. SINIF", "5. SINIF"} << na
+                                     << "5. SINIF,9. SINIF,10. SINIF,12. SINIF";
+    QTest::newRow("numeric blocks") << QStringList{"11-12. DERS", "9-10. DERS", "1-2. DERS"} << na
+                                    << "1-2. DERS,9-10. DERS,11-12. DERS";
+    QTest::newRow("numeric no number is 0") << QStringList{"5", "abc", "-2", "0"} << na << "-2,abc,0,5";
+    QTest::newRow("numeric descending") << QStringList{"9. SINIF", "10. SINIF", "5. SINIF"} << nd
+                                        << "10. SINIF,9. SINIF,5. SINIF";
+}
+
+void TstGrid::sorts() {
+    QFETCH(QStringList, input);
+    QFETCH(int, order);
+    QFETCH(QString, expected);
+    Grid g;
+    fillKeys(g, input);
+    g.setText(0, 1, "KEY");
+    g.sort(1, Grid::Sort(order));
+    QCOMPARE(keys(g), expected);
+    QCOMPARE(g.text(0, 1), QString("KEY"));  // the heading row stays on top
+}
+
+void TstGrid::sortsAreStableAndChain() {
+    Grid g;
+    // Equal keys keep their earlier order, ascending and descending alike.
+    fillKeys(g, {"b", "a", "b", "a", "b"});
+    g.sort(1, Grid::Sort::GenericAscending);
+    QCOMPARE(ids(g), QString("1,3,0,2,4"));
+    g.sort(1, Grid::Sort::GenericDescending);
+    QCOMPARE(ids(g), QString("0,2,4,1,3"));
+    fillKeys(g, {"2", "1abc", "2x", "1"});
+    g.sort(1, Grid::Sort::NumericDescending);
+    QCOMPARE(ids(g), QString("0,2,1,3"));
+
+    // Sorting column by column, the main key last: class level (numeric), then name (generic).
+    g.setCols(3);
+    g.setRows(1);
+    const QStringList names = {"Veli", "Ali", "Can", "Ayşe", "Ali"};
+    const QStringList levels = {"10. SINIF", "9. SINIF", "10. SINIF", "9. SINIF", "10. SINIF"};
+    for (int i = 0; i < names.size(); ++i) g.addRow({QString::number(i), names[i], levels[i]});
+    g.sort(1, Grid::Sort::GenericAscending);
+    g.sort(2, Grid::Sort::NumericAscending);
+    QCOMPARE(ids(g), QString("1,3,4,2,0"));
+}
+
+void TstGrid::sortMovesColoursTicksAndHeights() {
+    Grid g;
+    fillKeys(g, {"c", "a", "b"});
+    g.setChecked(0, 0, false);
+    g.setChecked(1, 0, true);  // "c" ticked
+    g.setChecked(2, 0, false);
+    g.setChecked(3, 0, true);  // "b" ticked
+    g.setRowBackColor(1, QColor(192, 255, 192));
+    g.setCellForeColor(2, 1, Qt::red);
+    g.setCellFontBold(3, 1, true);
+    g.setRowHeight(1, 0);  // "c" hidden
+    g.setCellBackColor(0, 1, Qt::yellow);
+    g.sort(1, Grid::Sort::GenericAscending);
+    QCOMPARE(keys(g), QString("a,b,c"));
+    QCOMPARE(g.cellForeColor(1, 1), QColor(Qt::red));
+    QVERIFY(!g.isChecked(1, 0));
+    QVERIFY(g.cellFontBold(2, 1));
+    QVERIFY(g.isChecked(2, 0));
+    QVERIFY(g.isChecked(3, 0));
+    QCOMPARE(g.cellBackColor(3, 0), QColor(192, 255, 192));
+    QCOMPARE(g.cellBackColor(3, 1), QColor(192, 255, 192));
+    QVERIFY(!g.cellBackColor(1, 0).isValid());
+    QCOMPARE(g.rowHeight(3), 0);
+    QCOMPARE(g.rowHeight(1), g.defaultRowHeight());
+    QCOMPARE(g.cellBackColor(0, 1), QColor(Qt::yellow));
+    QCOMPARE(g.cellChecked(0, 0), Grid::Check::Unchecked);
+}
+
+void TstGrid::sortWithTwoHeadingRows() {
+    Grid g;
+    g.setCols(2);
+    g.setRows(2);
+    g.setFixedRows(2);
+    g.setText(0, 1, "Z");
+    g.setText(1, 1, "Y");
+    g.addRow({"0", "b"});
+    g.addRow({"1", "a"});
+    g.sort(1, Grid::Sort::GenericAscending);
+    QCOMPARE(g.text(0, 1), QString("Z"));
+    QCOMPARE(g.text(1, 1), QString("Y"));
+    QCOMPARE(ids(g), QString("1,0"));
+    g.setChecked(2, 0, true);
+    QCOMPARE(g.checkedCount(0), 1);
+}
+
+void TstGrid::shapeAndCells() {
+    Grid g;
+    g.setCols(3);
+    g.setRows(1);
+    QCOMPARE(g.addRow({"a", "b", "c", "ignored"}), 1);
+    QCOMPARE(g.addRow({"x"}), 2);
+    QCOMPARE(g.rowTexts(1), QStringList({"a", "b", "c"}));
+    QCOMPARE(g.rowTexts(2), QStringList({"x", "", ""}));
+    QCOMPARE(g.addRow({"m"}, 1), 1);  // inserted before row 1
+    QCOMPARE(g.text(2, 0), QString("a"));
+    g.removeRow(1);
+    QCOMPARE(g.text(1, 0), QString("a"));
+    QCOMPARE(g.text(9, 9), QString());
+    g.setText(9, 9, "nowhere");  // outside the grid: nothing happens
+    QCOMPARE(g.rows(), 3);
+    g.setCols(4);
+    QCOMPARE(g.text(1, 3), QString());
+    g.setText(1, 3, "d");
+    g.setCols(2);
+    g.setCols(4);
+    QCOMPARE(g.text(1, 3), QString());  // a dropped column comes back empty
+
+    g.setCurrentCell(2, 1);
+    g.clearRows();
+    QCOMPARE(g.rows(), 1);
+    QCOMPARE(g.row(), 0);  // with no data row the current row is the heading row
+
+    g.setColAlignment(1, Qt::AlignRight);
+    QCOMPARE(g.cellAlignment(0, 1), Qt::AlignRight | Qt::AlignVCenter);
+    g.setCellAlignment(0, 1, Qt::AlignCenter);
+    QCOMPARE(g.cellAlignment(0, 1), Qt::Alignment(Qt::AlignCenter));
+    g.setCellFontSize(0, 1, 6.75);
+    QCOMPARE(g.cellFontSize(0, 1), 6.75);
+    g.setColWidth(2, 0);
+    QCOMPARE(g.colWidth(2), 0);
+    g.setColWidth(2, 1500);
+    QCOMPARE(g.colWidth(2), 1500);
+    g.setRowHeightMin(300);
+    QCOMPARE(g.rowHeight(0), 300);
+    g.setRowHeight(0, 720);
+    QCOMPARE(g.rowHeight(0), 720);
+}
+
+void TstGrid::tickAllAndCounter() {
+    Grid g;
+    fillKeys(g, {"a", "b", "c", "d"});
+    for (int r = 1; r < g.rows(); ++r) g.setChecked(r, 0, false);
+    g.setChecked(0, 0, false);
+    g.setCurrentCell(3, 1);
+    QCOMPARE(g.checkedCount(), 0);
+    QCOMPARE(Grid::counterText(0), QString("Seçilen: 0"));
+
+    QVERIFY(g.tickAll(0));
+    QCOMPARE(g.checkedCount(), 4);
+    QCOMPARE(g.cellChecked(0, 0), Grid::Check::Checked);
+    QCOMPARE(Grid::counterText(g.checkedCount()), QString("Seçilen: 4"));
+    QCOMPARE(g.row(), 3);  // the current row stays
+
+    QVERIFY(!g.toggleChecked(2, 0));
+    QCOMPARE(g.checkedCount(), 3);
+    QVERIFY(!g.tickAll(0));  // the head box was ticked: everything is cleared
+    QCOMPARE(g.checkedCount(), 0);
+    QCOMPARE(g.cellChecked(2, 0), Grid::Check::Unchecked);
+    QVERIFY(g.tickAll(0));
+    QCOMPARE(g.checkedCount(), 4);
+
+    // A cell without a box has none until it is given one.
+    QCOMPARE(g.cellChecked(1, 1), Grid::Check::None);
+    QVERIFY(g.toggleChecked(1, 1));
+    QCOMPARE(g.cellChecked(1, 1), Grid::Check::Checked);
+    QCOMPARE(g.checkedCount(1), 1);
+}
+
+void TstGrid::hitTesting() {
+    Grid g;
+    g.resize(400, 300);
+    g.setCols(3);
+    g.setRows(1);
+    for (int c = 0; c < 3; ++c) g.setColWidth(c, 1500);  // 100 px
+    g.setRowHeight(0, 450);                                // 30 px
+    for (int i = 0; i < 3; ++i) g.addRow({"a", "b", "c"});
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+
+    const QRect head = g.cellRect(0, 1);
+    QCOMPARE(head.size(), QSize(100, 30));
+    const QRect cell = g.cellRect(2, 2);
+    QCOMPARE(cell.size(), QSize(100, 16));
+    QCOMPARE(cell.left() - head.left(), 100);
+    QCOMPARE(cell.top() - head.top(), 30 + 16);
+    QCOMPARE(g.cellAt(head.center()), Grid::CellPos({0, 1}));
+    QCOMPARE(g.cellAt(cell.center()), Grid::CellPos({2, 2}));
+    QCOMPARE(g.cellAt(cell.bottomRight() + QPoint(0, 20)), Grid::CellPos());  // below the last row
+    QCOMPARE(g.cellAt(cell.bottomRight() + QPoint(20, 0)), Grid::CellPos());  // right of the last column
+    QCOMPARE(g.cellAt(QPoint(-5, -5)), Grid::CellPos());
+    QCOMPARE(g.cellRect(9, 9), QRect());
+}
+
+void TstGrid::clicksAndHover() {
+    Grid g;
+    g.resize(400, 300);
+    fillKeys(g, {"a", "b", "c"});
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QSignalSpy clicked(&g, &Grid::clicked);
+    QSignalSpy header(&g, &Grid::headerClicked);
+    QSignalSpy dbl(&g, &Grid::doubleClicked);
+    QSignalSpy hover(&g, &Grid::hovered);
+
+    auto at = [&](int r, int c) {
+        const QPoint p = g.cellRect(r, c).center();
+        QWidget* w = viewportAt(g, p);
+        return std::make_pair(w, w->mapFrom(&g, p));
+    };
+
+    auto [w1, p1] = at(2, 1);
+    QTest::mouseClick(w1, Qt::LeftButton, {}, p1);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.last(), QVariantList({2, 1}));
+    QCOMPARE(header.count(), 0);
+    QCOMPARE(g.row(), 2);
+    QCOMPARE(g.col(), 1);
+    QCOMPARE(g.mouseRow(), 2);
+    QCOMPARE(g.mouseCol(), 1);
+
+    auto [w2, p2] = at(0, 0);
+    QTest::mouseClick(w2, Qt::LeftButton, {}, p2);
+    QCOMPARE(clicked.last(), QVariantList({0, 0}));
+    QCOMPARE(header.count(), 1);
+    QCOMPARE(header.last(), QVariantList({0, 0}));
+    QCOMPARE(g.row(), 2);  // a heading click leaves the current row
+
+    // Below the last row: the click reports −1.
+    const QRect last = g.cellRect(3, 1);
+    QWidget* body = viewportAt(g, last.center());
+    QTest::mouseClick(body, Qt::LeftButton, {}, body->mapFrom(&g, last.center() + QPoint(0, 60)));
+    QCOMPARE(clicked.last(), QVariantList({-1, -1}));
+    QCOMPARE(g.mouseRow(), -1);
+    QCOMPARE(g.row(), 2);
+
+    auto [w3, p3] = at(1, 0);
+    QTest::mouseDClick(w3, Qt::LeftButton, {}, p3);
+    QCOMPARE(dbl.count(), 1);
+    QCOMPARE(dbl.last(), QVariantList({1, 0}));
+    QCOMPARE(g.row(), 1);
+
+    auto [w4, p4] = at(3, 1);
+    QTest::mouseMove(w4, p4);
+    QTRY_VERIFY(!hover.isEmpty());
+    QCOMPARE(hover.last(), QVariantList({3, 1}));
+    QCOMPARE(g.mouseRow(), 3);
+
+    // Programmatic changes fire nothing.
+    const int clicks = clicked.count();
+    g.setCurrentCell(1, 1);
+    g.setText(1, 1, "z");
+    g.sort(1, Grid::Sort::GenericAscending);
+    QCOMPARE(clicked.count(), clicks);
+}
+
+void TstGrid::headClickSelectsColumn() {
+    Grid g;
+    g.resize(300, 200);
+    fillKeys(g, {"a", "b", "c"});
+    g.setHeadClickSelectsColumn(true);
+    g.setCurrentCell(3, 0);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    const QPoint p = g.cellRect(0, 1).center();
+    QWidget* w = viewportAt(g, p);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&g, p));
+    QCOMPARE(g.row(), 1);
+    QCOMPARE(g.col(), 1);
+}
+
+void TstGrid::editFinishedOnlyForUserEdits() {
+    Grid g;
+    g.resize(400, 200);
+    g.setCols(3);
+    g.setRows(1);
+    g.setFixedCols(1);
+    g.addRow({"1", "old", ""});
+    g.setEditable(Grid::Editing::KeyboardMouse);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QSignalSpy finished(&g, &Grid::editFinished);
+    QSignalSpy before(&g, &Grid::beforeEdit);
+
+    g.setText(1, 1, "program");
+    QCOMPARE(finished.count(), 0);
+
+    // Typing starts an edit with the typed text; Enter keeps it.
+    g.setCurrentCell(1, 1);
+    QTest::keyClick(g.focusProxy(), Qt::Key_X);
+    QVERIFY(g.isEditing());
+    QCOMPARE(before.count(), 1);
+    QCOMPARE(before.last(), QVariantList({1, 1}));
+    auto* line = qobject_cast<QLineEdit*>(g.editor());
+    QVERIFY(line);
+    QTest::keyClicks(line, "yz");
+    QTest::keyClick(line, Qt::Key_Return);
+    QVERIFY(!g.isEditing());
+    QCOMPARE(g.text(1, 1), QString("xyz"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.last(), QVariantList({1, 1}));
+
+    // Escape drops the edit and fires nothing.
+    g.editCell();
+    line = qobject_cast<QLineEdit*>(g.editor());
+    QVERIFY(line);
+    QCOMPARE(line->text(), QString("xyz"));
+    line->setText("dropped");
+    QTest::keyClick(line, Qt::Key_Escape);
+    QCOMPARE(g.text(1, 1), QString("xyz"));
+    QCOMPARE(finished.count(), 1);
+
+    // A double-click opens the editor; F2 too.
+    const QPoint p = g.cellRect(1, 2).center();
+    QWidget* w = viewportAt(g, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(&g, p));
+    QVERIFY(g.isEditing());
+    g.commitEdit();
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(finished.last(), QVariantList({1, 2}));
+
+    // Fixed cells and heading cells never edit; nor does a grid that is not editable.
+    g.setCurrentCell(1, 0);
+    g.editCell();
+    QVERIFY(!g.isEditing());
+    g.setCurrentCell(0, 1);
+    g.editCell();
+    QVERIFY(!g.isEditing());
+    g.setEditable(Grid::Editing::None);
+    g.setCurrentCell(1, 1);
+    QTest::keyClick(g.focusProxy(), Qt::Key_F2);
+    QVERIFY(!g.isEditing());
+    QCOMPARE(finished.count(), 2);
+}
+
+void TstGrid::strictDropDown() {
+    Grid g;
+    g.resize(400, 200);
+    g.setCols(2);
+    g.setRows(1);
+    g.addRow({"1", "9. SINIF"});
+    g.setEditable(Grid::Editing::Keyboard);
+    connect(&g, &Grid::beforeEdit, &g, [&](int, int col) {
+        g.setComboList(col == 1 ? QStringLiteral("9. SINIF|10. SINIF|İ Şubesi") : QString());
+    });
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QSignalSpy finished(&g, &Grid::editFinished);
+
+    g.setCurrentCell(1, 1);
+    g.editCell();
+    auto* combo = qobject_cast<QComboBox*>(g.editor());
+    QVERIFY(combo);
+    QVERIFY(!combo->isEditable());  // only the entries can be picked
+    QCOMPARE(combo->currentText(), QString("9. SINIF"));
+    QCOMPARE(combo->count(), 3);
+    combo->hidePopup();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTRY_VERIFY(!g.isEditing());  // picking an entry ends the edit
+    QCOMPARE(g.text(1, 1), QString("10. SINIF"));
+    QCOMPARE(finished.count(), 1);
+
+    // Typing a letter picks the first entry that begins with it, Turkish case-blind.
+    QTest::keyClick(g.focusProxy(), Qt::Key_I, {}, 10);
+    g.commitEdit();
+    QCOMPARE(g.text(1, 1), QString("İ Şubesi"));
+
+    // A cell whose text is no entry keeps its text when nothing is picked.
+    g.setText(1, 1, "eski");
+    g.editCell();
+    combo = qobject_cast<QComboBox*>(g.editor());
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), -1);
+    g.commitEdit();
+    QCOMPARE(g.text(1, 1), QString("eski"));
+
+    // Another column has no list: a text editor.
+    g.setCurrentCell(1, 0);
+    g.editCell();
+    QVERIFY(qobject_cast<QLineEdit*>(g.editor()));
+    g.cancelEdit();
+}
+
+void TstGrid::freeDropDown() {
+    Grid g;
+    g.resize(400, 200);
+    g.setCols(1);
+    g.setRows(1);
+    g.addRow({"A"});
+    g.setEditable(Grid::Editing::Keyboard);
+    g.setComboList("|A|B");
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    g.setCurrentCell(1, 0);
+    g.editCell();
+    auto* combo = qobject_cast<QComboBox*>(g.editor());
+    QVERIFY(combo);
+    QVERIFY(combo->isEditable());
+    QCOMPARE(combo->count(), 2);
+    combo->setEditText("Serbest");
+    g.commitEdit();
+    QCOMPARE(g.text(1, 0), QString("Serbest"));
+}
+
+void TstGrid::mergedHeadingsAndFrozenColumns() {
+    Grid g;
+    g.resize(360, 240);
+    g.setCols(12);
+    g.setRows(2);
+    g.setFixedRows(2);
+    g.setFixedCols(1);
+    g.setFrozenCols(1);
+    for (int c = 0; c < 12; ++c) g.setColWidth(c, 1200);  // 80 px
+    g.setMergeCells(Grid::Merge::FixedOnly);
+    g.setMergeRow(0, true);
+    g.setMergeCol(0, true);
+    g.setMergeCol(1, true);
+    g.setText(0, 0, "SIRA");
+    g.setText(1, 0, "SIRA");
+    g.setText(0, 1, "AD SOYAD");
+    g.setText(1, 1, "AD SOYAD");
+    for (int c = 2; c < 12; ++c) {
+        g.setText(0, c, c < 7 ? "HAFTALIK" : "TUTAR");
+        g.setText(1, c, QString::number(c));
+    }
+    for (int i = 0; i < 30; ++i) g.addRow({QString::number(i + 1), "Ad " + QString::number(i), "x", "x"});
+    g.addRow({"31", "Aynı", "", ""});
+    g.addRow({"32", "Aynı", "", ""});
+
+    QCOMPARE(g.mergedRange(0, 0), QRect(0, 0, 1, 2));  // SIRA over both heading rows
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 0, 1, 2));  // frozen column's heading too
+    QCOMPARE(g.mergedRange(0, 4), QRect(2, 0, 5, 1));  // HAFTALIK over five columns
+    QCOMPARE(g.mergedRange(0, 9), QRect(7, 0, 5, 1));
+    QCOMPARE(g.mergedRange(1, 4), QRect(4, 1, 1, 1));
+    QCOMPARE(g.mergedRange(32, 1), QRect(1, 32, 1, 1));  // data cells do not merge with FixedOnly
+    g.setMergeCells(Grid::Merge::Free);
+    QCOMPARE(g.mergedRange(33, 1), QRect(1, 32, 1, 2));
+    QCOMPARE(g.mergedRange(3, 2), QRect(2, 3, 1, 1));  // column 2 is not switched on
+    g.setMergeCells(Grid::Merge::FixedOnly);
+
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    const QRect sira = g.cellRect(0, 0);
+    QCOMPARE(sira, g.cellRect(1, 0));
+    QCOMPARE(sira.height(), 2 * 16);
+    QCOMPARE(g.cellAt(sira.center() + QPoint(0, 8)), Grid::CellPos({1, 0}));  // the cell itself, not the area
+
+    // Scrolling sideways and down: fixed and frozen columns and heading rows stay put.
+    const QRect frozenBefore = g.cellRect(5, 1);
+    const QRect firstScrolling = g.cellRect(1, 2);
+    QVERIFY(firstScrolling.isValid());
+    QVERIFY(!g.cellRect(1, 11).isValid());
+    g.showCell(25, 11);
+    settle();
+    const QRect frozenAfter = g.cellRect(25, 1);
+    QCOMPARE(frozenAfter.left(), frozenBefore.left());
+    QCOMPARE(g.cellRect(1, 1), g.cellRect(0, 1));
+    QVERIFY(g.cellRect(25, 11).isValid());
+    QVERIFY(!g.cellRect(1, 2).isValid());  // scrolled away under the frozen columns
+    QCOMPARE(g.cellRect(1, 11).left(), g.cellRect(25, 11).left());  // headings scroll with their columns
+    QCOMPARE(g.cellRect(1, 11).top(), firstScrolling.top());
+    QCOMPARE(g.cellRect(0, 0), sira);
+    QVERIFY(g.topRow() > 2);
+    QVERIFY(!g.rowIsVisible(2));
+    QVERIFY(g.rowIsVisible(25));
+    QVERIFY(g.rowIsVisible(0));
+    QCOMPARE(g.cellAt(frozenAfter.center()), Grid::CellPos({25, 1}));
+}
+
+void TstGrid::hiddenRowsAndScrolling() {
+    Grid g;
+    g.resize(300, 200);
+    g.setCols(2);
+    g.setRows(1);
+    for (int i = 0; i < 100; ++i) g.addRow({QString::number(i), "r"});
+    g.setColWidth(0, 0);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QCOMPARE(g.cellRect(5, 0), QRect());  // a hidden column
+    QCOMPARE(g.cellAt(g.cellRect(1, 1).center()), Grid::CellPos({1, 1}));
+
+    for (int r = 1; r <= 50; ++r) g.setRowHeight(r, 0);
+    settle();
+    QCOMPARE(g.cellRect(10, 1), QRect());
+    QVERIFY(!g.rowIsVisible(10));
+    QCOMPARE(g.cellAt(g.cellRect(51, 1).center()), Grid::CellPos({51, 1}));
+
+    g.setTopRow(80);
+    settle();
+    QCOMPARE(g.topRow(), 80);
+    g.setRowHeight(10, 300);
+    g.setTopRow(1);  // a hidden row: the next shown one comes to the top
+    settle();
+    QCOMPARE(g.topRow(), 10);
+    QCOMPARE(g.cellRect(10, 1).height(), 20);
+
+    // Keyboard moves skip hidden rows.
+    g.setCurrentCell(10, 1);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Down);
+    QCOMPARE(g.row(), 51);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Up);
+    QCOMPARE(g.row(), 10);
+    QTest::keyClick(g.focusProxy(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(g.row(), 100);
+    settle();
+    QVERIFY(g.rowIsVisible(100));
+}
+
+void TstGrid::largeFillShowsLastRow() {
+    Grid g;
+    g.resize(400, 300);
+    g.setCols(4);
+    g.setRows(1);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    for (int i = 0; i < 3000; ++i) {
+        const int r = g.addRow({QString::number(i), "a", "b", "c"});
+        g.setCurrentCell(r, 0);
+        g.showCell(r, 0);
+        if (i % 50 == 0) QCoreApplication::processEvents();
+    }
+    settle();
+    QCOMPARE(g.row(), 3000);
+    QVERIFY(g.rowIsVisible(3000));
+    QVERIFY(!g.rowIsVisible(1));
+    auto* view = g.findChild<QTableView*>("cells");
+    QVERIFY(view);
+    QCOMPARE(view->model()->rowCount(), 3001);
+
+    g.clearRows();
+    g.addRow({"only"});
+    settle();
+    QCOMPARE(view->model()->rowCount(), 2);
+    QVERIFY(g.rowIsVisible(1));
+}
+
+void TstGrid::screenshot() {
+    Grid g;
+    g.setFont(Fonts::font("Arial Narrow", 8.25));
+    g.resize(640, 300);
+    g.setCols(8);
+    g.setRows(2);
+    g.setFixedRows(2);
+    g.setWordWrap(true);
+    g.setMergeCells(Grid::Merge::FixedOnly);
+    g.setMergeRow(0, true);
+    for (int c = 0; c < 5; ++c) g.setMergeCol(c, true);
+    const QStringList head0 = {"", "SIRA", "ÖĞRENCİ AD SOYAD", "SINIFI", "ŞUBESİ", "DEVAMSIZLIK", "DEVAMSIZLIK",
+                               "DEVAMSIZLIK"};
+    const QStringList head1 = {"", "SIRA", "ÖĞRENCİ AD SOYAD", "SINIFI", "ŞUBESİ", "ÖZÜRLÜ", "ÖZÜRSÜZ", "TOPLAM"};
+    g.setRowTexts(0, head0);
+    g.setRowTexts(1, head1);
+    g.setRowHeight(0, 300);
+    g.setRowHeight(1, 300);
+    const QList<int> widths = {400, 600, 2600, 1200, 1200, 1000, 1000, 1000};
+    for (int c = 0; c < 8; ++c) {
+        g.setColWidth(c, widths[c]);
+        g.setCellAlignment(0, c, Qt::AlignCenter);
+        g.setCellAlignment(1, c, Qt::AlignCenter);
+        g.setCellFontBold(0, c, true);
+        g.setCellFontBold(1, c, true);
+    }
+    g.setChecked(0, 0, false);
+    const QStringList names = {"Çağrı Öztürk", "İlkay Işık", "Şule Güneş", "Ümit Ağaoğlu", "Gülşen Çelik",
+                               "Oğuz Yıldırım", "Ayşe Doğan", "İsmail Şahin", "Özge Ünlü", "Ilgın Kılıç"};
+    for (int i = 0; i < names.size(); ++i) {
+        const int r = g.addRow({"", QString::number(i + 1), names[i], QString("%1. SINIF").arg(9 + i % 4),
+                                QString("%1 Şubesi").arg(QChar(u"ABCÇD"[i % 5])), QString::number(i % 3),
+                                QString::number(i % 2), QString::number(i % 3 + i % 2)});
+        g.setChecked(r, 0, i % 3 == 0);
+        g.setColAlignment(1, Qt::AlignCenter);
+        if (i % 4 == 1) g.setRowBackColor(r, QColor(192, 255, 192));
+        if (i % 5 == 2) g.setRowForeColor(r, QColor(255, 0, 0));
+    }
+    for (int c = 5; c < 8; ++c) g.setColAlignment(c, Qt::AlignCenter);
+    g.setCurrentCell(4, 2);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    keepScreenshot(&g, "grid-heading-ticks-colours.png");
+    QCOMPARE(g.mergedRange(0, 6), QRect(5, 0, 3, 1));
+    QCOMPARE(g.mergedRange(1, 2), QRect(2, 0, 1, 2));
+}
+
+QTEST_MAIN(TstGrid)
+#include "tst_grid.moc"
