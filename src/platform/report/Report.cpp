@@ -17,6 +17,7 @@ public:
     QList<ReportPage> run() {
         r_.tools_.reset();
         r_.defaultFetches_ = 0;
+        r_.beforeStart();
         r_.reportStart();
         bool breakPending = false;
         for (;;) {
@@ -141,6 +142,7 @@ private:
     void flowSubReport(Report& sub, double x, double& y) {
         sub.tools_.reset();
         sub.defaultFetches_ = 0;
+        sub.beforeStart();
         sub.reportStart();
         auto place = [&](ReportSection& s) {
             const double h = s.printHeight();

@@ -48,7 +48,7 @@ class ReportPreview;
 //     };
 //
 // The run (run(), or show() which runs and opens the preview):
-//  1. the tools are reset to the engine's own, then reportStart();
+//  1. the tools are reset to the engine's own, then beforeStart() and reportStart();
 //  2. fetchData(eof) is called with eof set, again and again, until a call returns with eof still set;
 //     every other call is one detail record, printed with the controls' values as that call left them.
 //     A report that does not override fetchData prints its detail once (a letter);
@@ -148,6 +148,9 @@ signals:
     void previewClosed();
 
 protected:
+    // Set-up that a family of reports shares, run before reportStart() (a base class of the
+    // reports overrides it, so that the reports themselves need not call it).
+    virtual void beforeStart() {}
     // The events. reportStart: set-up before the first fetch. fetchData: one record per call, see above.
     virtual void reportStart() {}
     virtual void fetchData(bool& eof);
