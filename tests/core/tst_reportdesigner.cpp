@@ -439,8 +439,7 @@ void TestReportDesigner::kapatUnloadsAndReuseMakesNew() {
     // The preview's own close button unloads it too.
     QVERIFY(second->show());
     second->closePreview();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!slot);
+    QTRY_VERIFY(!slot);
 }
 
 void TestReportDesigner::closingTheCallingWindow() {

@@ -141,8 +141,11 @@ QByteArray borderWords(RtfBuilder& b, const Borders& bd) {
 }
 
 // One band: texts that overlap in height, laid out as table rows.
-void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& band, double marginLeft) {
-    QList<double> xs, ys;
+void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& band, double marginLeft,
+               double pageLeft, double pageRight) {
+    // Every row spans the page's texts from left to right, so that readers which join adjacent rows
+    // into one table have no reason to stretch a row.
+    QList<double> xs{pageLeft, pageRight}, ys;
     for (const PageItem* it : band) {
         xs << it->rect.left() << it->rect.right();
         ys << it->rect.top() << it->rect.bottom();
@@ -221,12 +224,24 @@ QByteArray rtfBytes(const QList<ReportPage>& pages) {
         const ReportPage& p = pages[pi];
         if (pi == 0) body += "\\sectd" + pageSettings(p) + "\n";
         QList<const PageItem*> texts;
+        double pageLeft = p.size.width(), pageRight = 0;
         for (const PageItem& it : p.items)
-            if (it.kind == PageItem::Text) texts.append(&it);
+            if (it.kind == PageItem::Text) {
+                texts.append(&it);
+                pageLeft = qMin(pageLeft, it.rect.left());
+                pageRight = qMax(pageRight, it.rect.right());
+            }
         std::stable_sort(texts.begin(), texts.end(), [](const PageItem* a, const PageItem* c) {
             return a->rect.top() < c->rect.top() || (a->rect.top() == c->rect.top() && a->rect.left() < c->rect.left());
         });
         double y = p.margins.top();
+        if (pi > 0) {
+            // A new report page: a spacer paragraph that starts a new page, as high as the space above
+            // the page's first text.
+            const double gap = texts.isEmpty() ? 20 : qMax(20.0, texts.first()->rect.top() - y);
+            body += "\\pard\\plain\\pagebb\\sl-" + num(gap) + "\\slmult0\\fs2\\par\n";
+            y += gap;
+        }
         int i = 0;
         while (i < texts.size()) {
             QList<const PageItem*> band{texts[i]};
@@ -239,14 +254,15 @@ QByteArray rtfBytes(const QList<ReportPage>& pages) {
             }
             const double gap = top - y;
             if (gap >= 15) body += "\\pard\\plain\\sl-" + num(gap) + "\\slmult0\\fs2\\par\n";
-            writeBand(body, b, band, p.margins.left());
+            writeBand(body, b, band, p.margins.left(), pageLeft, pageRight);
             y = bottom;
         }
-        // A small closing paragraph ends the page's last table; the next page is a new section.
-        body += "\\pard\\plain\\sl-20\\slmult0\\fs2";
-        body += pi + 1 < pages.size() ? "\\sect\\sectd" + pageSettings(pages[pi + 1]) + "\n" : "\\par\n";
     }
+    // A document ends with a paragraph outside any table.
+    body += "\\pard\\plain\\sl-20\\slmult0\\fs2\\par\n";
     QByteArray doc = b.header();
+    if (!pages.isEmpty() && !pages.first().documentName.isEmpty())
+        doc += "{\\info{\\title " + escape(pages.first().documentName) + "}}\n";
     if (!pages.isEmpty()) {
         const ReportPage& p = pages.first();
         doc += "\\paperw" + num(p.size.width()) + "\\paperh" + num(p.size.height()) + "\\margl" +
@@ -254,7 +270,6 @@ QByteArray rtfBytes(const QList<ReportPage>& pages) {
                "\\margb" + num(qMax(0.0, p.margins.bottom() - 200));
         if (p.size.width() > p.size.height()) doc += "\\landscape";
         doc += "\n";
-        if (!p.documentName.isEmpty()) doc += "{\\info{\\title " + escape(p.documentName) + "}}\n";
     }
     doc += body + "}\n";
     return doc;
