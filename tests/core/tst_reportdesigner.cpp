@@ -127,7 +127,7 @@ protected:
             x += widths[i];
         }
         for (int k = 1; k <= 10; ++k, x += 290)
-            pageHeader().addLabel(QStringLiteral("günLBL%1").arg(11 + k), x, 900, 290, 720, QStringLiteral("..../..../20...."))
+            pageHeader().addLabel(QStringLiteral("günLBL%1").arg(11 + k), x, 900, 290, 1000, QStringLiteral("..../..../20...."))
                 .size(7).angle(900).center().middle().frame();
     }
     void fetchData(bool& eof) override {
