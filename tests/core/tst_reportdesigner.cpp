@@ -218,6 +218,7 @@ private slots:
     void failedExportKeepsPreview();
     void kapatUnloadsAndReuseMakesNew();
     void closingTheCallingWindow();
+    void previewIsAChildOfTheMainWindow();
     void settingsFailureShowsErrorBox();
     void sampleFiles();
 
@@ -454,6 +455,26 @@ void TestReportDesigner::closingTheCallingWindow() {
     QVERIFY(!slot);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(area.subWindowList().size(), 0);
+}
+
+void TestReportDesigner::previewIsAChildOfTheMainWindow() {
+    ExpectDialogs dialogs;
+    AnaFrm main;
+    main.resize(1200, 900);
+    main.show();
+    auto* w = new PhoneWindow;
+    w->add(60);
+    QPointer<RPROrnekTelefon> slot;
+    QVERIFY(ReportDesigner::reuse(slot, w)->show());
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* sub = main.mdiArea()->subWindowList().first();
+    QCOMPARE(sub->windowTitle(), QStringLiteral("BASKI ÖNİZLEME"));
+    QVERIFY(!sub->isModal());
+    QTest::qWait(50);
+    keepScreenshot(&main, QStringLiteral("report-preview.png"));
+    delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 0);
 }
 
 void TestReportDesigner::settingsFailureShowsErrorBox() {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -133,6 +134,7 @@ private slots:
     void runtimeLabelsAndGrowth();
     void letterPrintsOnceAndSubreportFlows();
     void missingLabelIsReported();
+    void linesBoxesPicturesAndText();
     void exportsReadBack();
     void xlsWriterLargeWorkbook();
     void previewToolsAndNavigation();
@@ -307,6 +309,63 @@ void TestReport::missingLabelIsReported() {
     QCOMPARE(r.pageCount(), 0);
     QCOMPARE(dialogs.last().icon, Dialogs::Critical);
     QVERIFY(dialogs.last().text.contains(QStringLiteral("yok")));
+}
+
+namespace {
+class Drawing : public Report {
+public:
+    Drawing() {
+        setPaperSize(Letter);
+        setOrientation(Landscape);
+        setMargins(500, 400, 500, 400);
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        detail().setHeight(2000);
+        detail().addLine("Line1", 0, 100, 5000, 100).setLineWidth(30);
+        detail().addBox("Shape1", 0, 200, 2000, 1000).setFillColor(QColor(0xE0, 0xE0, 0xE0));
+        detail().addPicture("Image1", 2500, 200, 800, 400, logo);
+        detail().addTextBox("TXTmetin", 0, 1300, 1500, 600, QStringLiteral("Birinci satır\r\nİkinci satır uzun uzun uzun"))
+            .font(QStringLiteral("Times New Roman"), 9.75).italic().underline().foreColor(Qt::red).right().valign(2);
+        detail().addLabel("LBLbos", 2000, 1300, 500, 300);  // empty and transparent: nothing printed
+    }
+};
+}  // namespace
+
+void TestReport::linesBoxesPicturesAndText() {
+    Drawing r;
+    QVERIFY(r.run());
+    QCOMPARE(r.pageCount(), 1);
+    const ReportPage& p = r.pages()[0];
+    QCOMPARE(p.size, QSizeF(15840, 12240));
+    const PageItem* line = p.named("Line1").first();
+    QCOMPARE(line->kind, PageItem::Line);
+    QCOMPARE(line->line, QLineF(500, 500, 5500, 500));
+    QCOMPARE(line->penWidth, 30.0);
+    const PageItem* box = p.named("Shape1").first();
+    QCOMPARE(box->kind, PageItem::Rect);
+    QCOMPARE(box->rect, QRectF(500, 600, 2000, 1000));
+    QCOMPARE(box->back, QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(p.named("Image1").first()->kind, PageItem::Picture);
+    const PageItem* text = p.text("TXTmetin");
+    QCOMPARE(text->format.family, QStringLiteral("Times New Roman"));
+    QCOMPARE(text->format.size, 9.75);
+    QVERIFY(text->format.italic && text->format.underline);
+    QCOMPARE(text->format.align, ReportStyle::Right);
+    QCOMPARE(text->format.valign, ReportStyle::Bottom);
+    QVERIFY(p.named("LBLbos").isEmpty());
+    // Everything draws, on paper of the report's size.
+    QTemporaryDir dir;
+    const QString pdf = tempPath(dir, "cizim.pdf");
+    r.exportPdf(pdf);
+    QCOMPARE(pdfPageCount(pdf), 1);
+    QImage img(792, 612, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.scale(img.width() / 15840.0, img.height() / 12240.0);
+    ReportExport::paintPage(painter, p);
+    painter.end();
+    QCOMPARE(img.pixelColor(int((500 + 2500 + 400) / 20.0), int((400 + 200 + 200) / 20.0)), QColor(Qt::blue));
+    QCOMPARE(img.pixelColor(int(600 / 20.0), int(1400 / 20.0)), QColor(0xE0, 0xE0, 0xE0));
 }
 
 void TestReport::exportsReadBack() {
