@@ -35,8 +35,10 @@ void AnaFrm::baslat() {
     KurumBilgiAl();
     IlkTarih = QString();
     SonTarih = QString();
-    setWindowTitle(QStringLiteral("KURS İŞLEMLERİ - ") + KrmOkulAdi);
+    refreshCaption();
 }
+
+void AnaFrm::refreshCaption() { setWindowTitle(QStringLiteral("KURS İŞLEMLERİ - ") + KrmOkulAdi); }
 
 bool AnaFrm::baslatVeyaBildir() {
     try {

@@ -21,6 +21,9 @@ public:
 
     QMdiArea* mdiArea() const { return mdi_; }
 
+    // Caption: "KURS İŞLEMLERİ - " and the school name of the settings in memory.
+    void refreshCaption();
+
     // The height of the menu panel at the top, in twips.
     static constexpr int kMenuPanelHeightTwips = 1890;
 
