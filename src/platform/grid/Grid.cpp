@@ -151,12 +151,14 @@ void Grid::applyColSizes() {
     for (GridView* view : {d->main, d->top, d->left, d->corner}) {
         QHeaderView* header = view->horizontalHeader();
         const bool scrolling = view == d->main || view == d->top;
+        header->setUpdatesEnabled(false);
         for (int c = 0; c < cols; ++c) {
             const int w = d->widthOf(c);
             const bool hidden = w == 0 || (scrolling ? c < leftCount : c >= leftCount);
             if (header->isSectionHidden(c) != hidden) header->setSectionHidden(c, hidden);
             if (!hidden && header->sectionSize(c) != px(w)) header->resizeSection(c, px(w));
         }
+        header->setUpdatesEnabled(true);
     }
 }
 
@@ -167,12 +169,16 @@ void Grid::applyRowSizes(int from) {
         const bool body = view == d->main || view == d->left;
         // The heading views only ever show the heading rows; what lies below them does not matter.
         const int end = body ? rows : std::min(rows, d->fixedRows + 1);
+        // With updates off the header skips working out a repaint area per section, which would
+        // make a pass over every row quadratic; the grid repaints as a whole afterwards.
+        header->setUpdatesEnabled(false);
         for (int r = std::max(from, 0); r < end; ++r) {
             const int h = d->heightOf(r);
             const bool hidden = h == 0 || (body ? r < d->fixedRows : r >= d->fixedRows);
             if (header->isSectionHidden(r) != hidden) header->setSectionHidden(r, hidden);
             if (!hidden && header->sectionSize(r) != px(h)) header->resizeSection(r, px(h));
         }
+        header->setUpdatesEnabled(true);
     }
 }
 
