@@ -548,6 +548,7 @@ void TstGrid::mergedHeadingsAndFrozenColumns() {
     QVERIFY(g.rowIsVisible(25));
     QVERIFY(g.rowIsVisible(0));
     QCOMPARE(g.cellAt(frozenAfter.center()), Grid::CellPos({25, 1}));
+    keepScreenshot(&g, "grid-frozen-scrolled.png");
 }
 
 void TstGrid::hiddenRowsAndScrolling() {

@@ -68,6 +68,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
 
     QRect textRect = rect.adjusted(3, 1, -3, -1);
+    // A merged area scrolled partly out of sight keeps its text in the part that shows.
+    if (view && (rowSpan > 1 || colSpan > 1)) textRect = textRect.intersected(view->viewport()->rect());
     if (cell->check != 0) {
         QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget);

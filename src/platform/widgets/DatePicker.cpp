@@ -1,0 +1,19 @@
+#include "DatePicker.h"
+
+#include <QCalendarWidget>
+
+#include "text/Text.h"
+
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(QDate::currentDate(), parent) {
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    setLocale(turkish);
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setCalendarPopup(true);
+    if (QCalendarWidget* calendar = calendarWidget()) {
+        calendar->setLocale(turkish);
+        calendar->setFirstDayOfWeek(Qt::Monday);
+        calendar->setGridVisible(true);
+    }
+}
+
+QString DatePicker::dateText() const { return Text::formatDate(date()); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateEdit>
+
+// The date picker: a date without a time, shown as "dd.MM.yyyy", with a drop-down calendar in
+// Turkish (month and day names, weeks from Monday). Starts on today's date; dateChanged() is its
+// change event.
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+    // The date as the short date text "dd.MM.yyyy".
+    QString dateText() const;
+};
