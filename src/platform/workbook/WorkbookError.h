@@ -14,6 +14,7 @@ public:
         Encrypted = 1005,      // protected by a password
         NoSuchSheet = 1006,    // no worksheet of the asked name
         EmptySheet = 1007,     // the sheet holds no non-empty cell
+        UnexpectedLayout = 1008,  // the cells are not laid out as the reader expects
     };
 
     WorkbookError(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+#include <functional>
+
+#include "ImportRow.h"
+
+class ImportSource;
+class Store;
+
+// Writes the ticked rows of an import window into the register: for each enrolment the lesson
+// offering, the pupil and the enrolment, each added only when the store has none under its key.
+// The whole transfer is one transaction, each step a savepoint of its own: a step that fails is
+// skipped and reported, and an interrupted transfer leaves the store as it was.
+class ImportTransfer {
+public:
+    struct Result {
+        int rowsWithoutClass = 0;  // ticked rows whose class text gives no class level: not written
+        int rowsFailed = 0;        // ticked rows of which at least one step could not be written
+        QStringList errors;        // the distinct failures of those steps
+        int offeringsAdded = 0;
+        int pupilsAdded = 0;
+        int enrolmentsAdded = 0;
+        bool ok() const { return rowsWithoutClass == 0 && rowsFailed == 0; }
+        // What the user is told at the end.
+        QString message() const;
+    };
+
+    ImportTransfer(ImportLayout layout, Store& store);
+
+    // Moves the window's current cell to a row before it is looked at.
+    std::function<void(int row)> showRow;
+    // Lets queued window messages run (before every 50th row of the older layout, every 30th of
+    // the newer one, when that row is ticked).
+    std::function<void()> letMessageLoopRun;
+
+    int messageLoopEvery() const { return layout_ == ImportLayout::Older ? 50 : 30; }
+
+    // Runs the transfer. Throws StoreError only when the transaction itself cannot begin or end;
+    // then nothing is stored.
+    Result run(const ImportSource& source);
+
+    // The import row being written (its values after the last step).
+    const ImportRow& row() const { return row_; }
+
+private:
+    bool fillPupil(const ImportSource& source, int i);
+    void DersleriAktar();
+    void OgrencileriAktar();
+    void OgrenciDersleriAktar();
+    void loadKeys();
+    bool step(QSet<QString>& keys, const QString& key, const QString& sql, const QVariantList& values, int& added);
+
+    ImportLayout layout_;
+    Store& store_;
+    ImportRow row_;
+    QSet<QString> offerings_, pupils_, enrolments_;
+    bool rowFailed_ = false;
+    Result result_;
+};

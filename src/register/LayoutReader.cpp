@@ -1,0 +1,39 @@
+#include "LayoutReader.h"
+
+#include "workbook/Workbook.h"
+
+namespace {
+int readRows(const Worksheet& sheet, int firstRow, int lastRow, int columns, const LayoutReader::Sink& sink) {
+    int taken = 0;
+    QStringList cells;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (sheet.cell(r, 2).isEmpty()) continue;
+        const int t = taken + 1;
+        if (t % LayoutReader::kMessageLoopEvery == 0 && sink.letMessageLoopRun) sink.letMessageLoopRun();
+        cells.clear();
+        for (int j = 1; j <= columns; ++j) cells.append(sheet.cell(r, j));
+        if (sink.row) sink.row(t, cells);
+        taken = t;
+    }
+    return taken;
+}
+}  // namespace
+
+int LayoutReader::headingCount(const Worksheet& sheet) {
+    int n = 0;
+    while (n < Workbook::Limits::columns && !sheet.cell(1, n + 1).isEmpty()) ++n;
+    return n;
+}
+
+int LayoutReader::readOlder(const Worksheet& sheet, int lastRow, const Sink& sink) {
+    return readRows(sheet, 2, lastRow, 5, sink);
+}
+
+int LayoutReader::readNewer(const Worksheet& sheet, int lastRow, const Sink& sink) {
+    const int n = headingCount(sheet);
+    if (n == 0)
+        throw WorkbookError(WorkbookError::UnexpectedLayout,
+                            QStringLiteral("\"%1\" sayfasının A1 hücresi boş: başlık satırı bulunamadı.").arg(sheet.name()));
+    if (sink.begin) sink.begin(n);
+    return readRows(sheet, 1, lastRow, n, sink);
+}

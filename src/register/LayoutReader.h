@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+#include "ImportRow.h"
+
+class Worksheet;
+
+// Reads the rows of a sheet the way each layout takes them. The reader hands every taken row to
+// the caller, which shows it; the message loop is let run before every 50th taken row.
+class LayoutReader {
+public:
+    struct Sink {
+        // Newer layout: called once with the number of columns read, before any row.
+        std::function<void(int columns)> begin;
+        // Each taken row: its running number (1, 2, ...) and its cell texts.
+        std::function<void(int taken, const QStringList& cells)> row;
+        std::function<void()> letMessageLoopRun;
+    };
+
+    static constexpr int kMessageLoopEvery = 50;
+
+    // Older layout: rows 2 .. lastRow whose column B is not empty, columns A to E.
+    static int readOlder(const Worksheet& sheet, int lastRow, const Sink& sink);
+    // Newer layout: the headings of row 1 from A up to the first empty one fix the columns read;
+    // rows 1 .. lastRow whose column B is not empty. Throws WorkbookError when A1 is empty.
+    static int readNewer(const Worksheet& sheet, int lastRow, const Sink& sink);
+    // The number of consecutive non-empty heading cells of row 1 from column A.
+    static int headingCount(const Worksheet& sheet);
+};
