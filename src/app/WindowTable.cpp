@@ -1,7 +1,10 @@
 #include "WindowTable.h"
 
 #include "AnaFrm.h"
+#include "Frm3ExcelMenu.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
 // A button whose window is not registered tells the user that the section is not ready yet.
-void registerMenuWindows() {}
+void registerMenuWindows() {
+    AnaFrm::registerWindow(0, [] { return new Frm3ExcelMenu; });
+}

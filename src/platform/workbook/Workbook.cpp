@@ -61,6 +61,8 @@ void Workbook::close() {
 }
 
 const Worksheet& Workbook::load(int index) {
+    if (!reader_ || index < 0 || index >= loaded_.size())
+        throw WorkbookError(WorkbookError::NoSuchSheet, QStringLiteral("Çalışma kitabında %1. sayfa yok.").arg(index + 1));
     if (!loaded_[index]) {
         auto sheet = std::make_shared<Worksheet>(reader_->sheetName(index), reader_->sheetType(index));
         reader_->readSheet(index, *sheet, Limits::cells - cellsRead_);
@@ -74,13 +76,16 @@ const Worksheet& Workbook::load(int index) {
     return *loaded_[index];
 }
 
+int Workbook::sheetCount() const { return reader_ ? reader_->sheetCount() : 0; }
+
+Workbook::SheetInfo Workbook::sheetInfo(int index) {
+    const Worksheet& sheet = load(index);
+    return {sheet.name(), sheet.type(), sheet.nonEmptyCount()};
+}
+
 QList<Workbook::SheetInfo> Workbook::sheets() {
     QList<SheetInfo> list;
-    if (!reader_) return list;
-    for (int i = 0; i < reader_->sheetCount(); ++i) {
-        const Worksheet& sheet = load(i);
-        list.append({sheet.name(), sheet.type(), sheet.nonEmptyCount()});
-    }
+    for (int i = 0; i < sheetCount(); ++i) list.append(sheetInfo(i));
     return list;
 }
 

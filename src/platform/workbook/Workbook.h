@@ -50,6 +50,10 @@ public:
     // Every sheet in workbook order, with its type and its count of non-empty cells. Reads every
     // sheet that was not read yet.
     QList<SheetInfo> sheets();
+    // The same one sheet at a time (index from 0), so that a caller keeps what it took before a
+    // sheet that fails.
+    int sheetCount() const;
+    SheetInfo sheetInfo(int index);
     // The worksheet of that name (letter case not counting); chart and dialog sheets are not
     // worksheets. Throws WorkbookError (NoSuchSheet) when there is none.
     const Worksheet& worksheet(const QString& name);
