@@ -1,0 +1,404 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "AnaFrm.h"
+#include "Frm3ExcelMenu.h"
+#include "Frm3Excell.h"
+#include "Frm3Excell2.h"
+#include "TestSupport.h"
+#include "Veritabani.h"
+#include "grid/Grid.h"
+
+namespace {
+
+QString fixture(const QString& name) { return fixturePath(QStringLiteral("workbook/") + name); }
+
+template <typename T>
+T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) qFatal("no control %s", name);
+    return c;
+}
+
+int count(const char* table) {
+    return Baglanti().text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(QString::fromUtf8(table)))).toInt();
+}
+
+// A real click on a grid cell, so that the grid knows the cell under the mouse.
+void clickCell(Grid* grid, int row, int col) {
+    grid->showCell(row, col);
+    QCoreApplication::processEvents();
+    const QRect r = grid->cellRect(row, col);
+    QVERIFY2(!r.isEmpty(), "cell not in view");
+    QWidget* target = grid->childAt(r.center());
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, r.center()));
+}
+
+QStringList listItems(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+}  // namespace
+
+class TestImportWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> store_;
+    std::unique_ptr<AnaFrm> main_;
+
+    // Opens a wizard through the menu and the choice window.
+    template <typename W>
+    W* openWizard(bool newer) {
+        main_->BtnMenu_Click(0);
+        auto* menu = qobject_cast<Frm3ExcelMenu*>(main_->openWindow(0));
+        if (!menu) return nullptr;
+        (newer ? child<QRadioButton>(menu, "Option1") : child<QRadioButton>(menu, "Option2"))->setChecked(true);
+        child<QPushButton>(menu, "BtnDevam")->click();
+        return main_->findChild<W*>();
+    }
+
+    // Page 2, a workbook opened and a sheet picked.
+    void openWorkbook(ImportWizard* w, const QString& file, const QString& sheet) {
+        ExpectDialogs d;
+        d.chooseFile(fixture(file));
+        while (w->page() < 2) w->ileriButon_Click();
+        child<QPushButton>(w, "PelidorXPButton3")->click();
+        QListWidget* list = child<QListWidget>(w, "List1");
+        const auto found = list->findItems(sheet, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        list->setCurrentItem(found.first());
+        w->ileriButon_Click();
+        QCOMPARE(w->page(), 3);
+    }
+
+    void display(ImportWizard* w) {
+        ExpectDialogs d;
+        d.press(Dialogs::Ok);
+        child<QPushButton>(w, "PelidorXPButton4")->click();
+        QCOMPARE(d.prompts().size(), 1);
+        QCOMPARE(d.last().text, ImportWizard::displayMessage());
+        QCOMPARE(d.last().title, u"BİLGİ"_qs);
+    }
+
+private slots:
+    void init() {
+        store_ = std::make_unique<TempStore>();
+        AnaFrm::registerWindow(0, [] { return new Frm3ExcelMenu; });
+        main_ = std::make_unique<AnaFrm>();
+        main_->resize(1280, 960);
+        main_->show();
+    }
+    void cleanup() {
+        main_.reset();
+        store_.reset();
+    }
+
+    // Menu button 0 opens the choice; the choice opens the wizard of the layout and closes itself;
+    // choosing again shows the same window unchanged.
+    void choiceWindow() {
+        main_->BtnMenu_Click(0);
+        auto* menu = qobject_cast<Frm3ExcelMenu*>(main_->openWindow(0));
+        QVERIFY(menu);
+        QCOMPARE(menu->windowTitle(), u"EXCELL' DEN VERİ ALMA İŞLEMLERİ"_qs);
+        QVERIFY(child<QRadioButton>(menu, "Option1")->isChecked());
+        QPointer<Frm3ExcelMenu> menuGone(menu);
+        child<QPushButton>(menu, "BtnDevam")->click();
+        QTRY_VERIFY(menuGone.isNull());
+        auto* newer = main_->findChild<Frm3Excell2*>();
+        QVERIFY(newer);
+        QCOMPARE(newer->windowTitle(), u"EXCELL' den VERİ ALMA İŞLEMİ"_qs);
+        newer->ileriButon_Click();
+
+        auto* older = openWizard<Frm3Excell>(false);
+        QVERIFY(older);
+        QCOMPARE(older->page(), 1);
+        QCOMPARE(openWizard<Frm3Excell2>(true), newer);
+        QCOMPARE(main_->findChildren<Frm3Excell2*>().size(), 1);
+        QCOMPARE(newer->page(), 2);  // kept its page
+
+        main_->BtnMenu_Click(0);
+        auto* menu2 = main_->openWindow(0);
+        QPointer<QWidget> gone(menu2);
+        child<QPushButton>(menu2, "Btniptal")->click();
+        QTRY_VERIFY(gone.isNull());
+
+        QPointer<Frm3Excell> olderGone(older);
+        child<QPushButton>(older, "KapatButon")->click();
+        QTRY_VERIFY(olderGone.isNull());
+    }
+
+    void pagesAndButtons() {
+        auto* w = openWizard<Frm3Excell2>(true);
+        QPushButton* geri = child<QPushButton>(w, "GeriButon");
+        QPushButton* ileri = child<QPushButton>(w, "ileriButon");
+        QVERIFY(!geri->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "PelidorXPButton6")->isEnabled());
+        QVERIFY(!child<QCheckBox>(w, "CBoxTumu")->isEnabled());
+        QVERIFY(child<QWidget>(w, "Frame1")->isVisible());
+        ileri->click();
+        QCOMPARE(w->page(), 2);
+        QVERIFY(geri->isEnabled());
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            ileri->click();
+            QCOMPARE(d.last().text, u"Excell sayfa adını seçiniz."_qs);
+            QCOMPARE(d.last().title, u"UYARI"_qs);
+            QCOMPARE(d.last().icon, Dialogs::Information);
+        }
+        QCOMPARE(w->page(), 2);
+        geri->click();
+        QCOMPARE(w->page(), 1);
+        QVERIFY(!geri->isEnabled());
+    }
+
+    // Sheets of type 3 are listed even when empty, others only when they hold a cell; a cancelled
+    // re-open empties the list but keeps the path and the sheet, which the display then reads.
+    void openAction() {
+        auto* w = openWizard<Frm3Excell2>(true);
+        w->ileriButon_Click();
+        QListWidget* list = child<QListWidget>(w, "List1");
+        {
+            ExpectDialogs d;
+            d.chooseFile(fixture("sayfalar.xlsx"));
+            child<QPushButton>(w, "PelidorXPButton3")->click();
+            QCOMPARE(d.prompts().first().title, u"EXCEL DOSYASI AÇ"_qs);
+            QCOMPARE(d.prompts().first().text, u"Excel Dosyası(*.xls;*.xlsx)|*.xls;*.xlsx|"_qs);
+        }
+        QCOMPARE(listItems(list), (QStringList{"Dolu", "Makro", "Son"}));
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), u"Dolu"_qs);
+
+        {
+            ExpectDialogs d;
+            d.chooseFile(fixture("yeni.xls"));
+            child<QPushButton>(w, "PelidorXPButton3")->click();
+        }
+        QCOMPARE(listItems(list), (QStringList{u"Öğrenci Tercihleri"_qs, u"B1 Boş"_qs, u"Boşluklu"_qs, u"A1 Boş"_qs}));
+        {
+            ExpectDialogs d;
+            d.cancelFile();
+            child<QPushButton>(w, "PelidorXPButton3")->click();
+        }
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(child<QPlainTextEdit>(w, "Text1")->toPlainText(), fixture("yeni.xls"));
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), u"Öğrenci Tercihleri"_qs);
+        w->ileriButon_Click();
+        display(w);
+        QCOMPARE(w->grid()->rows(), 7);
+    }
+
+    // A file that is no workbook: the error box, the window usable, the list empty.
+    void openActionError() {
+        auto* w = openWizard<Frm3Excell>(false);
+        w->ileriButon_Click();
+        ExpectDialogs d;
+        d.chooseFile(fixture("kesik.xlsx"));
+        d.press(Dialogs::Ok);
+        child<QPushButton>(w, "PelidorXPButton3")->click();
+        QCOMPARE(d.last().title, u"HATA UYARISI"_qs);
+        QCOMPARE(d.last().icon, Dialogs::Critical);
+        QVERIFY(d.last().text.startsWith(u"HATA OLUŞTU: \r\nHata kodu: 1003\r\nHata Adı: "_qs));
+        QVERIFY(w->isEnabled());
+        QCOMPARE(child<QListWidget>(w, "List1")->count(), 0);
+    }
+
+    void displayNewer() {
+        auto* w = openWizard<Frm3Excell2>(true);
+        keepScreenshot(w->subWindow(), QStringLiteral("import_newer_page1.png"));
+        openWorkbook(w, "yeni.xlsx", u"Öğrenci Tercihleri"_qs);
+        display(w);
+        Grid* g = w->grid();
+        QCOMPARE(g->rows(), 7);
+        QCOMPARE(g->cols(), 13);
+        QCOMPARE(g->fixedRows(), 1);
+        QCOMPARE(g->frozenCols(), 3);
+        QCOMPARE(g->text(0, 6), u"Matematik"_qs);
+        QCOMPARE(g->text(1, 0), u"101"_qs);
+        QCOMPARE(g->checkedCount(0), 6);
+        QCOMPARE(g->cellChecked(0, 0), Grid::Check::None);
+        QVERIFY(child<QCheckBox>(w, "CBoxTumu")->isChecked());
+        QVERIFY(child<QCheckBox>(w, "CBoxTumu")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "PelidorXPButton6")->isEnabled());
+        QVERIFY(w->isEnabled());
+        QCoreApplication::processEvents();
+        keepScreenshot(w->subWindow(), QStringLiteral("import_newer_page3.png"));
+        w->GeriButon_Click();
+        QCoreApplication::processEvents();
+        keepScreenshot(w->subWindow(), QStringLiteral("import_newer_page2.png"));
+        w->ileriButon_Click();
+
+        // 12 columns or fewer: none frozen
+        w->GeriButon_Click();
+        child<QListWidget>(w, "List1")->setCurrentRow(2);  // Boşluklu
+        w->ileriButon_Click();
+        display(w);
+        QCOMPARE(g->cols(), 5);
+        QCOMPARE(g->frozenCols(), 0);
+    }
+
+    // A missing sheet and an empty A1 end in the error box; the grid and the transfer button keep
+    // what they had and the window is usable again.
+    void displayErrors() {
+        auto* w = openWizard<Frm3Excell2>(true);
+        openWorkbook(w, "yeni.xlsx", u"Öğrenci Tercihleri"_qs);
+        display(w);
+        Grid* g = w->grid();
+        QPushButton* transfer = child<QPushButton>(w, "PelidorXPButton6");
+
+        // a path typed by hand to a workbook without the selected sheet
+        child<QPlainTextEdit>(w, "Text1")->setPlainText(fixture("eski.xlsx"));
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton4")->click();
+            QCOMPARE(d.last().title, u"HATA UYARISI"_qs);
+            QVERIFY(d.last().text.contains(u"Öğrenci Tercihleri"_qs));
+        }
+        QVERIFY(w->isEnabled());
+        QCOMPARE(g->rows(), 7);
+        QVERIFY(transfer->isEnabled());
+
+        child<QPlainTextEdit>(w, "Text1")->setPlainText(fixture("yeni.xlsx"));
+        w->GeriButon_Click();
+        child<QListWidget>(w, "List1")->setCurrentRow(3);  // A1 Boş
+        w->ileriButon_Click();
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton4")->click();
+            QCOMPARE(d.last().title, u"HATA UYARISI"_qs);
+            QVERIFY(d.last().text.contains(u"A1"_qs));
+        }
+        QVERIFY(w->isEnabled());
+        QCOMPARE(g->rows(), 7);
+        QCOMPARE(g->cols(), 13);
+        QVERIFY(transfer->isEnabled());
+        QVERIFY(!w->isBusy());
+    }
+
+    void ticks() {
+        auto* w = openWizard<Frm3Excell>(false);
+        openWorkbook(w, "eski.xlsx", "Sayfa1");
+        display(w);
+        Grid* g = w->grid();
+        QCOMPARE(g->rows(), 6);
+        QCOMPARE(g->text(3, 1), u"3"_qs);
+        QCOMPARE(g->checkedCount(0), 5);
+        QPushButton* transfer = child<QPushButton>(w, "PelidorXPButton6");
+        QCheckBox* all = child<QCheckBox>(w, "CBoxTumu");
+        all->click();
+        QCOMPARE(g->checkedCount(0), 0);
+        QVERIFY(!transfer->isEnabled());
+        clickCell(g, 2, 0);
+        QVERIFY(g->isChecked(2, 0));
+        QVERIFY(transfer->isEnabled());
+        clickCell(g, 2, 3);  // another column changes no tick
+        QVERIFY(g->isChecked(2, 0));
+        clickCell(g, 0, 0);  // the heading row neither
+        QCOMPARE(g->checkedCount(0), 1);
+        QCOMPARE(g->text(1, 1), u"1"_qs);  // and sorts nothing
+        clickCell(g, 2, 0);  // unticking the only ticked row
+        QVERIFY(!transfer->isEnabled());
+        all->click();
+        QCOMPARE(g->checkedCount(0), 5);
+        QVERIFY(transfer->isEnabled());
+    }
+
+    // The transfer button writes the ticked rows and tells how it went; a second transfer adds nothing.
+    void transferButton() {
+        auto* w = openWizard<Frm3Excell>(false);
+        openWorkbook(w, "eski.xls", "Sayfa1");
+        display(w);
+        clickCell(w->grid(), 4, 0);  // untick the "Hazırlık" row: every ticked row can be written
+        QVERIFY(!w->grid()->isChecked(4, 0));
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton6")->click();
+            QCOMPARE(d.last().text, u"Aktarma işlemi başarıyla tamamlandı..."_qs);
+            QCOMPARE(d.last().title, u"BİLGİ"_qs);
+            QCOMPARE(d.last().icon, Dialogs::Information);
+        }
+        const int offerings = count("dersler"), pupils = count("ögrenciler"), enrolments = count("ögrencidersleri");
+        QVERIFY(offerings > 0);
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton6")->click();
+        }
+        QCOMPARE(count("dersler"), offerings);
+        QCOMPARE(count("ögrenciler"), pupils);
+        QCOMPARE(count("ögrencidersleri"), enrolments);
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->page(), 3);
+        QVERIFY(!w->grid()->isChecked(4, 0));  // the ticks stay as they were
+
+        // with the "Hazırlık" row ticked the user is told that one row could not be written
+        clickCell(w->grid(), 4, 0);
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton6")->click();
+            QVERIFY(d.last().text.startsWith(u"Aktarma işlemi tamamlandı, ancak 1 satır aktarılamadı."_qs));
+            QCOMPARE(d.last().title, u"UYARI"_qs);
+            QCOMPARE(d.last().icon, Dialogs::Exclamation);
+        }
+        QCOMPARE(count("ögrenciler"), pupils);
+    }
+
+    // While the display or the transfer lets the message loop run, the window takes no second
+    // display or transfer and cannot be closed.
+    void noReentry() {
+        auto* w = openWizard<Frm3Excell2>(true);
+        openWorkbook(w, "yeni_120.xlsx", "Sayfa1");
+        QPointer<Frm3Excell2> alive(w);
+        int checks = 0;
+        auto tryAgain = [&] {
+            ++checks;
+            QVERIFY(w->isBusy());
+            QVERIFY(!w->isEnabled());
+            w->PelidorXPButton4_Click();
+            w->PelidorXPButton6_Click();
+            w->closeWindow();
+            QCoreApplication::processEvents();
+            QVERIFY(alive);
+        };
+        QTimer::singleShot(0, this, tryAgain);
+        display(w);
+        QCOMPARE(checks, 1);
+        QVERIFY(alive);
+        QCOMPARE(w->grid()->rows(), 121);
+
+        QTimer::singleShot(0, this, tryAgain);
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton6")->click();
+            QCOMPARE(d.prompts().size(), 1);
+            QCOMPARE(d.last().text, u"Aktarma işlemi başarıyla tamamlandı..."_qs);
+        }
+        QCOMPARE(checks, 2);
+        QVERIFY(alive);
+        QCOMPARE(count("ögrenciler"), 120);
+        QCOMPARE(count("ögrencidersleri"), 180);
+        QVERIFY(w->isEnabled());
+        QVERIFY(!w->isBusy());
+        // and the window closes normally afterwards
+        w->closeWindow();
+        QTRY_VERIFY(alive.isNull());
+    }
+};
+
+QTEST_MAIN(TestImportWindows)
+#include "tst_importwindows.moc"
