@@ -170,6 +170,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
 void ImportWizard::load() {
     setSizeTwips(12600, 8700);
     showPage(1);
+    GeriButon->setEnabled(false);
     PelidorXPButton6->setEnabled(false);
     setUpGrid();
 }
