@@ -59,7 +59,7 @@ QString columnsPicture(const QStringList& columns) {
         letters += QStringLiteral("<td align=center bgcolor=#d4d0c8><b>%1</b></td>").arg(QChar(u'A' + i));
         names += QStringLiteral("<td align=center>%1</td>").arg(columns[i].toHtmlEscaped());
     }
-    return QStringLiteral("<table border=1 cellspacing=0 cellpadding=3><tr>%1</tr><tr>%2</tr></table>").arg(letters, names);
+    return QStringLiteral("<table align=center border=1 cellspacing=0 cellpadding=3><tr>%1</tr><tr>%2</tr></table>").arg(letters, names);
 }
 
 }  // namespace
