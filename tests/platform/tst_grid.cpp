@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -57,9 +58,11 @@ private slots:
     void editFinishedOnlyForUserEdits();
     void strictDropDown();
     void freeDropDown();
+    void noHeadingRowAndFrozenEditing();
     void mergedHeadingsAndFrozenColumns();
     void hiddenRowsAndScrolling();
     void largeFillShowsLastRow();
+    void refillAndButtonOverCell();
     void screenshot();
 };
 
@@ -484,6 +487,56 @@ void TstGrid::freeDropDown() {
     QCOMPARE(g.text(1, 0), QString("Serbest"));
 }
 
+void TstGrid::noHeadingRowAndFrozenEditing() {
+    // A settings grid: no heading row, labels in column 0, values in column 1.
+    Grid g;
+    g.resize(300, 200);
+    g.setFixedRows(0);
+    g.setCols(2);
+    g.setRows(3);
+    g.setRowTexts(0, {"Okul adı", "Lise"});
+    g.setEditable(Grid::Editing::KeyboardMouse);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QSignalSpy finished(&g, &Grid::editFinished);
+    const QPoint p = g.cellRect(0, 1).center();
+    QCOMPARE(g.cellAt(p), Grid::CellPos({0, 1}));
+    QWidget* w = g.childAt(p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(&g, p));
+    QVERIFY(g.isEditing());
+    auto* line = qobject_cast<QLineEdit*>(g.editor());
+    QVERIFY(line);
+    line->setText("Anadolu Lisesi");
+    QTest::keyClick(line, Qt::Key_Down);  // keeps the edit and moves down
+    QCOMPARE(g.text(0, 1), QString("Anadolu Lisesi"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(g.row(), 1);
+    g.sort(1, Grid::Sort::GenericAscending);  // with no heading row every row takes part
+    QCOMPARE(g.text(2, 1), QString("Anadolu Lisesi"));
+
+    // A frozen column is edited in place like any other.
+    Grid f;
+    f.resize(200, 150);
+    f.setCols(8);
+    f.setRows(1);
+    f.setFrozenCols(1);
+    for (int c = 0; c < 8; ++c) f.setColWidth(c, 1200);
+    for (int i = 0; i < 20; ++i) f.addRow({"a" + QString::number(i)});
+    f.setEditable(Grid::Editing::Keyboard);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.showCell(15, 7);
+    f.setCurrentCell(15, 0);
+    f.editCell();
+    QVERIFY(f.isEditing());
+    QVERIFY(f.editor()->isVisible());
+    QCOMPARE(f.editor()->mapTo(&f, QPoint(0, 0)), f.cellRect(15, 0).topLeft());
+    qobject_cast<QLineEdit*>(f.editor())->setText("donmuş");
+    f.commitEdit();
+    QCOMPARE(f.text(15, 0), QString("donmuş"));
+}
+
 void TstGrid::mergedHeadingsAndFrozenColumns() {
     Grid g;
     g.resize(360, 240);
@@ -617,6 +670,40 @@ void TstGrid::largeFillShowsLastRow() {
     settle();
     QCOMPARE(view->model()->rowCount(), 2);
     QVERIFY(g.rowIsVisible(1));
+}
+
+void TstGrid::refillAndButtonOverCell() {
+    Grid g;
+    g.resize(300, 200);
+    g.setCols(2);
+    g.setRows(1);
+    for (int i = 0; i < 200; ++i) g.addRow({QString::number(i), "r"});
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    g.setTopRow(100);
+    settle();
+    QCOMPARE(g.topRow(), 100);
+
+    // Removing one row keeps the place; cutting back to the headings and refilling starts at the top.
+    g.removeRow(150);
+    settle();
+    QCOMPARE(g.topRow(), 100);
+    g.clearRows();
+    for (int i = 0; i < 200; ++i) g.addRow({QString::number(i), "r"});
+    settle();
+    QCOMPARE(g.topRow(), 1);
+
+    // A button placed over a cell, as the windows do for hover buttons, takes the clicks there.
+    QSignalSpy clicked(&g, &Grid::clicked);
+    auto* button = new QPushButton("+", &g);
+    button->setGeometry(g.cellRect(3, 0));
+    button->show();
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    const QPoint p = g.cellRect(3, 0).center();
+    QCOMPARE(g.childAt(p), button);
+    QTest::mouseClick(g.childAt(p), Qt::LeftButton);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(clicked.count(), 0);
 }
 
 void TstGrid::screenshot() {

@@ -65,7 +65,13 @@ Grid::Grid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
     scheduleSync();
 }
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+    // The views go first, while the data they paint from still exists.
+    if (d->editor) d->editor->removeEventFilter(this);
+    for (GridView* view : {d->main, d->top, d->left, d->corner}) view->viewport()->removeEventFilter(this);
+    d->main->removeEventFilter(this);
+    delete d->main;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Bringing the views up to date
@@ -122,9 +128,11 @@ void Grid::syncNow() {
     for (GridView* view : {d->main, d->top, d->left, d->corner}) view->refreshGeometry();
     layoutOverlays();
     if (reset) {
+        // Rows cut back to the headings start the list at the top again; other rebuilds keep the place.
         d->main->horizontalScrollBar()->setValue(hValue);
-        d->main->verticalScrollBar()->setValue(vValue);
+        d->main->verticalScrollBar()->setValue(d->minRows <= d->fixedRows ? 0 : vValue);
     }
+    d->minRows = d->data.rows();
     d->top->horizontalScrollBar()->setValue(d->main->horizontalScrollBar()->value());
     d->left->verticalScrollBar()->setValue(d->main->verticalScrollBar()->value());
 
@@ -282,6 +290,7 @@ void Grid::setRows(int count) {
     if (d->editor && d->editRow >= count) closeEditor(false);
     d->data.setRows(count);
     if (count < old) d->resetNeeded = true;
+    d->minRows = std::min(d->minRows, count);
     d->rowsDirtyFrom = std::min(d->rowsDirtyFrom, std::min(old, count));
     d->spansDirty = true;
     if (d->row >= count) d->row = std::max(count - 1, 0);
@@ -353,6 +362,7 @@ void Grid::removeRow(int row) {
     if (row < 0 || row >= d->data.rows()) return;
     if (d->editor) closeEditor(false);
     d->data.removeRow(row);
+    d->minRows = std::min(d->minRows, d->data.rows());
     if (row < int(d->mergeRow.size())) d->mergeRow.erase(d->mergeRow.begin() + row);
     d->resetNeeded = true;
     d->spansDirty = true;

@@ -23,11 +23,31 @@ class QKeyEvent;
 // scrolled); the next frozenCols() columns are ordinary cells that do not scroll sideways either.
 // Sizes are in twips (15 twips = 1 pixel); a width or height of 0 hides the column or row.
 //
+// A new grid has one heading row, one column, no fixed or frozen column and no editing.
+//
 // A hidden grid is an ordinary Grid that is never shown: everything but painting works the same,
 // and reports read their rows from it with rows(), cols(), text() and the cell attributes.
 //
-// Changes made by the program never fire clicked(), beforeEdit() or editFinished(); the screen
-// catches up with them the next time the event loop runs (or at once with setRedraw(true)).
+// Clicks, double-clicks and hovering come from the mouse only, and editFinished() from the user's
+// edits only: what the program writes or selects fires none of them. The screen catches up with the
+// program's changes the next time the event loop runs (or at once with setRedraw(true)), so filling
+// thousands of rows costs one repaint.
+//
+// A typical list window:
+//     grid->setCols(6);
+//     grid->setRowTexts(0, {"", "SIRA", "SINIFI", "ŞUBESİ", "ÖĞRENCİ NO", "ÖĞRENCİ AD SOYAD"});
+//     grid->setChecked(0, 0, false);                       // the tick-all box
+//     grid->clearRows();
+//     for (...) grid->setChecked(grid->addRow({"", sira, sinif, sube, no, ad}), 0, false);
+//     grid->sort(3, Grid::Sort::GenericAscending);          // least significant key first
+//     grid->sort(2, Grid::Sort::NumericAscending);
+//     connect(grid, &Grid::clicked, this, [=](int r, int c) {
+//         if (r < 0 || c < 0 || grid->rows() <= grid->fixedRows()) return;
+//         if (r == 0 && c == 0) grid->tickAll(0);
+//         else if (r == 0) grid->sort(c, Grid::Sort::GenericAscending);
+//         else if (c == 0) grid->toggleChecked(r, 0);
+//         LBLsecilen->setText(Grid::counterText(grid->checkedCount(0)));
+//     });
 class Grid : public QWidget {
     Q_OBJECT
 public:

@@ -71,6 +71,7 @@ struct Grid::Private {
     bool colsDirty = true;     // column widths or the fixed and frozen columns changed
     bool spansDirty = true;    // merged areas may have changed
     bool defaultsDirty = true; // default row height or column width changed
+    int minRows = 0;           // fewest rows the grid had since the views last caught up
     bool scrollPending = false;
     int scrollRow = -1;
     int scrollCol = -1;
