@@ -124,7 +124,9 @@ public:
     cGDIPCache& GC() const;
 
     // Files the widget under the tab (making it a child of the strip when it is not), moving it out of
-    // view unless the tab is selected. Give the widget its place on the tab first.
+    // view unless the tab is selected. Give the widget its place on the tab first; a host that moves a
+    // widget later keeps its x as it finds it (kHiddenAt or less: on a tab not in view).
+    // Widgets without an object name are never filed, moved or disabled.
     void AddTabControl(int tab, QWidget* control);
     // The keys of the widgets a tab owns, in order.
     QStringList TabControls(int index) const;
