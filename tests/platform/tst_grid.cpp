@@ -191,9 +191,11 @@ void TstGrid::shapeAndCells() {
     g.setCols(4);
     QCOMPARE(g.text(1, 3), QString());
     g.setText(1, 3, "d");
+    g.setColWidth(3, 2000);
     g.setCols(2);
     g.setCols(4);
     QCOMPARE(g.text(1, 3), QString());  // a dropped column comes back empty
+    QCOMPARE(g.colWidth(3), 960);
 
     g.setCurrentCell(2, 1);
     g.clearRows();
@@ -258,6 +260,8 @@ void TstGrid::hitTesting() {
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     settle();
 
+    QCOMPARE(g.widthTwips(), 6000);
+    QCOMPARE(g.heightTwips(), 4500);
     const QRect head = g.cellRect(0, 1);
     QCOMPARE(head.size(), QSize(100, 30));
     const QRect cell = g.cellRect(2, 2);
@@ -439,6 +443,7 @@ void TstGrid::strictDropDown() {
     QCOMPARE(combo->currentText(), QString("9. SINIF"));
     QCOMPARE(combo->count(), 3);
     combo->hidePopup();
+    keepScreenshot(&g, "grid-drop-down.png");
     QTest::keyClick(combo, Qt::Key_Down);
     QTRY_VERIFY(!g.isEditing());  // picking an entry ends the edit
     QCOMPARE(g.text(1, 1), QString("10. SINIF"));

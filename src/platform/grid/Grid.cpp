@@ -289,6 +289,7 @@ void Grid::setRows(int count) {
     if (count == old) return;
     if (d->editor && d->editRow >= count) closeEditor(false);
     d->data.setRows(count);
+    if (int(d->mergeRow.size()) > count) d->mergeRow.resize(size_t(count));
     if (count < old) d->resetNeeded = true;
     d->minRows = std::min(d->minRows, count);
     d->rowsDirtyFrom = std::min(d->rowsDirtyFrom, std::min(old, count));
@@ -304,6 +305,10 @@ void Grid::setCols(int count) {
     if (count == d->data.cols()) return;
     if (d->editor && d->editCol >= count) closeEditor(false);
     d->data.setCols(count);
+    // A column that is dropped and added again comes back as a new one.
+    if (int(d->colWidth.size()) > count) d->colWidth.resize(size_t(count));
+    if (int(d->colAlign.size()) > count) d->colAlign.resize(size_t(count));
+    if (int(d->mergeCol.size()) > count) d->mergeCol.resize(size_t(count));
     d->resetNeeded = true;
     d->spansDirty = true;
     if (d->col >= count) d->col = std::max(count - 1, 0);
@@ -576,6 +581,10 @@ void Grid::setDefaultRowHeight(int twips) {
     d->defaultsDirty = true;
     scheduleSync();
 }
+
+int Grid::widthTwips() const { return Text::pixelsToTwips(width()); }
+
+int Grid::heightTwips() const { return Text::pixelsToTwips(height()); }
 
 bool Grid::rowIsVisible(int row) const {
     if (row < 0 || row >= d->data.rows() || d->heightOf(row) == 0) return false;

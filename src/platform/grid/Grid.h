@@ -175,6 +175,9 @@ public:
     // The height of rows that were given none of their own.
     int defaultRowHeight() const;
     void setDefaultRowHeight(int twips);
+    // The grid's own width and height in twips (what the column width procedures divide).
+    int widthTwips() const;
+    int heightTwips() const;
     // True when the row is not hidden and lies (at least partly) in the visible part of the grid.
     bool rowIsVisible(int row) const;
 
