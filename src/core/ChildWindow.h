@@ -4,6 +4,9 @@
 
 class QMdiSubWindow;
 
+// Places a control inside its parent; position and size in twips (15 twips = 1 pixel).
+void placeTwips(QWidget* widget, int left, int top, int width, int height);
+
 // The common ground of the program's child windows: opening shows the hourglass, takes the main
 // window's icon, places the window at the top left corner of the main window's free area, runs the
 // window's own load() and shows it. The window has a fixed border and no minimise or maximise button.

@@ -1,0 +1,272 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "AnaFrm.h"
+#include "Frm10VeritabaniTemizleme.h"
+#include "Frm1Kurum.h"
+#include "Kurum.h"
+#include "StoreMaintenance.h"
+#include "TestSupport.h"
+#include "Veritabani.h"
+#include "grid/Grid.h"
+
+namespace {
+int count(const QString& table) {
+    return Baglanti().text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(table))).toInt();
+}
+
+// Types into a value cell as the user does: the editor opens, takes the text and is closed.
+void typeInto(Grid* grid, int row, const QString& text) {
+    grid->setCurrentCell(row, 1);
+    grid->editCell();
+    auto* editor = qobject_cast<QLineEdit*>(grid->editor());
+    QVERIFY(editor);
+    editor->setText(text);
+    grid->commitEdit();
+}
+}  // namespace
+
+class TestSettingsWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsSaveCreatesTheRowThenOverwritesIt() {
+        TempStore store;
+        auto* w = new Frm1Kurum;
+        w->open();
+        QCOMPARE(w->GrdKurum->rows(), 20);
+        QCOMPARE(w->GrdKurum->text(0, 0), QStringLiteral("Okul Adı: "));
+        QCOMPARE(w->GrdKurum->text(19, 0), QStringLiteral("İlçe Milli Eğitim Müdürü : "));
+        QCOMPARE(w->GrdKurum->colWidth(0), 2734);
+        QCOMPARE(w->GrdKurum->colWidth(1), 6836);
+        for (int r = 0; r < 20; ++r) QCOMPARE(w->GrdKurum->text(r, 1), QString());
+
+        typeInto(w->GrdKurum, 0, QStringLiteral("Işıklar Ortaokulu"));
+        typeInto(w->GrdKurum, 5, QStringLiteral("Çankaya"));
+        {
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Ok);
+            w->PelidorXPButton1->click();
+            QCOMPARE(dialogs.last().text, QStringLiteral("Kayıt işlemi tamamlandı."));
+            QCOMPARE(dialogs.last().title, QStringLiteral("BİLGİ"));
+        }
+        QCOMPARE(count(QStringLiteral("Kurum")), 1);
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Işıklar Ortaokulu"));
+        QCOMPARE(KrmDevamsizlikSiniri, QStringLiteral("3"));  // saved empty, read as 3
+        const Row saved = Baglanti().first(QStringLiteral("SELECT * FROM \"Kurum\""));
+        QVERIFY(!saved.isNull(u"ilçemüdürü"));  // an empty cell writes an empty text, not NULL
+        QVERIFY(saved.isNull(u"dönem"));
+
+        keepScreenshot(w, QStringLiteral("Frm1Kurum.png"));
+        typeInto(w->GrdKurum, 0, QStringLiteral("Yeni Ad"));
+        {
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Ok);
+            w->PelidorXPButton1->click();
+        }
+        QCOMPARE(count(QStringLiteral("Kurum")), 1);
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Yeni Ad"));
+        w->closeWindow();
+    }
+
+    void onlyTheDateRowsAreReformatted_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("start date") << 14 << "1.9.2019" << "01.09.2019";
+        QTest::newRow("end date, slashes") << 15 << "7/6/2020" << "07.06.2020";
+        QTest::newRow("not a date stays") << 15 << "haziran sonu" << "haziran sonu";
+        QTest::newRow("other row") << 16 << "1.9.2019" << "1.9.2019";
+        QTest::newRow("school name") << 0 << "1.9.2019" << "1.9.2019";
+    }
+    void onlyTheDateRowsAreReformatted() {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TempStore store;
+        auto* w = new Frm1Kurum;
+        w->open();
+        typeInto(w->GrdKurum, row, typed);
+        QCOMPARE(w->GrdKurum->text(row, 1), shown);
+        // A write by the program is no edit: nothing is reformatted.
+        w->GrdKurum->setText(14, 1, QStringLiteral("2.3.2020"));
+        QCOMPARE(w->GrdKurum->text(14, 1), QStringLiteral("2.3.2020"));
+        w->closeWindow();
+    }
+
+    void loadShowsTheStoredRowAndCloseDropsEdits() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\", \"kursbitiştarihi\") VALUES ('Okul', '30.05.2019')"));
+        auto* w = new Frm1Kurum;
+        w->open();
+        QCOMPARE(w->GrdKurum->text(0, 1), QStringLiteral("Okul"));
+        QCOMPARE(w->GrdKurum->text(15, 1), QStringLiteral("30.05.2019"));
+        typeInto(w->GrdKurum, 0, QStringLiteral("Değişti"));
+        w->PelidorXPButton2->click();
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Okul"));
+    }
+
+    void aFailedSaveGivesNoSuccessBox() {
+        TempStore store;
+        auto* w = new Frm1Kurum;
+        w->open();
+        TabloSil(QStringLiteral("Kurum"));
+        ExpectDialogs dialogs;
+        dialogs.press(Dialogs::Ok);
+        w->PelidorXPButton1->click();
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+        w->closeWindow();
+    }
+
+    void cleaningButtonFollowsTheBoxes() {
+        TempStore store;
+        auto* w = new Frm10VeritabaniTemizleme;
+        w->open();
+        QVERIFY(!w->BtnSil->isEnabled());
+        w->CBox[3]->click();
+        keepScreenshot(w, QStringLiteral("Frm10VeritabaniTemizleme.png"));
+        QVERIFY(w->BtnSil->isEnabled());
+        w->CBox[0]->click();
+        w->CBox[3]->click();
+        QVERIFY(w->BtnSil->isEnabled());
+        w->CBox[0]->click();
+        QVERIFY(!w->BtnSil->isEnabled());
+        w->closeWindow();
+    }
+
+    void cleaningBoxTwo() {
+        TempStore store;
+        for (const TableSchema& t : schemaTables())
+            Baglanti().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')").arg(Store::quote(t.name), Store::quote(t.columns[1])));
+        auto* w = new Frm10VeritabaniTemizleme;
+        w->open();
+        w->CBox[2]->click();
+        {
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::No);
+            w->BtnSil->click();
+            QCOMPARE(dialogs.last().text, QStringLiteral("Veritabanındaki seçili bilgiler silinecek. Emin misiniz?"));
+            QCOMPARE(dialogs.last().title, QStringLiteral("SİLME İŞLEMİNİ ONAYLA"));
+        }
+        QCOMPARE(count(QStringLiteral("ögrenciler")), 1);
+        {
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+            w->BtnSil->click();
+            QCOMPARE(dialogs.last().text, QStringLiteral("İşlem tamamlandı. "));
+        }
+        for (const char* emptied : {"ögrenciler", "ögrencidersleri", "devamsızlık"})
+            QCOMPARE(count(QString::fromUtf8(emptied)), 0);
+        for (const char* kept : {"ögretmenler", "derslik", "DevamTakip", "açıklama", "Kurum", "dersler"})
+            QCOMPARE(count(QString::fromUtf8(kept)), 1);
+        QVERIFY(w->CBox[2]->isChecked());
+        QVERIFY(w->BtnSil->isEnabled());
+        w->closeWindow();
+    }
+
+    void backupDialogs() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("yedek.ulv"));
+        auto* w = new Frm10VeritabaniTemizleme;
+        w->open();
+        {
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(target).press(Dialogs::Ok);
+            w->BtnYedekAl->click();
+            QCOMPARE(dialogs.prompts()[0].title, QStringLiteral("YEDEK VERİ TABANI KAYDET"));
+            QCOMPARE(dialogs.prompts()[0].text,
+                     QStringLiteral("Ulvenra-Yedek veri tabanı dosyası(*.ulv)|*.ulv|Tüm Dosyalar(*.*)|*.*|"));
+            QCOMPARE(dialogs.last().text, QStringLiteral("Veritabanı Yedekleme İşlemi Tamamlandı."));
+        }
+        Store copy;
+        copy.open(target, Store::Missing::Fail);
+        QCOMPARE(copy.text(QStringLiteral("SELECT \"dersadı\" FROM \"dersler\"")), QStringLiteral("Fizik"));
+        copy.close();
+
+        // An existing name: No opens the dialog again, a cancel then ends without a word.
+        {
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(target).press(Dialogs::No).cancelFile();
+            w->BtnYedekAl->click();
+            QCOMPARE(dialogs.prompts()[1].text, QStringLiteral("Bu isimde bir dosya zaten kayıtlı. Değiştirilsin mi?"));
+            QCOMPARE(dialogs.prompts()[1].title, QStringLiteral("Uyarı"));
+            QCOMPARE(dialogs.prompts().size(), 3);
+        }
+        // Yes replaces it.
+        Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Kimya')"));
+        {
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(target).press(Dialogs::Yes).press(Dialogs::Ok);
+            w->BtnYedekAl->click();
+        }
+        copy.open(target, Store::Missing::Fail);
+        QCOMPARE(copy.text(QStringLiteral("SELECT count(*) FROM \"dersler\"")), QStringLiteral("2"));
+        copy.close();
+
+        // Onto the store's own file: refused, the store untouched.
+        {
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(store.path()).press(Dialogs::Ok);
+            w->BtnYedekAl->click();
+            QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+        }
+        QCOMPARE(count(QStringLiteral("dersler")), 2);
+        w->closeWindow();
+    }
+
+    void restoreDialogs() {
+        TempStore store;
+        AnaFrm main;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Şimdiki Okul')"));
+        KurumBilgiAl();
+        main.refreshCaption();
+        QTemporaryDir out;
+        const QString junk = out.filePath(QStringLiteral("bos.ulv"));
+        QFile(junk).open(QIODevice::WriteOnly);
+        auto* w = new Frm10VeritabaniTemizleme;
+        w->open();
+        {
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(junk).press(Dialogs::Ok);
+            w->BtnGeriYukle->click();
+            QCOMPARE(dialogs.prompts()[0].title, QStringLiteral("YEDEK VERİ TABANI AÇ"));
+            QCOMPARE(dialogs.last().title, QStringLiteral("Hata Oluştu."));
+            QVERIFY(dialogs.last().text.endsWith(
+                QStringLiteral("\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp tekrar deneyiniz.")));
+        }
+        QCOMPARE(main.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Şimdiki Okul"));
+        QCOMPARE(count(QStringLiteral("Kurum")), 1);
+
+        const QString older = out.filePath(QStringLiteral("eski.ulv"));
+        {
+            Store s;
+            s.open(older);
+            s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
+            s.exec(QStringLiteral("INSERT INTO \"Kurum\" VALUES ('', 'Geçen Yılın Okulu')"));
+        }
+        {
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(older).press(Dialogs::Ok);
+            w->BtnGeriYukle->click();
+            QCOMPARE(dialogs.last().text, QStringLiteral("Veritabanı geri yükleme işlemi tamamlandı."));
+        }
+        QCOMPARE(main.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Geçen Yılın Okulu"));
+        QCOMPARE(Baglanti().columns(QStringLiteral("Kurum")).size(), 22);
+        QCOMPARE(Baglanti().tableNames().size(), 12);
+        {
+            ExpectDialogs dialogs;
+            dialogs.cancelFile();
+            w->BtnGeriYukle->click();
+        }
+        w->closeWindow();
+    }
+};
+
+QTEST_MAIN(TestSettingsWindows)
+#include "tst_settingswindows.moc"
