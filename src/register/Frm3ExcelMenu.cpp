@@ -1,6 +1,5 @@
 #include "Frm3ExcelMenu.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,13 +8,14 @@
 #include <QVBoxLayout>
 
 #include "Frm3Excell.h"
+#include "widgets/CaptionedFrame.h"
 #include "Frm3Excell2.h"
 
 Frm3ExcelMenu::Frm3ExcelMenu(QWidget* parent) : ChildWindow(parent) {
     setObjectName(QStringLiteral("Frm3ExcelMenu"));
     setWindowTitle(QStringLiteral("EXCELL' DEN VERİ ALMA İŞLEMLERİ"));
 
-    auto* frame = new QGroupBox(QStringLiteral("Verilerin alınacağı Excel şablonu seçimi"), this);
+    auto* frame = new CaptionedFrame(QStringLiteral("Verilerin alınacağı Excel şablonu seçimi"), this);
     frame->setObjectName(QStringLiteral("FrameXP1"));
     auto* picture = new QLabel(frame);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -40,6 +40,7 @@ Frm3ExcelMenu::Frm3ExcelMenu(QWidget* parent) : ChildWindow(parent) {
     buttons->addWidget(devam);
     buttons->addWidget(iptal);
     auto* inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(10, 22, 10, 10);
     inner->addLayout(top);
     inner->addLayout(buttons);
     auto* outer = new QVBoxLayout(this);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +16,14 @@
 #include "ImportSource.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
+#include "widgets/CaptionedFrame.h"
 #include "grid/Grid.h"
 #include "workbook/Workbook.h"
 
 namespace {
+
+// Room inside a captioned frame for its caption at the top.
+const QMargins kFrameMargins(10, 22, 10, 10);
 
 // The grid's rows as the transfer reads them.
 class GridSource : public ImportSource {
@@ -73,7 +76,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     setWindowTitle(QStringLiteral("EXCELL' den VERİ ALMA İŞLEMİ"));
 
     // Page 1: how the sheet must look.
-    Frame1 = new QGroupBox(QStringLiteral("Açıklama ..."), this);
+    Frame1 = new CaptionedFrame(QStringLiteral("Açıklama ..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     QLabel* label1 = label(QStringLiteral("Label1"), texts.label1, Frame1);
     label1->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
@@ -83,19 +86,22 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
     }
-    auto* frameXP1 = new QGroupBox(QStringLiteral("Excell sayfasındaki sütunların dizilişi aşağıdaki gibi olmalıdır."), Frame1);
+    auto* frameXP1 = new CaptionedFrame(QStringLiteral("Excell sayfasındaki sütunların dizilişi aşağıdaki gibi olmalıdır."), Frame1);
     frameXP1->setObjectName(QStringLiteral("FrameXP1"));
     QLabel* picture = label(QStringLiteral("Picture1"), columnsPicture(texts.columns), frameXP1);
     picture->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(frameXP1))->addWidget(picture);
+    auto* pictureLayout = new QVBoxLayout(frameXP1);
+    pictureLayout->setContentsMargins(kFrameMargins);
+    pictureLayout->addWidget(picture);
     auto* page1 = new QVBoxLayout(Frame1);
+    page1->setContentsMargins(kFrameMargins);
     page1->addWidget(label1);
     page1->addSpacing(8);
     page1->addWidget(label2);
     page1->addWidget(frameXP1, 1);
 
     // Page 2: the workbook and its sheet.
-    Frame2 = new QGroupBox(QStringLiteral("Excel dosyasının bulunduğu yolu belirleme ..."), this);
+    Frame2 = new CaptionedFrame(QStringLiteral("Excel dosyasının bulunduğu yolu belirleme ..."), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Text1 = new QPlainTextEdit(Frame2);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -107,6 +113,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setEnabled(false);
     auto* page2 = new QGridLayout(Frame2);
+    page2->setContentsMargins(kFrameMargins);
     page2->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Excell dosyasının adı :"), Frame2), 0, 0, 1, 2);
     page2->addWidget(Text1, 1, 0);
     page2->addWidget(PelidorXPButton3, 1, 1, Qt::AlignTop);
@@ -118,7 +125,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     page2->setRowStretch(3, 1);
 
     // Page 3: the rows.
-    Frame3 = new QGroupBox(QStringLiteral("Verileri Veritabanına aktarma ..."), this);
+    Frame3 = new CaptionedFrame(QStringLiteral("Verileri Veritabanına aktarma ..."), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     QLabel* label9 = label(QStringLiteral("Label9"), texts.label9, Frame3);
     Grid1 = new Grid(Frame3);
@@ -132,6 +139,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     page3Bottom->addStretch(1);
     page3Bottom->addWidget(PelidorXPButton4);
     auto* page3 = new QVBoxLayout(Frame3);
+    page3->setContentsMargins(kFrameMargins);
     page3->addWidget(label9);
     page3->addWidget(Grid1, 1);
     page3->addLayout(page3Bottom);
@@ -149,7 +157,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     buttons->addWidget(KapatButon);
 
     auto* pages = new QGridLayout;
-    for (QGroupBox* frame : {Frame1, Frame2, Frame3}) pages->addWidget(frame, 0, 0);
+    for (CaptionedFrame* frame : {Frame1, Frame2, Frame3}) pages->addWidget(frame, 0, 0);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(pages, 1);
     outer->addLayout(buttons);

@@ -8,7 +8,7 @@
 
 class Grid;
 class QCheckBox;
-class QGroupBox;
+class CaptionedFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -80,9 +80,9 @@ protected:
 private:
     void showPage(int page);
 
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
-    QGroupBox* Frame3;
+    CaptionedFrame* Frame1;
+    CaptionedFrame* Frame2;
+    CaptionedFrame* Frame3;
     QPlainTextEdit* Text1;
     QLineEdit* Text2;
     QListWidget* List1;
