@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "Frm3Excell.h"
-#include "widgets/CaptionedFrame.h"
 #include "Frm3Excell2.h"
+#include "widgets/CaptionedFrame.h"
 
 Frm3ExcelMenu::Frm3ExcelMenu(QWidget* parent) : ChildWindow(parent) {
     setObjectName(QStringLiteral("Frm3ExcelMenu"));
@@ -63,4 +63,6 @@ void Frm3ExcelMenu::BtnDevam_Click() {
     closeWindow();
 }
 
-void Frm3ExcelMenu::Btniptal_Click() { closeWindow(); }
+void Frm3ExcelMenu::Btniptal_Click() {
+    closeWindow();
+}

@@ -53,8 +53,13 @@ void Frm3Excell::setUpGrid() {
     Grid1->setCols(7);
     Grid1->setWordWrap(true);
     Grid1->setRowHeight(0, 480);
-    const QStringList headings = {QString(), QStringLiteral("SIRA"), QStringLiteral("NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"),
-                                  QStringLiteral("SINIF"), QStringLiteral("DERS"), QStringLiteral("ÖĞRETMEN")};
+    const QStringList headings = {QString(),
+                                  QStringLiteral("SIRA"),
+                                  QStringLiteral("NO"),
+                                  QStringLiteral("ÖĞRENCİ AD SOYAD"),
+                                  QStringLiteral("SINIF"),
+                                  QStringLiteral("DERS"),
+                                  QStringLiteral("ÖĞRETMEN")};
     Grid1->setRowTexts(0, headings);
     for (int c = 1; c <= 6; ++c) Grid1->setCellAlignment(0, c, Qt::AlignCenter);
     // The grid spans the window less its frames; the columns share it in 32 parts.
@@ -69,7 +74,7 @@ void Frm3Excell::readSheet(const Worksheet& sheet, int lastRow) {
     sink.row = [this](int taken, const QStringList& cells) {
         const int row = Grid1->addRow();
         Grid1->setChecked(row, 0, true);
-        showNewRow(row);
+        noteRow(row);
         Grid1->setText(row, 1, QString::number(taken));
         Grid1->setRowTexts(row, cells, 2);
     };

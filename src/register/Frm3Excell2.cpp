@@ -21,9 +21,9 @@ ImportWizard::Texts texts() {
     t.label9 = QStringLiteral("Excell sayfasındaki verileri görmek için \"VERİLERİ GÖSTER\" butonuna tıklatınız.");
     t.showButton = QStringLiteral("VERİLERİ GÖSTER");
     t.boldButtons = true;
-    t.columns = {QStringLiteral("Öğrenci No"), QStringLiteral("(dolu)"), QStringLiteral("Adı Soyadı"),
-                 QStringLiteral("Okulu"), QStringLiteral("Sınıfı / Şubesi"), QStringLiteral("Telefon"),
-                 QStringLiteral("Ders 1"), QStringLiteral("Ders 2"), QStringLiteral("...")};
+    t.columns = {QStringLiteral("Öğrenci No"), QStringLiteral("(dolu)"),          QStringLiteral("Adı Soyadı"),
+                 QStringLiteral("Okulu"),      QStringLiteral("Sınıfı / Şubesi"), QStringLiteral("Telefon"),
+                 QStringLiteral("Ders 1"),     QStringLiteral("Ders 2"),          QStringLiteral("...")};
     return t;
 }
 
@@ -69,10 +69,12 @@ void Frm3Excell2::readSheet(const Worksheet& sheet, int lastRow) {
         CBoxTumu->setChecked(false);
         SecimKontrol();
     };
-    sink.row = [this](int, const QStringList& cells) { showNewRow(Grid1->addRow(cells)); };
+    sink.row = [this](int, const QStringList& cells) { noteRow(Grid1->addRow(cells)); };
     sink.letMessageLoopRun = [this] { letMessageLoopRun(true); };
     LayoutReader::readNewer(sheet, lastRow, sink);
     if (Grid1->cols() > 12) Grid1->setFrozenCols(3);
 }
 
-void Frm3Excell2::afterTicking() { Grid1->setFixedRows(1); }
+void Frm3Excell2::afterTicking() {
+    Grid1->setFixedRows(1);
+}

@@ -1,5 +1,8 @@
 #include "ImportTransfer.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "ImportRules.h"
 #include "ImportSource.h"
 #include "store/Store.h"
@@ -17,9 +20,21 @@ QString keyOf(std::initializer_list<QString> values) {
     return key;
 }
 
+QString errorText(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+StoreError storeError(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return StoreError(ok ? code : 1, errorText(error));
+}
+
 }  // namespace
 
 ImportTransfer::ImportTransfer(ImportLayout layout, Store& store) : layout_(layout), store_(store) {}
+
+ImportTransfer::~ImportTransfer() = default;
 
 void ImportTransfer::loadKeys() {
     offerings_.clear();
@@ -31,51 +46,82 @@ void ImportTransfer::loadKeys() {
     while (q.next()) pupils_.insert(keyOf({q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"]}));
     q = store_.query(
         QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "drssınıf", "dersadı" FROM "ögrencidersleri")"));
-    while (q.next()) enrolments_.insert(keyOf({q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"drssınıf"], q[u"dersadı"]}));
+    while (q.next())
+        enrolments_.insert(keyOf({q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"drssınıf"], q[u"dersadı"]}));
 }
 
-bool ImportTransfer::step(QSet<QString>& keys, const QString& key, const QString& sql, const QVariantList& values,
+// The statements of the steps, prepared once for the whole transfer.
+struct ImportTransfer::Statements {
+    QSqlQuery savepoint, release, rollbackTo;
+    QSqlQuery offering, pupilNewer, pupilOlder, enrolment;
+};
+
+void ImportTransfer::prepare() {
+    statements_ = std::make_unique<Statements>();
+    Statements& s = *statements_;
+    const auto make = [this](QSqlQuery& q, const QString& sql) {
+        q = QSqlQuery(store_.database());
+        if (!q.prepare(sql)) throw storeError(q.lastError());
+    };
+    make(s.savepoint, QStringLiteral("SAVEPOINT import_step"));
+    make(s.release, QStringLiteral("RELEASE import_step"));
+    make(s.rollbackTo, QStringLiteral("ROLLBACK TO import_step"));
+    make(s.offering, QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "drssaati", "blok") )"
+                                    "VALUES (?, ?, ?, '2', '2')"));
+    make(s.pupilNewer,
+         QStringLiteral(R"(INSERT INTO "ögrenciler" ("ögrsınıf", "şube", "ögrno", "adsoyad", "okul", "ögrtlf") )"
+                        "VALUES (?, ?, ?, ?, ?, ?)"));
+    make(s.pupilOlder,
+         QStringLiteral(R"(INSERT INTO "ögrenciler" ("ögrsınıf", "şube", "ögrno", "adsoyad") VALUES (?, ?, ?, ?))"));
+    make(s.enrolment,
+         QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", )"
+                        R"("dersadı", "ögretmen") VALUES (?, ?, ?, ?, ?, ?, ?))"));
+}
+
+// One insert-if-missing: nothing when the key is known; otherwise the row is added inside a
+// savepoint of its own, and a failure is recorded and skipped. Should the failure have taken the
+// whole transaction with it, the transfer cannot go on and ends with the error.
+void ImportTransfer::step(QSet<QString>& keys, const QString& key, QSqlQuery& insert, const QVariantList& values,
                           int& added) {
-    if (keys.contains(key)) return true;
-    try {
-        Transaction savepoint(store_);
-        store_.exec(sql, values);
-        savepoint.commit();
-    } catch (const StoreError& e) {
-        rowFailed_ = true;
-        const QString why = QStringLiteral("%1 (hata kodu %2)").arg(e.text()).arg(e.code());
-        if (!result_.errors.contains(why)) result_.errors.append(why);
-        return false;
+    if (keys.contains(key)) return;
+    Statements& s = *statements_;
+    if (!s.savepoint.exec()) throw storeError(s.savepoint.lastError());
+    for (int i = 0; i < values.size(); ++i) {
+        const QString v = values[i].toString();
+        insert.bindValue(i, v.isNull() ? QString(QLatin1String("")) : v);
     }
+    if (!insert.exec()) {
+        const QSqlError error = insert.lastError();
+        insert.finish();
+        if (!s.rollbackTo.exec() || !s.release.exec()) throw storeError(error);
+        rowFailed_ = true;
+        const QString why = QStringLiteral("%1 (hata kodu %2)").arg(errorText(error), error.nativeErrorCode());
+        if (!result_.errors.contains(why)) result_.errors.append(why);
+        return;
+    }
+    if (!s.release.exec()) throw storeError(s.release.lastError());
     keys.insert(key);
     ++added;
-    return true;
 }
 
 void ImportTransfer::DersleriAktar() {
-    step(offerings_, keyOf({row_.drssinif, row_.dersadi, row_.ogretmen}),
-         QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "drssaati", "blok") )"
-                        "VALUES (?, ?, ?, '2', '2')"),
+    step(offerings_, keyOf({row_.drssinif, row_.dersadi, row_.ogretmen}), statements_->offering,
          {row_.drssinif, row_.dersadi, row_.ogretmen}, result_.offeringsAdded);
 }
 
 void ImportTransfer::OgrencileriAktar() {
     const QString key = keyOf({row_.ogrsinif, row_.sube, row_.ogrno, row_.adsoyad});
     if (layout_ == ImportLayout::Newer)
-        step(pupils_, key,
-             QStringLiteral(R"(INSERT INTO "ögrenciler" ("ögrsınıf", "şube", "ögrno", "adsoyad", "okul", "ögrtlf") )"
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
+        step(pupils_, key, statements_->pupilNewer,
              {row_.ogrsinif, row_.sube, row_.ogrno, row_.adsoyad, row_.okul, row_.ogrtlf}, result_.pupilsAdded);
     else
-        step(pupils_, key,
-             QStringLiteral(R"(INSERT INTO "ögrenciler" ("ögrsınıf", "şube", "ögrno", "adsoyad") VALUES (?, ?, ?, ?))"),
-             {row_.ogrsinif, row_.sube, row_.ogrno, row_.adsoyad}, result_.pupilsAdded);
+        step(pupils_, key, statements_->pupilOlder, {row_.ogrsinif, row_.sube, row_.ogrno, row_.adsoyad},
+             result_.pupilsAdded);
 }
 
 void ImportTransfer::OgrenciDersleriAktar() {
     step(enrolments_, keyOf({row_.ogrsinif, row_.sube, row_.ogrno, row_.drssinif, row_.dersadi}),
-         QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", )"
-                        R"("dersadı", "ögretmen") VALUES (?, ?, ?, ?, ?, ?, ?))"),
+         statements_->enrolment,
          {row_.ogrsinif, row_.sube, row_.ogrno, row_.adsoyad, row_.drssinif, row_.dersadi, row_.ogretmen},
          result_.enrolmentsAdded);
 }
@@ -106,12 +152,15 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
     result_ = Result();
     Transaction transaction(store_);
     loadKeys();
+    prepare();
     const int rows = source.rowCount();
     const int columns = source.columnCount();
     for (int i = 1; i < rows; ++i) {
-        if (showRow) showRow(i);
         if (!source.isTicked(i)) continue;
-        if (i % messageLoopEvery() == 0 && letMessageLoopRun) letMessageLoopRun();
+        if (i % messageLoopEvery() == 0) {
+            if (showRow) showRow(i);
+            if (letMessageLoopRun) letMessageLoopRun();
+        }
         rowFailed_ = false;
         const bool hasClass = fillPupil(source, i);
         if (layout_ == ImportLayout::Older) {
@@ -141,17 +190,20 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
         }
         if (rowFailed_) ++result_.rowsFailed;
     }
+    if (showRow && rows > 1) showRow(rows - 1);
+    statements_.reset();
     transaction.commit();
     return result_;
 }
 
 QString ImportTransfer::Result::message() const {
     if (ok()) return QStringLiteral("Aktarma işlemi başarıyla tamamlandı...");
-    QString text = QStringLiteral("Aktarma işlemi tamamlandı, ancak %1 satır aktarılamadı.")
-                       .arg(rowsWithoutClass + rowsFailed);
+    QString text =
+        QStringLiteral("Aktarma işlemi tamamlandı, ancak %1 satır aktarılamadı.").arg(rowsWithoutClass + rowsFailed);
     if (rowsWithoutClass > 0)
-        text += QStringLiteral("\r\n\r\n%1 satırın SINIF bilgisinden sınıf okunamadı (sınıf ile şube \"/\" ile "
-                               "ayrılmamış); bu satırlar aktarılmadı.")
+        text += QStringLiteral(
+                    "\r\n\r\n%1 satırın SINIF bilgisinden sınıf okunamadı (sınıf ile şube \"/\" ile "
+                    "ayrılmamış); bu satırlar aktarılmadı.")
                     .arg(rowsWithoutClass);
     if (rowsFailed > 0)
         text += QStringLiteral("\r\n\r\n%1 satırın bazı kayıtları veritabanına yazılamadı: %2")

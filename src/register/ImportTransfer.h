@@ -2,7 +2,9 @@
 
 #include <QSet>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
+#include <memory>
 
 #include "ImportRow.h"
 
@@ -28,8 +30,10 @@ public:
     };
 
     ImportTransfer(ImportLayout layout, Store& store);
+    ~ImportTransfer();
 
-    // Moves the window's current cell to a row before it is looked at.
+    // Moves the window's current cell to a row. The screen only shows it when the message loop
+    // runs, so it is called before each time the loop runs and for the last row.
     std::function<void(int row)> showRow;
     // Lets queued window messages run (before every 50th row of the older layout, every 30th of
     // the newer one, when that row is ticked).
@@ -50,11 +54,14 @@ private:
     void OgrencileriAktar();
     void OgrenciDersleriAktar();
     void loadKeys();
-    bool step(QSet<QString>& keys, const QString& key, const QString& sql, const QVariantList& values, int& added);
+    struct Statements;
+    void prepare();
+    void step(QSet<QString>& keys, const QString& key, class QSqlQuery& insert, const QVariantList& values, int& added);
 
     ImportLayout layout_;
     Store& store_;
     ImportRow row_;
+    std::unique_ptr<Statements> statements_;
     QSet<QString> offerings_, pupils_, enrolments_;
     bool rowFailed_ = false;
     Result result_;

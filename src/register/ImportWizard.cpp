@@ -16,8 +16,8 @@
 #include "ImportSource.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
-#include "widgets/CaptionedFrame.h"
 #include "grid/Grid.h"
+#include "widgets/CaptionedFrame.h"
 #include "workbook/Workbook.h"
 
 namespace {
@@ -62,7 +62,8 @@ QString columnsPicture(const QStringList& columns) {
         letters += QStringLiteral("<td align=center bgcolor=#d4d0c8><b>%1</b></td>").arg(QChar(u'A' + i));
         names += QStringLiteral("<td align=center>%1</td>").arg(columns[i].toHtmlEscaped());
     }
-    return QStringLiteral("<table align=center border=1 cellspacing=0 cellpadding=3><tr>%1</tr><tr>%2</tr></table>").arg(letters, names);
+    return QStringLiteral("<table align=center border=1 cellspacing=0 cellpadding=3><tr>%1</tr><tr>%2</tr></table>")
+        .arg(letters, names);
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
     }
-    auto* frameXP1 = new CaptionedFrame(QStringLiteral("Excell sayfasındaki sütunların dizilişi aşağıdaki gibi olmalıdır."), Frame1);
+    auto* frameXP1 =
+        new CaptionedFrame(QStringLiteral("Excell sayfasındaki sütunların dizilişi aşağıdaki gibi olmalıdır."), Frame1);
     frameXP1->setObjectName(QStringLiteral("FrameXP1"));
     QLabel* picture = label(QStringLiteral("Picture1"), columnsPicture(texts.columns), frameXP1);
     picture->setAlignment(Qt::AlignCenter);
@@ -117,8 +119,9 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     page2->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Excell dosyasının adı :"), Frame2), 0, 0, 1, 2);
     page2->addWidget(Text1, 1, 0);
     page2->addWidget(PelidorXPButton3, 1, 1, Qt::AlignTop);
-    page2->addWidget(label(QStringLiteral("Label7"), QStringLiteral("Excell dosyasındaki sayfanın adını seçiniz."), Frame2),
-                     2, 0, 1, 2);
+    page2->addWidget(
+        label(QStringLiteral("Label7"), QStringLiteral("Excell dosyasındaki sayfanın adını seçiniz."), Frame2), 2, 0, 1,
+        2);
     page2->addWidget(List1, 3, 0, 1, 2);
     page2->addWidget(label(QStringLiteral("Label6"), QStringLiteral("SAYFA ADI:"), Frame2), 4, 0, 1, 2);
     page2->addWidget(Text2, 5, 0);
@@ -147,7 +150,8 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     // Below the pages.
     GeriButon = button(QStringLiteral("GeriButon"), QStringLiteral("< Geri"), this);
     ileriButon = button(QStringLiteral("ileriButon"), QStringLiteral("İleri >"), this);
-    PelidorXPButton6 = button(QStringLiteral("PelidorXPButton6"), QStringLiteral("DATAYA AKTAR ..."), this, texts.boldButtons);
+    PelidorXPButton6 =
+        button(QStringLiteral("PelidorXPButton6"), QStringLiteral("DATAYA AKTAR ..."), this, texts.boldButtons);
     KapatButon = button(QStringLiteral("KapatButon"), QStringLiteral("Kapat"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(GeriButon);
@@ -183,7 +187,9 @@ void ImportWizard::load() {
     setUpGrid();
 }
 
-bool ImportWizard::queryUnload() { return !busy_; }
+bool ImportWizard::queryUnload() {
+    return !busy_;
+}
 
 void ImportWizard::showPage(int page) {
     page_ = page;
@@ -219,7 +225,9 @@ void ImportWizard::GeriButon_Click() {
     }
 }
 
-void ImportWizard::KapatButon_Click() { closeWindow(); }
+void ImportWizard::KapatButon_Click() {
+    closeWindow();
+}
 
 void ImportWizard::List1_Click(int index) {
     if (index < 0 || index >= List1->count()) return;
@@ -266,7 +274,9 @@ void ImportWizard::PelidorXPButton4_Click() {
         setEnabled(false);
         busy_ = true;
         const int lastRow = sheet.lastUsedRow();
+        beginRows();
         readSheet(sheet, lastRow);
+        finishRows();
         if (Grid1->rows() > 1) {
             CBoxTumu->setEnabled(true);
             if (CBoxTumu->isChecked())
@@ -281,10 +291,12 @@ void ImportWizard::PelidorXPButton4_Click() {
         Dialogs::message(displayMessage(), Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
         Dialogs::normalCursor();
     } catch (const WorkbookError& e) {
+        finishRows();
         busy_ = false;
         setEnabled(true);
         HataGoster(e.code(), e.text());
     } catch (const std::exception& e) {
+        finishRows();
         busy_ = false;
         setEnabled(true);
         HataGoster(0, QString::fromLocal8Bit(e.what()));
@@ -298,20 +310,21 @@ void ImportWizard::PelidorXPButton6_Click() {
     Dialogs::busyCursor();
     GridSource source(Grid1);
     ImportTransfer transfer(layout_, Baglanti());
-    transfer.showRow = [this](int row) {
-        Grid1->setCurrentCell(row, 0);
-        Grid1->showCell(row, 0);
-    };
+    transfer.showRow = [this](int row) { noteRow(row); };
+    beginRows();
     transfer.letMessageLoopRun = [this] { letMessageLoopRun(false); };
     ImportTransfer::Result result;
     try {
         result = transfer.run(source);
+        finishRows();
     } catch (const StoreError& e) {
+        finishRows();
         busy_ = false;
         setEnabled(true);
         HataGoster(e);
         return;
     } catch (const std::exception& e) {
+        finishRows();
         busy_ = false;
         setEnabled(true);
         HataGoster(0, QString::fromLocal8Bit(e.what()));
@@ -350,12 +363,32 @@ void ImportWizard::SecimKontrol() {
 }
 
 void ImportWizard::letMessageLoopRun(bool userInput) {
+    const bool show = !shown_.isValid() || shown_.elapsed() >= 100;
+    if (show) {
+        Grid1->setRedraw(true);
+        if (pendingRow_ >= 0 && pendingRow_ < Grid1->rows()) showRow(pendingRow_);
+        shown_.restart();
+    }
     // The window is disabled and cannot close meanwhile; during the transfer no user input is
     // taken at all, so no other window writes into the open transaction.
     QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    if (show) Grid1->setRedraw(false);
 }
 
-void ImportWizard::showNewRow(int row) {
+void ImportWizard::beginRows() {
+    pendingRow_ = -1;
+    shown_.invalidate();
+    Grid1->setRedraw(false);
+}
+
+void ImportWizard::finishRows() {
+    Grid1->setRedraw(true);
+    if (pendingRow_ >= 0 && pendingRow_ < Grid1->rows()) showRow(pendingRow_);
+    pendingRow_ = -1;
+    shown_.invalidate();
+}
+
+void ImportWizard::showRow(int row) {
     Grid1->setCurrentCell(row, 0);
     Grid1->showCell(row, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include "ChildWindow.h"
@@ -69,8 +70,13 @@ protected:
 
     // Runs queued window messages while a long step goes on.
     void letMessageLoopRun(bool userInput);
-    // Shows a newly appended row as the current one.
-    void showNewRow(int row);
+    // The row a long step has reached. It becomes the grid's current row, scrolled into view, when
+    // the message loop runs and when the step ends (finishRows()). In between the grid is not
+    // brought up to date, and when the loop runs only a few times a second: each time costs a
+    // layout and a repaint of the grid.
+    void beginRows();
+    void noteRow(int row) { pendingRow_ = row; }
+    void finishRows();
 
     ImportLayout layout_;
     Grid* Grid1;
@@ -92,6 +98,10 @@ private:
     QPushButton* PelidorXPButton3;
     QPushButton* PelidorXPButton4;
 
+    void showRow(int row);
+
+    int pendingRow_ = -1;
+    QElapsedTimer shown_;
     int page_ = 1;
     QString sayfaAdi_;
     bool busy_ = false;

@@ -32,8 +32,9 @@ int LayoutReader::readOlder(const Worksheet& sheet, int lastRow, const Sink& sin
 int LayoutReader::readNewer(const Worksheet& sheet, int lastRow, const Sink& sink) {
     const int n = headingCount(sheet);
     if (n == 0)
-        throw WorkbookError(WorkbookError::UnexpectedLayout,
-                            QStringLiteral("\"%1\" sayfasının A1 hücresi boş: başlık satırı bulunamadı.").arg(sheet.name()));
+        throw WorkbookError(
+            WorkbookError::UnexpectedLayout,
+            QStringLiteral("\"%1\" sayfasının A1 hücresi boş: başlık satırı bulunamadı.").arg(sheet.name()));
     if (sink.begin) sink.begin(n);
     return readRows(sheet, 1, lastRow, n, sink);
 }

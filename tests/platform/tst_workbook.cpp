@@ -125,7 +125,8 @@ private slots:
             counts << s.nonEmptyCells;
             QCOMPARE(s.type, int(Worksheet::Normal));
         }
-        QCOMPARE(names, (QStringList{u"Öğrenci Tercihleri"_qs, u"Boş Sayfa"_qs, u"B1 Boş"_qs, u"Boşluklu"_qs, u"A1 Boş"_qs}));
+        QCOMPARE(names,
+                 (QStringList{u"Öğrenci Tercihleri"_qs, u"Boş Sayfa"_qs, u"B1 Boş"_qs, u"Boşluklu"_qs, u"A1 Boş"_qs}));
         QCOMPARE(counts, (QList<qint64>{60, 0, 24, 12, 5}));
         const Worksheet& sheet = book.worksheet(u"Öğrenci Tercihleri"_qs);
         QCOMPARE(sheet.lastUsedRow(), 8);

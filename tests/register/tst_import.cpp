@@ -11,7 +11,9 @@
 
 namespace {
 
-QString fixture(const QString& name) { return fixturePath(QStringLiteral("workbook/") + name); }
+QString fixture(const QString& name) {
+    return fixturePath(QStringLiteral("workbook/") + name);
+}
 
 // The rows of an import window without the window: row 0 the headings, then the rows taken.
 class TableSource : public ImportSource {
@@ -65,8 +67,9 @@ QStringList pupils() {
         R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad", "okul", "ögrtlf", "puan", "velitlf" FROM "ögrenciler" ORDER BY rowid)"));
 }
 QStringList enrolments() {
-    return tableRows(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı", "ögretmen", )"
-                                    R"("puan", "okul", "grup", "gün", "saat", "derslik" FROM "ögrencidersleri" ORDER BY rowid)"));
+    return tableRows(
+        QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı", "ögretmen", )"
+                       R"("puan", "okul", "grup", "gün", "saat", "derslik" FROM "ögrencidersleri" ORDER BY rowid)"));
 }
 
 }  // namespace
@@ -82,14 +85,15 @@ private slots:
         QTest::addColumn<QString>("branch");
         QTest::newRow("9") << u"9. Sınıf / A Şubesi"_qs << true << u"9. SINIF"_qs << u"A Şubesi"_qs;
         QTest::newRow("12") << u"12. Sınıf / B Şubesi"_qs << true << u"12. SINIF"_qs << u"B Şubesi"_qs;
-        QTest::newRow("school before a dash") << u"X Lisesi - 10. Sınıf / C Şubesi"_qs << true << u"10. SINIF"_qs
-                                              << u"C Şubesi"_qs;
+        QTest::newRow("school before a dash")
+            << u"X Lisesi - 10. Sınıf / C Şubesi"_qs << true << u"10. SINIF"_qs << u"C Şubesi"_qs;
         QTest::newRow("last dash counts") << u"A - B - 11. sınıf / D"_qs << true << u"11. SINIF"_qs << u"D"_qs;
-        QTest::newRow("no dash, no digit: from the 2nd character") << u" 12. Sınıf / B Şubesi"_qs << true
-                                                                   << u"12. SINIF"_qs << u"B Şubesi"_qs;
-        QTest::newRow("long branch cut to 8") << u"11. Sınıf / Fen Bilimleri Şubesi"_qs << true << u"11. SINIF"_qs
-                                              << u"Fen Bili"_qs;
-        QTest::newRow("branch keeps its case") << u"12. sınıf / b şubesi"_qs << true << u"12. SINIF"_qs << u"b şubesi"_qs;
+        QTest::newRow("no dash, no digit: from the 2nd character")
+            << u" 12. Sınıf / B Şubesi"_qs << true << u"12. SINIF"_qs << u"B Şubesi"_qs;
+        QTest::newRow("long branch cut to 8")
+            << u"11. Sınıf / Fen Bilimleri Şubesi"_qs << true << u"11. SINIF"_qs << u"Fen Bili"_qs;
+        QTest::newRow("branch keeps its case")
+            << u"12. sınıf / b şubesi"_qs << true << u"12. SINIF"_qs << u"b şubesi"_qs;
         QTest::newRow("Turkish capitals") << u"Ek - iöüçğış / x"_qs << true << u"İÖÜÇĞIŞ"_qs << u"x"_qs;
         QTest::newRow("no blank before the slash") << u"9. Sınıf/A"_qs << true << u"9. SINI"_qs << u""_qs;
         QTest::newRow("empty class part") << u"9/A"_qs << true << u""_qs << u""_qs;
@@ -226,16 +230,17 @@ private slots:
     void transferOlder() {
         QFETCH(QString, file);
         TempStore store;
-        const TableSource source = readSheet(QString(file).replace(u"yeni"_qs, u"eski"_qs), "Sayfa1", ImportLayout::Older);
+        const TableSource source =
+            readSheet(QString(file).replace(u"yeni"_qs, u"eski"_qs), "Sayfa1", ImportLayout::Older);
         ImportTransfer transfer(ImportLayout::Older, Baglanti());
         const ImportTransfer::Result result = transfer.run(source);
 
         QCOMPARE(offerings(), (QStringList{u"9. SINIF|Matematik1 İleri|Ahmet Kaya|2|2|"_qs,
                                            u"9. SINIF|Matematik1 İleri|Zeynep Ak|2|2|"_qs,
                                            u"10. SINIF|Fizik|Mehmet Demir|2|2|"_qs, u"11. SINIF||Ali Veli|2|2|"_qs}));
-        QCOMPARE(pupils(), (QStringList{u"9. SINIF|A Şubesi|101|Ayşe Yılmaz||||"_qs,
-                                        u"10. SINIF|C Şubesi|102|Can Öztürk||||"_qs,
-                                        u"11. SINIF|Fen Bili|104|Deniz Şahin||||"_qs}));
+        QCOMPARE(pupils(),
+                 (QStringList{u"9. SINIF|A Şubesi|101|Ayşe Yılmaz||||"_qs, u"10. SINIF|C Şubesi|102|Can Öztürk||||"_qs,
+                              u"11. SINIF|Fen Bili|104|Deniz Şahin||||"_qs}));
         // two teachers for one pupil and lesson: both offerings, one enrolment naming the first teacher
         QCOMPARE(enrolments(),
                  (QStringList{u"9. SINIF|A Şubesi|101|Ayşe Yılmaz|9. SINIF|Matematik1 İleri|Ahmet Kaya||||||"_qs,
@@ -311,7 +316,8 @@ private slots:
                                        R"('Eski Okul', '111', '222'))"));
         Baglanti().exec(QStringLiteral(
             R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı") VALUES ('9. sınıf', 'MATEMATİK', 'ahmet kaya', '3'))"));
-        Baglanti().exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı") VALUES ('9. SINIF', 'Kimya'))"));
+        Baglanti().exec(
+            QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı") VALUES ('9. SINIF', 'Kimya'))"));
         TableSource source;
         source.add({"Öğrenci No", "B", "Adı Soyadı", "Okulu", "Sınıfı", "Telefon", "Matematik", "Kimya", "Fizik"});
         source.add({"101", "x", u"Ayşe Yılmaz"_qs, "Yeni Okul", u"9. Sınıf / A Şubesi"_qs, "999",
@@ -370,7 +376,8 @@ private slots:
         };
         const ImportTransfer::Result result = transfer.run(source);
         QCOMPARE(ran, loopAt);
-        QCOMPARE(seen.size(), rows - 1);
+        QCOMPARE(seen,
+                 loopAt + QList<int>{rows - 1});  // the window's current row moves where the loop runs, and to the end
         QCOMPARE(result.pupilsAdded, rows - 2);
         QVERIFY(result.ok());
         QCOMPARE(result.message(), u"Aktarma işlemi başarıyla tamamlandı..."_qs);
@@ -380,14 +387,15 @@ private slots:
     // the user is told which rows were not written and why.
     void failedStepIsSkipped() {
         TempStore store;
-        Baglanti().exec(QStringLiteral(R"(CREATE TRIGGER "deneme" BEFORE INSERT ON "ögrenciler" WHEN NEW."ögrno" = '102' )"
-                                       R"(BEGIN SELECT RAISE(ABORT, 'deneme hatası'); END)"));
+        Baglanti().exec(
+            QStringLiteral(R"(CREATE TRIGGER "deneme" BEFORE INSERT ON "ögrenciler" WHEN NEW."ögrno" = '102' )"
+                           R"(BEGIN SELECT RAISE(ABORT, 'deneme hatası'); END)"));
         const TableSource source = readSheet("eski.xlsx", "Sayfa1", ImportLayout::Older);
         const ImportTransfer::Result result = ImportTransfer(ImportLayout::Older, Baglanti()).run(source);
         QCOMPARE(result.rowsFailed, 1);
         QCOMPARE(result.rowsWithoutClass, 1);
         QCOMPARE(pupils().size(), 2);
-        QCOMPARE(offerings().size(), 4);  // the offering of the failing row is written
+        QCOMPARE(offerings().size(), 4);   // the offering of the failing row is written
         QCOMPARE(enrolments().size(), 3);  // and its enrolment too
         const QString message = result.message();
         QVERIFY(message.contains(u"2 satır aktarılamadı"_qs));

@@ -19,7 +19,9 @@
 
 namespace {
 
-QString fixture(const QString& name) { return fixturePath(QStringLiteral("workbook/") + name); }
+QString fixture(const QString& name) {
+    return fixturePath(QStringLiteral("workbook/") + name);
+}
 
 template <typename T>
 T* child(QWidget* w, const char* name) {
@@ -29,7 +31,9 @@ T* child(QWidget* w, const char* name) {
 }
 
 int count(const char* table) {
-    return Baglanti().text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(QString::fromUtf8(table)))).toInt();
+    return Baglanti()
+        .text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(QString::fromUtf8(table))))
+        .toInt();
 }
 
 // A real click on a grid cell, so that the grid knows the cell under the mouse.
@@ -308,7 +312,7 @@ private slots:
         clickCell(g, 0, 0);  // the heading row neither
         QCOMPARE(g->checkedCount(0), 1);
         QCOMPARE(g->text(1, 1), u"1"_qs);  // and sorts nothing
-        clickCell(g, 2, 0);  // unticking the only ticked row
+        clickCell(g, 2, 0);                // unticking the only ticked row
         QVERIFY(!transfer->isEnabled());
         all->click();
         QCOMPARE(g->checkedCount(0), 5);

@@ -25,7 +25,8 @@ void Workbook::open(const QString& path) {
     if (path.trimmed().isEmpty() || !info.exists())
         throw WorkbookError(WorkbookError::CannotOpen, QStringLiteral("Dosya bulunamadı: %1").arg(path));
     if (info.isDir())
-        throw WorkbookError(WorkbookError::CannotOpen, QStringLiteral("Bu bir klasör, Excel dosyası değil: %1").arg(path));
+        throw WorkbookError(WorkbookError::CannotOpen,
+                            QStringLiteral("Bu bir klasör, Excel dosyası değil: %1").arg(path));
     if (!info.isReadable())
         throw WorkbookError(WorkbookError::CannotOpen, QStringLiteral("Dosya okunamıyor: %1").arg(path));
     if (info.size() > Limits::fileBytes)
@@ -36,15 +37,19 @@ void Workbook::open(const QString& path) {
     const Format format = detect(path);
     std::unique_ptr<WorkbookReader> reader;
     switch (format) {
-        case Format::Xlsx: reader = std::make_unique<XlsxReader>(path); break;
-        case Format::Xls: reader = std::make_unique<XlsReader>(path); break;
+        case Format::Xlsx:
+            reader = std::make_unique<XlsxReader>(path);
+            break;
+        case Format::Xls:
+            reader = std::make_unique<XlsReader>(path);
+            break;
         case Format::Unknown:
             throw WorkbookError(WorkbookError::NotAWorkbook,
                                 QStringLiteral("Dosya bir Excel çalışma kitabı (.xls, .xlsx) değil: %1").arg(path));
     }
     if (reader->sheetCount() > Limits::sheets)
-        throw WorkbookError(WorkbookError::TooLarge, QStringLiteral("Çalışma kitabında çok fazla sayfa var (%1).")
-                                                         .arg(reader->sheetCount()));
+        throw WorkbookError(WorkbookError::TooLarge,
+                            QStringLiteral("Çalışma kitabında çok fazla sayfa var (%1).").arg(reader->sheetCount()));
     reader_ = std::move(reader);
     path_ = path;
     format_ = format;
@@ -62,21 +67,24 @@ void Workbook::close() {
 
 const Worksheet& Workbook::load(int index) {
     if (!reader_ || index < 0 || index >= loaded_.size())
-        throw WorkbookError(WorkbookError::NoSuchSheet, QStringLiteral("Çalışma kitabında %1. sayfa yok.").arg(index + 1));
+        throw WorkbookError(WorkbookError::NoSuchSheet,
+                            QStringLiteral("Çalışma kitabında %1. sayfa yok.").arg(index + 1));
     if (!loaded_[index]) {
         auto sheet = std::make_shared<Worksheet>(reader_->sheetName(index), reader_->sheetType(index));
         reader_->readSheet(index, *sheet, Limits::cells - cellsRead_);
         cellsRead_ += sheet->nonEmptyCount();
         if (cellsRead_ > Limits::cells)
-            throw WorkbookError(WorkbookError::TooLarge,
-                                QStringLiteral("Çalışma kitabında çok fazla dolu hücre var; en çok %1 okunabilir.")
-                                    .arg(Limits::cells));
+            throw WorkbookError(
+                WorkbookError::TooLarge,
+                QStringLiteral("Çalışma kitabında çok fazla dolu hücre var; en çok %1 okunabilir.").arg(Limits::cells));
         loaded_[index] = std::move(sheet);
     }
     return *loaded_[index];
 }
 
-int Workbook::sheetCount() const { return reader_ ? reader_->sheetCount() : 0; }
+int Workbook::sheetCount() const {
+    return reader_ ? reader_->sheetCount() : 0;
+}
 
 Workbook::SheetInfo Workbook::sheetInfo(int index) {
     const Worksheet& sheet = load(index);
@@ -103,5 +111,6 @@ const Worksheet& Workbook::worksheet(const QString& name) {
                 return load(found);
         }
     }
-    throw WorkbookError(WorkbookError::NoSuchSheet, QStringLiteral("Çalışma kitabında \"%1\" adlı sayfa yok.").arg(name));
+    throw WorkbookError(WorkbookError::NoSuchSheet,
+                        QStringLiteral("Çalışma kitabında \"%1\" adlı sayfa yok.").arg(name));
 }

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "workbook/Worksheet.h"
 #include "workbook/WorkbookError.h"
+#include "workbook/Worksheet.h"
 
 class WorkbookReader;
 
@@ -17,14 +17,14 @@ public:
     // Bounds on what a workbook may hold. Far above any school's lists, far below what would
     // stall the program or exhaust memory.
     struct Limits {
-        static constexpr qint64 fileBytes = 64 * 1024 * 1024;          // the file itself
-        static constexpr qint64 partBytes = 64 * 1024 * 1024;          // one unpacked part of an .xlsx
-        static constexpr qint64 totalBytes = 256 * 1024 * 1024;        // all unpacked parts together
+        static constexpr qint64 fileBytes = 64 * 1024 * 1024;    // the file itself
+        static constexpr qint64 partBytes = 64 * 1024 * 1024;    // one unpacked part of an .xlsx
+        static constexpr qint64 totalBytes = 256 * 1024 * 1024;  // all unpacked parts together
         static constexpr int zipEntries = 10000;
         static constexpr int sheets = 1000;
         static constexpr int rows = 1048576;
         static constexpr int columns = 16384;
-        static constexpr qint64 cells = 2000000;                       // non-empty cells of the whole workbook
+        static constexpr qint64 cells = 2000000;  // non-empty cells of the whole workbook
     };
 
     struct SheetInfo {

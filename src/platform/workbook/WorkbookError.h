@@ -7,13 +7,13 @@
 class WorkbookError : public std::runtime_error {
 public:
     enum Code {
-        CannotOpen = 1001,     // missing, a folder, unreadable
-        NotAWorkbook = 1002,   // neither .xls nor .xlsx by its content
-        Damaged = 1003,        // looks like a workbook but its parts do not read
-        TooLarge = 1004,       // beyond the bounds of Workbook::Limits
-        Encrypted = 1005,      // protected by a password
-        NoSuchSheet = 1006,    // no worksheet of the asked name
-        EmptySheet = 1007,     // the sheet holds no non-empty cell
+        CannotOpen = 1001,        // missing, a folder, unreadable
+        NotAWorkbook = 1002,      // neither .xls nor .xlsx by its content
+        Damaged = 1003,           // looks like a workbook but its parts do not read
+        TooLarge = 1004,          // beyond the bounds of Workbook::Limits
+        Encrypted = 1005,         // protected by a password
+        NoSuchSheet = 1006,       // no worksheet of the asked name
+        EmptySheet = 1007,        // the sheet holds no non-empty cell
         UnexpectedLayout = 1008,  // the cells are not laid out as the reader expects
     };
 

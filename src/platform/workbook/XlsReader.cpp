@@ -10,28 +10,38 @@ namespace {
 
 QString describe(int rc) {
     switch (rc) {
-        case FREEXL_FILE_NOT_FOUND: return QStringLiteral("dosya bulunamadı");
-        case FREEXL_INSUFFICIENT_MEMORY: return QStringLiteral("bellek yetmedi");
+        case FREEXL_FILE_NOT_FOUND:
+            return QStringLiteral("dosya bulunamadı");
+        case FREEXL_INSUFFICIENT_MEMORY:
+            return QStringLiteral("bellek yetmedi");
         case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
             return QStringLiteral("dosyada çalışma kitabı bulunamadı (şifreli bir dosya da olabilir)");
-        case FREEXL_CRAFTED_FILE: return QStringLiteral("dosyanın yapısı ağır biçimde bozuk");
-        case FREEXL_UNSUPPORTED_CHARSET: return QStringLiteral("dosyanın karakter kümesi desteklenmiyor");
-        case FREEXL_INVALID_CHARACTER: return QStringLiteral("dosyada geçersiz karakter var");
-        default: return QStringLiteral("dosya yapısı geçersiz (freexl %1)").arg(rc);
+        case FREEXL_CRAFTED_FILE:
+            return QStringLiteral("dosyanın yapısı ağır biçimde bozuk");
+        case FREEXL_UNSUPPORTED_CHARSET:
+            return QStringLiteral("dosyanın karakter kümesi desteklenmiyor");
+        case FREEXL_INVALID_CHARACTER:
+            return QStringLiteral("dosyada geçersiz karakter var");
+        default:
+            return QStringLiteral("dosya yapısı geçersiz (freexl %1)").arg(rc);
     }
 }
 
 [[noreturn]] void fail(int rc) {
     if (rc == FREEXL_INSUFFICIENT_MEMORY)
-        throw WorkbookError(WorkbookError::TooLarge, QStringLiteral("Excel dosyası okunamayacak kadar büyük: %1.").arg(describe(rc)));
+        throw WorkbookError(WorkbookError::TooLarge,
+                            QStringLiteral("Excel dosyası okunamayacak kadar büyük: %1.").arg(describe(rc)));
     if (rc == FREEXL_BIFF_WORKBOOK_NOT_FOUND)
         throw WorkbookError(WorkbookError::NotAWorkbook,
                             QStringLiteral("Dosya bir Excel çalışma kitabı değil: %1.").arg(describe(rc)));
-    throw WorkbookError(WorkbookError::Damaged, QStringLiteral("Excel dosyası bozuk ya da okunamıyor: %1.").arg(describe(rc)));
+    throw WorkbookError(WorkbookError::Damaged,
+                        QStringLiteral("Excel dosyası bozuk ya da okunamıyor: %1.").arg(describe(rc)));
 }
 
 // freexl gives dates as "yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss" and times as "hh:mm:ss".
-QString dateText(const char* text) { return CellText::isoDate(QString::fromUtf8(text)); }
+QString dateText(const char* text) {
+    return CellText::isoDate(QString::fromUtf8(text));
+}
 
 }  // namespace
 
@@ -91,8 +101,12 @@ void XlsReader::readSheet(int index, Worksheet& sheet, qint64 cellBudget) {
             if (rc != FREEXL_OK) fail(rc);
             QString text;
             switch (value.type) {
-                case FREEXL_CELL_INT: text = CellText::number(double(value.value.int_value)); break;
-                case FREEXL_CELL_DOUBLE: text = CellText::number(value.value.double_value); break;
+                case FREEXL_CELL_INT:
+                    text = CellText::number(double(value.value.int_value));
+                    break;
+                case FREEXL_CELL_DOUBLE:
+                    text = CellText::number(value.value.double_value);
+                    break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT:
                     text = QString::fromUtf8(value.value.text_value ? value.value.text_value : "");
@@ -102,14 +116,16 @@ void XlsReader::readSheet(int index, Worksheet& sheet, qint64 cellBudget) {
                 case FREEXL_CELL_TIME:
                     text = dateText(value.value.text_value ? value.value.text_value : "");
                     break;
-                default: break;
+                default:
+                    break;
             }
             if (text.isEmpty()) continue;
             sheet.setCell(int(r) + 1, int(c) + 1, text);
             if (sheet.nonEmptyCount() > cellBudget)
-                throw WorkbookError(WorkbookError::TooLarge,
-                                    QStringLiteral("Excel dosyası okunamayacak kadar büyük: dolu hücre sayısı %1 sınırını aşıyor.")
-                                        .arg(Workbook::Limits::cells));
+                throw WorkbookError(
+                    WorkbookError::TooLarge,
+                    QStringLiteral("Excel dosyası okunamayacak kadar büyük: dolu hücre sayısı %1 sınırını aşıyor.")
+                        .arg(Workbook::Limits::cells));
         }
     }
 }

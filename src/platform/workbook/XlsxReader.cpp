@@ -28,7 +28,8 @@ QXmlStreamReader::TokenType next(QXmlStreamReader& xml, const QString& part) {
     if (token == QXmlStreamReader::EntityReference)
         damaged(QStringLiteral("%1 bölümünde tanımsız varlık başvurusu var.").arg(part));
     if (token == QXmlStreamReader::Invalid)
-        damaged(QStringLiteral("%1 bölümü okunamadı (%2, satır %3).").arg(part, xml.errorString()).arg(xml.lineNumber()));
+        damaged(
+            QStringLiteral("%1 bölümü okunamadı (%2, satır %3).").arg(part, xml.errorString()).arg(xml.lineNumber()));
     return token;
 }
 
@@ -242,11 +243,16 @@ void XlsxReader::readWorkbook(const QString& part) {
             const Relation r = byId.value(relationId(xml));
             if (r.target.isEmpty()) damaged(QStringLiteral("\"%1\" sayfasının bölümü bulunamadı.").arg(sheet.name));
             sheet.part = resolve(base, r.target);
-            if (r.type == u"chartsheet") sheet.type = Worksheet::Chart;
-            else if (r.type == u"dialogsheet") sheet.type = Worksheet::Dialog;
-            else if (r.type == u"xlMacrosheet") sheet.type = Worksheet::Macro;
-            else if (r.type == u"xlIntlMacrosheet") sheet.type = Worksheet::InternationalMacro;
-            else sheet.type = Worksheet::Normal;
+            if (r.type == u"chartsheet")
+                sheet.type = Worksheet::Chart;
+            else if (r.type == u"dialogsheet")
+                sheet.type = Worksheet::Dialog;
+            else if (r.type == u"xlMacrosheet")
+                sheet.type = Worksheet::Macro;
+            else if (r.type == u"xlIntlMacrosheet")
+                sheet.type = Worksheet::InternationalMacro;
+            else
+                sheet.type = Worksheet::Normal;
             sheets_.append(sheet);
         }
     }
@@ -319,7 +325,9 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, qint64 cellBudget) {
             const qint64 number = r.toLongLong(&ok);
             row = ok ? int(qMin<qint64>(number, qint64(Workbook::Limits::rows) + 1)) : row + 1;
             if (row < 1 || row > Workbook::Limits::rows)
-                tooLarge(QStringLiteral("\"%1\" sayfasında %2 satırdan fazlası var.").arg(ref.name).arg(Workbook::Limits::rows));
+                tooLarge(QStringLiteral("\"%1\" sayfasında %2 satırdan fazlası var.")
+                             .arg(ref.name)
+                             .arg(Workbook::Limits::rows));
             column = 0;
         } else if (xml.name() == u"c") {
             int cellColumn = column + 1, cellRow = qMax(row, 1);
@@ -337,7 +345,8 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, qint64 cellBudget) {
             int depth = 1;
             while (depth > 0) {
                 const auto token = next(xml, ref.part);
-                if (token == QXmlStreamReader::EndDocument) damaged(QStringLiteral("%1 bölümü yarım kalmış.").arg(ref.part));
+                if (token == QXmlStreamReader::EndDocument)
+                    damaged(QStringLiteral("%1 bölümü yarım kalmış.").arg(ref.part));
                 if (token == QXmlStreamReader::StartElement) {
                     if (xml.name() == u"v") {
                         value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
