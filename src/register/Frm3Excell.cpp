@@ -51,7 +51,7 @@ Frm3Excell* Frm3Excell::showWindow() {
 void Frm3Excell::setUpGrid() {
     Grid1->setRows(1);
     Grid1->setCols(7);
-    Grid1->setWordWrap(true);
+    Grid1->setHighlight(true);  // the display option every list grid switches on
     Grid1->setRowHeight(0, 480);
     const QStringList headings = {QString(),
                                   QStringLiteral("SIRA"),

@@ -52,6 +52,8 @@ Frm3Excell2* Frm3Excell2::showWindow() {
 }
 
 void Frm3Excell2::setUpGrid() {
+    Grid1->setHighlight(true);  // the display option every list grid switches on
+    // Rows are at least 600 twips high so that the long lesson cells show on several lines.
     Grid1->setWordWrap(true);
     Grid1->setRows(1);
     Grid1->setCols(0);

@@ -3,6 +3,15 @@
 #include "workbook/Workbook.h"
 
 namespace {
+void checkSize(const Worksheet& sheet, int lastRow) {
+    if (lastRow > LayoutReader::kMaxRows)
+        throw WorkbookError(WorkbookError::TooLarge,
+                            QStringLiteral("\"%1\" sayfası %2 satır tutuyor; en çok %3 satır aktarılabilir.")
+                                .arg(sheet.name())
+                                .arg(lastRow)
+                                .arg(LayoutReader::kMaxRows));
+}
+
 int readRows(const Worksheet& sheet, int firstRow, int lastRow, int columns, const LayoutReader::Sink& sink) {
     int taken = 0;
     QStringList cells;
@@ -26,6 +35,7 @@ int LayoutReader::headingCount(const Worksheet& sheet) {
 }
 
 int LayoutReader::readOlder(const Worksheet& sheet, int lastRow, const Sink& sink) {
+    checkSize(sheet, lastRow);
     return readRows(sheet, 2, lastRow, 5, sink);
 }
 
@@ -35,6 +45,7 @@ int LayoutReader::readNewer(const Worksheet& sheet, int lastRow, const Sink& sin
         throw WorkbookError(
             WorkbookError::UnexpectedLayout,
             QStringLiteral("\"%1\" sayfasının A1 hücresi boş: başlık satırı bulunamadı.").arg(sheet.name()));
+    checkSize(sheet, lastRow);
     if (sink.begin) sink.begin(n);
     return readRows(sheet, 1, lastRow, n, sink);
 }

@@ -20,7 +20,11 @@ public:
     };
 
     static constexpr int kMessageLoopEvery = 50;
+    // The most sheet rows an import reads: far more than any school's list, and the most a grid
+    // can take without keeping the user waiting for minutes.
+    static constexpr int kMaxRows = 65536;
 
+    // Both throw WorkbookError (TooLarge) when lastRow is beyond kMaxRows, before taking any row.
     // Older layout: rows 2 .. lastRow whose column B is not empty, columns A to E.
     static int readOlder(const Worksheet& sheet, int lastRow, const Sink& sink);
     // Newer layout: the headings of row 1 from A up to the first empty one fix the columns read;

@@ -190,6 +190,29 @@ private slots:
         QVERIFY(!begun);
     }
 
+    // A sheet longer than an import takes is refused before any row is taken.
+    void readTooManyRows() {
+        Worksheet sheet(QStringLiteral("S"), Worksheet::Normal);
+        sheet.setCell(1, 1, QStringLiteral("No"));
+        sheet.setCell(LayoutReader::kMaxRows + 1, 2, QStringLiteral("x"));
+        int taken = 0;
+        bool begun = false;
+        LayoutReader::Sink sink;
+        sink.begin = [&](int) { begun = true; };
+        sink.row = [&](int, const QStringList&) { ++taken; };
+        for (bool newer : {true, false}) {
+            try {
+                newer ? LayoutReader::readNewer(sheet, sheet.lastUsedRow(), sink)
+                      : LayoutReader::readOlder(sheet, sheet.lastUsedRow(), sink);
+                QFAIL("no error");
+            } catch (const WorkbookError& e) {
+                QCOMPARE(e.code(), int(WorkbookError::TooLarge));
+            }
+        }
+        QCOMPARE(taken, 0);
+        QVERIFY(!begun);
+    }
+
     void readOlder_data() { readNewer_data(); }
     void readOlder() {
         QFETCH(QString, file);

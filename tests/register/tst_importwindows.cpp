@@ -116,6 +116,7 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->windowTitle(), u"EXCELL' DEN VERİ ALMA İŞLEMLERİ"_qs);
         QVERIFY(child<QRadioButton>(menu, "Option1")->isChecked());
+        keepScreenshot(menu->subWindow(), QStringLiteral("import_choice.png"));
         QPointer<Frm3ExcelMenu> menuGone(menu);
         child<QPushButton>(menu, "BtnDevam")->click();
         QTRY_VERIFY(menuGone.isNull());
@@ -127,6 +128,7 @@ private slots:
         auto* older = openWizard<Frm3Excell>(false);
         QVERIFY(older);
         QCOMPARE(older->page(), 1);
+        keepScreenshot(older->subWindow(), QStringLiteral("import_older_page1.png"));
         QCOMPARE(openWizard<Frm3Excell2>(true), newer);
         QCOMPARE(main_->findChildren<Frm3Excell2*>().size(), 1);
         QCOMPARE(newer->page(), 2);  // kept its page
@@ -299,6 +301,8 @@ private slots:
         QCOMPARE(g->rows(), 6);
         QCOMPARE(g->text(3, 1), u"3"_qs);
         QCOMPARE(g->checkedCount(0), 5);
+        QCoreApplication::processEvents();
+        keepScreenshot(w->subWindow(), QStringLiteral("import_older_page3.png"));
         QPushButton* transfer = child<QPushButton>(w, "PelidorXPButton6");
         QCheckBox* all = child<QCheckBox>(w, "CBoxTumu");
         all->click();
