@@ -323,8 +323,11 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, qint64 cellBudget) {
             const QString r = attribute(xml, u"r");
             bool ok = false;
             const qint64 number = r.toLongLong(&ok);
-            row = ok ? int(qMin<qint64>(number, qint64(Workbook::Limits::rows) + 1)) : row + 1;
-            if (row < 1 || row > Workbook::Limits::rows)
+            row = ok ? int(qBound<qint64>(0, number, qint64(Workbook::Limits::rows) + 1)) : row + 1;
+            if (row < 1)
+                damaged(
+                    QStringLiteral("\"%1\" sayfasında geçersiz satır numarası var (%2).").arg(ref.name, r.left(20)));
+            if (row > Workbook::Limits::rows)
                 tooLarge(QStringLiteral("\"%1\" sayfasında %2 satırdan fazlası var.")
                              .arg(ref.name)
                              .arg(Workbook::Limits::rows));
