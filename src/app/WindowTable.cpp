@@ -1,6 +1,7 @@
 #include "WindowTable.h"
 
 #include "AnaFrm.h"
+#include "Frm0Hakkinda.h"
 #include "Frm10VeritabaniTemizleme.h"
 #include "Frm1Kurum.h"
 #include "Frm3ExcelMenu.h"
@@ -11,4 +12,5 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(0, [] { return new Frm3ExcelMenu; });
     AnaFrm::registerWindow(1, [] { return new Frm1Kurum; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
+    AnaFrm::registerWindow(36, [] { return new Frm0Hakkinda; });
 }

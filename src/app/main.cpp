@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "AnaFrm.h"
+#include "MenuIcons.h"
 #include "WindowTable.h"
 #include "text/Fonts.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Ulvenra"));
     QApplication::setOrganizationName(QStringLiteral("Ulvenra"));
     Fonts::install();
+    QApplication::setWindowIcon(MenuIcons::programIcon());
 
     registerMenuWindows();
     AnaFrm window;

@@ -119,8 +119,8 @@ int ChildWindow::heightTwips() const {
 
 int ChildWindow::standardHeightTwips() {
     int mainHeight = 0;
-    if (AnaFrm* main = AnaFrm::instance(); main && main->isVisible())
-        mainHeight = Text::pixelsToTwips(main->height());
+    if (AnaFrm* main = AnaFrm::instance())
+        mainHeight = main->heightTwips();
     else if (QScreen* screen = QApplication::primaryScreen())
         mainHeight = Text::pixelsToTwips(screen->availableGeometry().height()) - 600;
     else
