@@ -5,12 +5,14 @@
 #include "Frm10VeritabaniTemizleme.h"
 #include "Frm1Kurum.h"
 #include "Frm3ExcelMenu.h"
+#include "Frm4DersOgretmenGirisi.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
 // A button whose window is not registered tells the user that the section is not ready yet.
 void registerMenuWindows() {
     AnaFrm::registerWindow(0, [] { return new Frm3ExcelMenu; });
     AnaFrm::registerWindow(1, [] { return new Frm1Kurum; });
+    AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
     AnaFrm::registerWindow(36, [] { return new Frm0Hakkinda; });
 }

@@ -1,0 +1,339 @@
+#include "Frm4DersOgretmenGirisi.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "Frm4OgretmenBilgiGirisi.h"
+#include "Frm4OgretmenDegistir.h"
+#include "Frm4SaatlikDers.h"
+#include "Genel.h"
+#include "Listeler.h"
+#include "RPR3OgretmenDersDurumu.h"
+#include "RegisterLayout.h"
+#include "Veritabani.h"
+#include "dialogs/Dialogs.h"
+#include "grid/Grid.h"
+#include "text/Fonts.h"
+#include "widgets/CaptionedFrame.h"
+
+namespace {
+const QString kSecilmedi = QStringLiteral("Seçilmedi");
+constexpr int kWidth = 11520;
+constexpr int kListTop = 1800;
+
+// The statements below match an offering by its key; the store compares the texts case-blind.
+const QString kKeyWhere = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
+}  // namespace
+
+Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(parent) {
+    setObjectName(QStringLiteral("Frm4DersOgretmenGirisi"));
+    setWindowTitle(QStringLiteral("DERS VE ÖĞRETMEN GİRİŞİ"));
+
+    FrameXP1 = new CaptionedFrame(QStringLiteral("Yeni Ders ve Öğretmen Girişi"), this);
+    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    BtnYeni = makeButton(FrameXP1, "BtnYeni", QStringLiteral("Yeni"));
+    BtnKaydet = makeButton(FrameXP1, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnDersAdiDegistir = makeButton(FrameXP1, "BtnDersAdiDegistir", QStringLiteral("Ders Adını Değiştir"));
+    BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("Kapat"));
+    GridYeni = new Grid(FrameXP1);
+    GridYeni->setObjectName(QStringLiteral("GridYeni"));
+
+    FrameXP2 = new CaptionedFrame(QStringLiteral("Ders ve Öğretmen Listesi"), this);
+    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    BtnDersSil = makeButton(FrameXP2, "BtnDersSil", QStringLiteral("Seçili Dersleri SİL"));
+    BtnOgretmenDegistir2 = makeButton(FrameXP2, "BtnOgretmenDegistir2", QStringLiteral("Ders Öğretmeni Değiştir..."));
+    BtnDersSaati = makeButton(FrameXP2, "BtnDersSaati", QStringLiteral("Ders Saatini Değiştir ..."));
+    BtnYazdir = makeButton(FrameXP2, "BtnYazdir", QStringLiteral("YAZDIR"));
+    BtnOgretmenBilgileri = makeButton(FrameXP2, "BtnOgretmenBilgileri", QStringLiteral("Öğretmen Bilgi Girişi ..."));
+    LBLsecilen = new QLabel(QStringLiteral("Seçilen:"), FrameXP2);
+    LBLsecilen->setObjectName(QStringLiteral("LBLsecilen"));
+    LBLsecilen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GridDersOgretmen = new Grid(FrameXP2);
+    GridDersOgretmen->setObjectName(QStringLiteral("GridDersOgretmen"));
+
+    // The design: the entry frame above, the list frame below it; heights follow the window (Form_Resize).
+    placeTwips(FrameXP1, 120, 60, kWidth - 360, 1650);
+    placeTwips(BtnYeni, 150, 300, 1500, 400);
+    placeTwips(BtnKaydet, 1700, 300, 1500, 400);
+    placeTwips(BtnDersAdiDegistir, 3250, 300, 2200, 400);
+    placeTwips(BtnKapat, kWidth - 360 - 1650, 300, 1500, 400);
+    placeTwips(GridYeni, 150, 800, kWidth - 360 - 300, 700);
+    placeTwips(FrameXP2, 120, kListTop, kWidth - 360, 4000);
+    placeTwips(BtnDersSil, 150, 300, 1900, 400);
+    placeTwips(BtnOgretmenDegistir2, 2100, 300, 2300, 400);
+    placeTwips(BtnDersSaati, 4450, 300, 2200, 400);
+    placeTwips(BtnYazdir, 6700, 300, 1100, 400);
+    placeTwips(BtnOgretmenBilgileri, 7850, 300, 2100, 400);
+    placeTwips(LBLsecilen, 9950, 300, kWidth - 360 - 150 - 9950, 400);
+    placeTwips(GridDersOgretmen, 150, 800, kWidth - 360 - 300, 3000);
+
+    connect(BtnYeni, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnYeni_Click);
+    connect(BtnKaydet, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnKaydet_Click);
+    connect(BtnDersAdiDegistir, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnDersAdiDegistir_Click);
+    connect(BtnKapat, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::closeWindow);
+    connect(BtnDersSil, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnDersSil_Click);
+    connect(BtnOgretmenDegistir2, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnOgretmenDegistir2_Click);
+    connect(BtnDersSaati, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnDersSaati_Click);
+    connect(BtnYazdir, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnYazdir_Click);
+    connect(BtnOgretmenBilgileri, &QPushButton::clicked, this, &Frm4DersOgretmenGirisi::BtnOgretmenBilgileri_Click);
+    connect(GridYeni, &Grid::beforeEdit, this, &Frm4DersOgretmenGirisi::GridYeni_BeforeEdit);
+    connect(GridDersOgretmen, &Grid::doubleClicked, this, &Frm4DersOgretmenGirisi::GridDersOgretmen_DblClick);
+    connect(GridDersOgretmen, &Grid::clicked, this, &Frm4DersOgretmenGirisi::GridDersOgretmen_Click);
+}
+
+Frm4DersOgretmenGirisi::~Frm4DersOgretmenGirisi() {
+    // An open small window works on this window's list: it goes with it.
+    if (helper_) helper_->close();
+}
+
+void Frm4DersOgretmenGirisi::load() {
+    setSizeTwips(kWidth, standardHeightTwips());
+    BtnDersAdiDegistir->setEnabled(false);
+    BtnDersSil->setEnabled(false);
+
+    // The entry grid: a heading row and one entry row; the first two columns are not shown.
+    GridYeni->setRows(2);
+    GridYeni->setCols(5);
+    GridYeni->setEditable(Grid::Editing::KeyboardMouse);
+    GridYeni->setRowTexts(0, {QString(), QString(), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
+                              QStringLiteral("ÖĞRETMENİ")});
+    for (int c = 0; c < 5; ++c) GridYeni->setCellAlignment(0, c, Qt::AlignCenter);
+    const int u = (::widthTwips(GridYeni) - 300) / 12;
+    GridYeni->setColWidth(0, 0);
+    GridYeni->setColWidth(1, 0);
+    GridYeni->setColWidth(2, 4 * u);
+    GridYeni->setColWidth(3, 4 * u);
+    GridYeni->setColWidth(4, 4 * u + 300);
+    GridYeni->setCurrentCell(1, 2);
+
+    // The list: read-only, a high heading row, a tick box per row and a tick-all box in the heading.
+    Grid& g = *GridDersOgretmen;
+    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+    g.setRows(1);
+    g.setCols(6);
+    g.setEditable(Grid::Editing::None);
+    g.setSelectionMode(Grid::Selection::ByRow);
+    g.setRowHeight(0, 600);
+    g.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
+                      QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ SAYISI")});
+    g.setCellChecked(0, 0, Grid::Check::Unchecked);
+    for (int c = 1; c <= 5; ++c) {
+        g.setCellFontBold(0, c, true);
+        g.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    g.setWordWrap(true);
+    Form_Resize();
+    DersOgretmenAl();
+}
+
+void Frm4DersOgretmenGirisi::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+// The list frame and its grid take the window's height; the column widths follow.
+void Frm4DersOgretmenGirisi::Form_Resize() {
+    const int frameHeight = heightTwips() - topTwips(FrameXP2) - 500;
+    ::setHeightTwips(FrameXP2, frameHeight);
+    ::setHeightTwips(GridDersOgretmen, frameHeight - topTwips(GridDersOgretmen) - 100);
+    GridAyarla();
+}
+
+void Frm4DersOgretmenGirisi::GridAyarla() {
+    Grid& g = *GridDersOgretmen;
+    const int width = ::widthTwips(&g);
+    const bool allRowsFit = ::heightTwips(&g) >= g.rows() * 300 + 300;
+    const int u = (width - (allRowsFit ? 30 : 300)) / 25;
+    const int parts[6] = {1, 2, 3, 8, 8, 3};
+    for (int c = 0; c < 6; ++c) g.setColWidth(c, parts[c] * u);
+}
+
+void Frm4DersOgretmenGirisi::DersOgretmenAl() {
+    Grid& g = *GridDersOgretmen;
+    g.setRedraw(false);
+    g.clearRows();
+    try {
+        DersOgretmenListele();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+    }
+    // By lesson first; the stable sort by the class level's number then keeps that order within a level.
+    g.sort(3, Grid::Sort::GenericAscending);
+    g.sort(2, Grid::Sort::NumericAscending);
+    for (int r = 1; r < g.rows(); ++r) g.setText(r, 1, QString::number(r));
+    if (g.rows() > 1) g.setRow(1);
+    g.setRedraw(true);
+    GridAyarla();
+    DersSecimKontrol();
+}
+
+void Frm4DersOgretmenGirisi::DersOgretmenListele() {
+    Grid& g = *GridDersOgretmen;
+    // Each offering with the number of enrolments that carry its key (a missing value counts as "").
+    Query q = Baglanti().query(QStringLiteral(
+        R"(SELECT d."drssınıf" AS s, d."dersadı" AS a, d."ögretmen" AS o,
+                  (SELECT COUNT(*) FROM "ögrencidersleri" e
+                    WHERE e."drssınıf" = IFNULL(d."drssınıf", '') AND e."dersadı" = IFNULL(d."dersadı", '')
+                      AND e."ögretmen" = IFNULL(d."ögretmen", '')) AS n
+             FROM "dersler" d ORDER BY d.rowid)"));
+    while (q.next()) {
+        const int r = g.addRow();
+        g.setCellChecked(r, 0, Grid::Check::Unchecked);
+        g.setRowTexts(r, {QString::number(r), q[u"s"], q[u"a"], q[u"o"], q[u"n"]}, 1);
+        if (q[u"o"] == kSecilmedi) g.setCellForeColor(r, 4, Text::colorFromWindows(255));
+    }
+}
+
+void Frm4DersOgretmenGirisi::DersSecimKontrol() {
+    BtnDersSil->setEnabled(false);
+    const int count = GridDersOgretmen->checkedCount(0);
+    if (count > 0) BtnDersSil->setEnabled(true);
+    LBLsecilen->setText(Grid::counterText(count));
+}
+
+int Frm4DersOgretmenGirisi::findRow(const QString& sinif, const QString& ders, const QString& ogretmen) const {
+    const Grid& g = *GridDersOgretmen;
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.text(r, 2) == sinif && g.text(r, 3) == ders && g.text(r, 4) == ogretmen) return r;
+    return -1;
+}
+
+void Frm4DersOgretmenGirisi::BtnYeni_Click() {
+    BtnDersAdiDegistir->setEnabled(false);
+    GridYeni->cancelEdit();
+    for (int c = 0; c < GridYeni->cols(); ++c) GridYeni->setText(1, c, QString());
+    GridYeni->setCurrentCell(1, 2);
+    GridYeni->setFocus();
+    GridYeni->editCell();
+}
+
+void Frm4DersOgretmenGirisi::GridYeni_BeforeEdit(int, int col) {
+    GridYeni->setComboList(col == 2 ? classLevelList() : QString());
+}
+
+void Frm4DersOgretmenGirisi::BtnKaydet_Click() {
+    if (GridYeni->isEditing()) GridYeni->commitEdit();
+    const QString sinif = GridYeni->text(1, 2);
+    const QString ders = GridYeni->text(1, 3);
+    const QString ogretmen = GridYeni->text(1, 4);
+    if (sinif.isEmpty() || ders.isEmpty() || ogretmen.isEmpty()) {
+        Dialogs::message(QStringLiteral("Ders bilgilerinden Sınıf, Ders Adı ve Öğretmen Adı bilgileri boş olamaz. "),
+                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
+    try {
+        Store& db = Baglanti();
+        Transaction t(db);
+        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kKeyWhere, {sinif, ders, ogretmen})) {
+            db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
+                    {sinif, ders, ogretmen});
+        } else {
+            Dialogs::message(QStringLiteral("Bu ders ve öğretmeni kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
+                             QStringLiteral("UYARI"));
+        }
+        t.commit();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+        return;
+    }
+    DersOgretmenAl();
+    const int r = findRow(sinif, ders, ogretmen);
+    if (r > 0) {
+        GridDersOgretmen->setCurrentCell(r, 2);
+        GridDersOgretmen->showCell(r, 2);
+    }
+}
+
+void Frm4DersOgretmenGirisi::GridDersOgretmen_DblClick() {
+    const Grid& g = *GridDersOgretmen;
+    if (g.rows() < 2 || g.row() < 1) return;
+    for (int c = 2; c <= 4; ++c) GridYeni->setText(1, c, g.text(g.row(), c));
+    BtnDersAdiDegistir->setEnabled(true);
+}
+
+void Frm4DersOgretmenGirisi::BtnDersAdiDegistir_Click() {
+    if (GridYeni->isEditing()) GridYeni->commitEdit();
+    const QString sinif = GridYeni->text(1, 2);
+    const QString ders = GridYeni->text(1, 3);
+    const QString ogretmen = GridYeni->text(1, 4);
+    const QString yeniAd =
+        Dialogs::input(QStringLiteral("Yeni ders adını giriniz.\r\n\r\n") + sinif + QStringLiteral(" - ") + ders +
+                           QStringLiteral(" (") + ogretmen + QStringLiteral(") dersinin adı değiştirilir."),
+                       QStringLiteral("DERS ADI DEĞİŞTİR"));
+    if (yeniAd.isEmpty()) return;
+    try {
+        Store& db = Baglanti();
+        Transaction t(db);
+        for (const char* table : {"dersler", "program", "devamsızlık", "ögrencidersleri"}) {
+            db.exec(QStringLiteral(R"(UPDATE %1 SET "dersadı" = ? WHERE )").arg(Store::quote(QString::fromUtf8(table))) +
+                        kKeyWhere,
+                    {yeniAd, sinif, ders, ogretmen});
+        }
+        t.commit();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+        return;
+    }
+    const int r = findRow(sinif, ders, ogretmen);
+    if (r > 0) GridDersOgretmen->setText(r, 3, yeniAd);
+    GridYeni->setText(1, 3, yeniAd);
+}
+
+void Frm4DersOgretmenGirisi::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
+    Grid& g = *GridDersOgretmen;
+    if (mouseRow < 0 || mouseCol < 0 || g.rows() < 2) return;
+    if (mouseRow == 0 && mouseCol == 0) {
+        const int current = g.row();
+        g.tickAll(0);
+        g.setRow(current);
+    } else if (mouseRow == 0) {
+        g.sort(mouseCol, Grid::Sort::GenericAscending);
+    } else if (mouseCol == 0) {
+        g.setRow(mouseRow);
+        g.toggleChecked(mouseRow, 0);
+    }
+    DersSecimKontrol();
+}
+
+void Frm4DersOgretmenGirisi::BtnDersSil_Click() {
+    if (Dialogs::message(QStringLiteral("Seçili dersler ve öğretmenleri silinecek. EMİN MİSİNİZ?"), Dialogs::Question,
+                         Dialogs::YesNo, QStringLiteral("UYARI")) != Dialogs::Yes)
+        return;
+    Grid& g = *GridDersOgretmen;
+    const int current = g.row();
+    try {
+        Store& db = Baglanti();
+        Transaction t(db);
+        for (int r = 1; r < g.rows(); ++r) {
+            if (!g.isChecked(r, 0)) continue;
+            const QVariantList key{g.text(r, 2), g.text(r, 3), g.text(r, 4)};
+            // The offering and its course groups (DersSil), then its enrolments (DersOgrenciSil); its
+            // absences stay on record.
+            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kKeyWhere, key);
+            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kKeyWhere, key);
+            db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kKeyWhere, key);
+        }
+        t.commit();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+        return;
+    }
+    g.setRow(current);
+    DersOgretmenAl();
+    Dialogs::message(QStringLiteral("Seçili Dersler Silindi."), Dialogs::Information, Dialogs::OkOnly,
+                     QStringLiteral("BİLGİ"));
+}
+
+void Frm4DersOgretmenGirisi::openHelper(HelperWindow* window) {
+    helper_ = window;
+    window->open();
+}
+
+void Frm4DersOgretmenGirisi::BtnOgretmenDegistir2_Click() { openHelper(new Frm4OgretmenDegistir(this)); }
+
+void Frm4DersOgretmenGirisi::BtnDersSaati_Click() { openHelper(new Frm4SaatlikDers(this)); }
+
+void Frm4DersOgretmenGirisi::BtnOgretmenBilgileri_Click() { openHelper(new Frm4OgretmenBilgiGirisi(this)); }
+
+void Frm4DersOgretmenGirisi::BtnYazdir_Click() { ReportDesigner::reuse(rapor_, this)->show(); }

@@ -1,0 +1,327 @@
+#include "Frm4OgretmenDegistir.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ChildWindow.h"
+#include "Frm4DersOgretmenGirisi.h"
+#include "Genel.h"
+#include "RegisterLayout.h"
+#include "Veritabani.h"
+#include "dialogs/Dialogs.h"
+#include "grid/Grid.h"
+#include "text/Fonts.h"
+#include "widgets/CaptionedFrame.h"
+
+namespace {
+constexpr int kWidth = 10470;
+constexpr int kLowerHeight = 3000;
+// Below this the pupil list would shrink to nothing on a low screen.
+constexpr int kLeastHeight = 7200;
+
+const QString kKeyWhere = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
+const QString kPupilWhere = QStringLiteral(R"("ögrsınıf" = ? AND "şube" = ? AND "ögrno" = ? AND "adsoyad" = ?)");
+
+}  // namespace
+
+Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : HelperWindow(opener), frm_(opener) {
+    setObjectName(QStringLiteral("Frm4OgretmenDegistir"));
+    setWindowTitle(QStringLiteral("ÖĞRETMEN DEĞİŞTİRME"));
+
+    const QColor blue = Text::colorFromWindows(0xC00000);
+
+    FrameXP1 = new CaptionedFrame(QStringLiteral("DERSİ SEÇEN ÖĞRENCİLER"), this);
+    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    auto* dersLabel = makeLabel(FrameXP1, "Label2", QStringLiteral("DERS :"));
+    auto* ogretmenLabel = makeLabel(FrameXP1, "Label3", QStringLiteral("ÖĞRETMEN :"));
+    LBLsinif = makeLabel(FrameXP1, "LBLsinif", {}, blue, true);
+    LBLders = makeLabel(FrameXP1, "LBLders", {}, blue, true);
+    LBLogretmen = makeLabel(FrameXP1, "LBLogretmen", {}, blue, true);
+    LBLogrSayisi = makeLabel(FrameXP1, "LBLogrSayisi", QStringLiteral("Öğrenci Sayısı :"));
+    LBLsecilen = makeLabel(FrameXP1, "LBLsecilen", QStringLiteral("Seçilen:"));
+    LBLogrSayisi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBLsecilen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GridOgrenciler = new Grid(FrameXP1);
+    GridOgrenciler->setObjectName(QStringLiteral("GridOgrenciler"));
+
+    FrameXP2 = new CaptionedFrame(QStringLiteral("AYNI DERSİN DİĞER ÖĞRETMENLERİ"), this);
+    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    Label1 = makeLabel(FrameXP2, "Label1",
+                       QStringLiteral("Yukarıda seçtiğiniz öğrencileri, aşağıdaki öğretmenlere kaydetmek için öğretmene "
+                                      "tıklatın ve \"KAYDET/DEĞİŞTİR\"  butonunu kullanın. Yeni öğretmen eklemek için "
+                                      "\"YENİ ÖĞRETMEN\" butonunu kullanın."),
+                       Text::colorFromWindows(0x000080));
+    Label1->setWordWrap(true);
+    GridOgretmen = new Grid(FrameXP2);
+    GridOgretmen->setObjectName(QStringLiteral("GridOgretmen"));
+    BtnKaydet = makeButton(FrameXP2, "BtnKaydet", QStringLiteral("KAYDET / DEĞİŞTİR"), true);
+    BtnYeni = makeButton(FrameXP2, "BtnYeni", QStringLiteral("YENİ ÖĞRETMEN"), true);
+    BtnKapat = makeButton(FrameXP2, "BtnKapat", QStringLiteral("KAPAT"));
+
+    placeTwips(FrameXP1, 120, 60, kWidth - 240, 4000);
+    placeTwips(dersLabel, 150, 300, 1100, 300);
+    placeTwips(LBLsinif, 1300, 300, 1300, 300);
+    placeTwips(LBLders, 2650, 300, 4000, 300);
+    placeTwips(ogretmenLabel, 150, 650, 1100, 300);
+    placeTwips(LBLogretmen, 1300, 650, 5350, 300);
+    placeTwips(LBLogrSayisi, 6800, 300, kWidth - 240 - 150 - 6800, 300);
+    placeTwips(LBLsecilen, 6800, 650, kWidth - 240 - 150 - 6800, 300);
+    placeTwips(GridOgrenciler, 150, 1050, kWidth - 240 - 300, 2700);
+    placeTwips(FrameXP2, 120, 4200, kWidth - 240, kLowerHeight);
+    placeTwips(Label1, 150, 280, kWidth - 240 - 300, 600);
+    placeTwips(GridOgretmen, 150, 950, kWidth - 240 - 300 - 2350, 1900);
+    const int buttonLeft = kWidth - 240 - 150 - 2200;
+    placeTwips(BtnKaydet, buttonLeft, 950, 2200, 450);
+    placeTwips(BtnYeni, buttonLeft, 1480, 2200, 450);
+    placeTwips(BtnKapat, buttonLeft, 2010, 2200, 450);
+
+    connect(BtnKaydet, &QPushButton::clicked, this, &Frm4OgretmenDegistir::BtnKaydet_Click);
+    connect(BtnYeni, &QPushButton::clicked, this, &Frm4OgretmenDegistir::BtnYeni_Click);
+    connect(BtnKapat, &QPushButton::clicked, this, &Frm4OgretmenDegistir::closeWindow);
+    connect(GridOgrenciler, &Grid::clicked, this, &Frm4OgretmenDegistir::GridOgrenciler_Click);
+}
+
+void Frm4OgretmenDegistir::load() {
+    BtnKaydet->setEnabled(false);
+    Form_Resize();
+
+    Grid& p = *GridOgrenciler;
+    p.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+    p.setRows(1);
+    p.setCols(6);
+    p.setEditable(Grid::Editing::None);
+    p.setSelectionMode(Grid::Selection::ByRow);
+    p.setRowHeight(0, 500);
+    p.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
+                      QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
+    p.setCellChecked(0, 0, Grid::Check::Checked);
+    for (int c = 1; c <= 5; ++c) {
+        p.setCellAlignment(0, c, Qt::AlignCenter);
+        p.setCellFontBold(0, c, true);
+        p.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    try {
+        OgrenciAl();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+    }
+    GridAyarlaOgrenci();
+
+    Grid& t = *GridOgretmen;
+    t.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+    t.setRows(1);
+    t.setCols(5);
+    t.setEditable(Grid::Editing::None);
+    t.setSelectionMode(Grid::Selection::ByRow);
+    t.setRowHeight(0, 500);
+    t.setRowTexts(0, {QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS"),
+                      QStringLiteral("ÖĞRETMEN"), QStringLiteral("ÖGR. SAY.")});
+    for (int c = 0; c <= 4; ++c) {
+        t.setCellAlignment(0, c, Qt::AlignCenter);
+        t.setCellFontBold(0, c, true);
+        t.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    try {
+        DigerOgretmenAl();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+    }
+    GridAyarlaOgretmen();
+}
+
+// The window takes the usual height; the lower frame keeps its height at the bottom and the upper
+// frame with the pupil list takes the rest.
+void Frm4OgretmenDegistir::Form_Resize() {
+    const int height = std::max(ChildWindow::standardHeightTwips(), kLeastHeight);
+    setSizeTwips(kWidth, height);
+    setTopTwips(FrameXP2, height - kLowerHeight - 600);
+    setHeightTwips(FrameXP1, height - kLowerHeight - 700);
+    setHeightTwips(GridOgrenciler, heightTwips(FrameXP1) - topTwips(GridOgrenciler) - 200);
+}
+
+void Frm4OgretmenDegistir::GridAyarlaOgrenci() { spreadColumns(*GridOgrenciler, {1, 2, 4, 4, 4, 14}); }
+
+void Frm4OgretmenDegistir::GridAyarlaOgretmen() { spreadColumns(*GridOgretmen, {1, 1, 2, 4, 2}); }
+
+void Frm4OgretmenDegistir::showPupilCount() {
+    LBLogrSayisi->setText(QStringLiteral("Öğrenci Sayısı : ") + QString::number(GridOgrenciler->rows() - 1));
+}
+
+void Frm4OgretmenDegistir::OgrenciAl() {
+    const Grid& list = *frm_->GridDersOgretmen;
+    if (list.rows() < 2 || list.row() < 1) return;
+    Dialogs::busyCursor();
+    QCoreApplication::processEvents();
+    LBLsinif->setText(list.text(list.row(), 2));
+    LBLders->setText(list.text(list.row(), 3));
+    LBLogretmen->setText(list.text(list.row(), 4));
+    LBLogrSayisi->setText(QStringLiteral("Öğrenci Sayısı : 0"));
+    Grid& p = *GridOgrenciler;
+    p.clearRows();
+    Query q = Baglanti().query(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrencidersleri"
+                                                 WHERE )") + kKeyWhere + QStringLiteral(" ORDER BY rowid"),
+                               {LBLsinif->text(), LBLders->text(), LBLogretmen->text()});
+    while (q.next()) {
+        const int r = p.addRow();
+        p.setCellChecked(r, 0, Grid::Check::Checked);
+        p.setRowTexts(r, {QString::number(r), q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"]}, 1);
+    }
+    showPupilCount();
+    Dialogs::normalCursor();
+}
+
+int Frm4OgretmenDegistir::DersOgrenciSay(const QString& sinif, const QString& ders, const QString& ogretmen) {
+    return Baglanti()
+        .text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri" WHERE )") + kKeyWhere, {sinif, ders, ogretmen})
+        .toInt();
+}
+
+void Frm4OgretmenDegistir::DigerOgretmenAl() {
+    Grid& t = *GridOgretmen;
+    t.clearRows();
+    const QList<Row> rows = Baglanti().select(
+        QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" WHERE "drssınıf" = ? AND "dersadı" = ?
+                          ORDER BY rowid)"),
+        {LBLsinif->text(), LBLders->text()});
+    for (const Row& row : rows) {
+        if (row[u"ögretmen"] == LBLogretmen->text()) continue;
+        const int r = t.addRow();
+        t.setRow(r);
+        t.setRowTexts(r, {QString::number(r), row[u"drssınıf"], row[u"dersadı"], row[u"ögretmen"],
+                          QString::number(DersOgrenciSay(row[u"drssınıf"], row[u"dersadı"], row[u"ögretmen"]))});
+    }
+    t.sort(2, Grid::Sort::GenericAscending);
+    t.sort(1, Grid::Sort::NumericAscending);
+    for (int r = 1; r < t.rows(); ++r) t.setText(r, 0, QString::number(r));
+    DersSecimKontrol();
+}
+
+void Frm4OgretmenDegistir::DersSecimKontrol() {
+    BtnKaydet->setEnabled(false);
+    const int count = GridOgrenciler->checkedCount(0);
+    if (count > 0) BtnKaydet->setEnabled(true);
+    LBLsecilen->setText(Grid::counterText(count));
+}
+
+void Frm4OgretmenDegistir::GridOgrenciler_Click(int mouseRow, int mouseCol) {
+    Grid& p = *GridOgrenciler;
+    if (mouseRow < 0 || mouseCol < 0 || p.rows() < 2) return;
+    if (mouseRow == 0 && mouseCol == 0) {
+        const int current = p.row();
+        p.tickAll(0);
+        p.setRow(current);
+    } else if (mouseRow == 0) {
+        p.setCol(mouseCol);
+        p.sort(mouseCol, Grid::Sort::GenericAscending);
+    } else if (mouseCol == 0) {
+        p.setRow(mouseRow);
+        p.toggleChecked(mouseRow, 0);
+    }
+    DersSecimKontrol();
+}
+
+void Frm4OgretmenDegistir::BtnYeni_Click() {
+    const QString ad = Dialogs::input(QStringLiteral("Yeni öğretmenin adını giriniz.\r\n\r\n(") + LBLsinif->text() +
+                                          QStringLiteral("-") + LBLders->text() +
+                                          QStringLiteral(" dersine giren yeni öğretmen)"),
+                                      QStringLiteral("YENİ ÖĞRETMEN"));
+    if (ad.isEmpty()) return;
+    Grid& t = *GridOgretmen;
+    int count = 0;
+    try {
+        count = DersOgrenciSay(LBLsinif->text(), LBLders->text(), ad);
+    } catch (const StoreError& e) {
+        HataGoster(e);
+        return;
+    }
+    const int r = t.addRow();
+    t.setRowTexts(r, {QString::number(r), LBLsinif->text(), LBLders->text(), ad, QString::number(count)});
+    t.setCurrentCell(r, 1);
+    t.showCell(r, 1);
+}
+
+void Frm4OgretmenDegistir::BtnKaydet_Click() {
+    const QStringList kaynak{LBLsinif->text(), LBLders->text(), LBLogretmen->text()};
+    const Grid& t = *GridOgretmen;
+    if (t.rows() < 2 || t.row() < 1) {
+        Dialogs::message(QStringLiteral("Öğrencilerin kaydedileceği öğretmeni aşağıdaki listeden seçiniz. Listede "
+                                        "öğretmen yoksa \"YENİ ÖĞRETMEN\" butonuyla ekleyiniz."),
+                         Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
+    const QStringList hedef{t.text(t.row(), 1), t.text(t.row(), 2), t.text(t.row(), 3)};
+    // The store does not tell letter case apart: a target that it takes for the source is no move.
+    bool ayni = true;
+    for (int i = 0; i < 3; ++i) ayni = ayni && Store::compareNoCase(kaynak[i], hedef[i]) == 0;
+    if (ayni) {
+        Dialogs::message(QStringLiteral("Seçilen öğretmen, öğrencilerin şu anki öğretmeniyle aynıdır. Başka bir "
+                                        "öğretmen seçiniz."),
+                         Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
+    const QString soru = kaynak[0] + QStringLiteral("-") + kaynak[1] + QStringLiteral(" (") + kaynak[2] +
+                         QStringLiteral(")\r\nadlı derse kayıtlı olan seçili öğrenciler\r\n\r\n") + hedef[0] +
+                         QStringLiteral("-") + hedef[1] + QStringLiteral(" (") + hedef[2] +
+                         QStringLiteral(")\r\n adlı derse kayıt edilecek. \r\n\r\nDEVAM EDELİM Mİ?");
+    if (Dialogs::message(soru, Dialogs::Question, Dialogs::YesNo, QStringLiteral("ONAYLA")) != Dialogs::Yes) return;
+    if (!Degistir(kaynak, hedef)) return;
+    try {
+        DigerOgretmenAl();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+    }
+    frm_->DersOgretmenAl();
+}
+
+bool Frm4OgretmenDegistir::Degistir(const QStringList& kaynak, const QStringList& hedef) {
+    Grid& p = *GridOgrenciler;
+    QList<int> moved;
+    try {
+        Store& db = Baglanti();
+        Transaction t(db);
+        const QVariantList source{kaynak[0], kaynak[1], kaynak[2]};
+        const QVariantList target{hedef[0], hedef[1], hedef[2]};
+        // DersOgretmenEkle: the target offering, once.
+        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kKeyWhere, target))
+            db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
+                    target);
+        for (int r = 1; r < p.rows(); ++r) {
+            if (!p.isChecked(r, 0)) continue;
+            // The pupil by the whole pupil key: a namesake of another class or branch stays where it is.
+            const QVariantList pupil{p.text(r, 2), p.text(r, 3), p.text(r, 4), p.text(r, 5)};
+            // DersOgrenciOgretmenDegistir: a pupil who already holds the target offering keeps that
+            // enrolment alone; the others take the new teacher and lose their placement.
+            if (db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kKeyWhere +
+                              QStringLiteral(" AND ") + kPupilWhere,
+                          target + pupil)) {
+                db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kKeyWhere + QStringLiteral(" AND ") +
+                            kPupilWhere,
+                        source + pupil);
+            } else {
+                db.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "ögretmen" = ?, "gün" = '', "saat" = '',
+                                          "derslik" = '', "grup" = '' WHERE )") +
+                            kKeyWhere + QStringLiteral(" AND ") + kPupilWhere,
+                        QVariantList{hedef[2]} + source + pupil);
+            }
+            // DevamsizlikOgretmendegistir: the absences follow with their group, date and state.
+            db.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "ögretmen" = ? WHERE )") + kKeyWhere +
+                        QStringLiteral(" AND ") + kPupilWhere,
+                    QVariantList{hedef[2]} + source + pupil);
+            moved.append(r);
+        }
+        // EskiDersOgretmenSil, EskiOgretmenProgramSil: a source offering that the store holds no
+        // enrolment of any more goes with its course groups.
+        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kKeyWhere, source)) {
+            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kKeyWhere, source);
+            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kKeyWhere, source);
+        }
+        t.commit();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+        return false;
+    }
+    for (int i = int(moved.size()) - 1; i >= 0; --i) p.removeRow(moved[i]);
+    showPupilCount();
+    return true;
+}
