@@ -96,6 +96,7 @@ void Frm4DersOgretmenGirisi::load() {
     GridYeni->setRows(2);
     GridYeni->setCols(5);
     GridYeni->setEditable(Grid::Editing::KeyboardMouse);
+    GridYeni->setScrollBars(Grid::ScrollBars::None);
     GridYeni->setRowTexts(0, {QString(), QString(), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
                               QStringLiteral("ÖĞRETMENİ")});
     for (int c = 0; c < 5; ++c) GridYeni->setCellAlignment(0, c, Qt::AlignCenter);
@@ -113,6 +114,7 @@ void Frm4DersOgretmenGirisi::load() {
     g.setRows(1);
     g.setCols(6);
     g.setEditable(Grid::Editing::None);
+    g.setScrollBars(Grid::ScrollBars::Vertical);
     g.setSelectionMode(Grid::Selection::ByRow);
     g.setRowHeight(0, 600);
     g.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
@@ -222,21 +224,22 @@ void Frm4DersOgretmenGirisi::BtnKaydet_Click() {
                          Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
+    bool kayitli = false;
     try {
         Store& db = Baglanti();
         Transaction t(db);
-        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kKeyWhere, {sinif, ders, ogretmen})) {
+        kayitli = db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kKeyWhere, {sinif, ders, ogretmen});
+        if (!kayitli)
             db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
                     {sinif, ders, ogretmen});
-        } else {
-            Dialogs::message(QStringLiteral("Bu ders ve öğretmeni kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
-                             QStringLiteral("UYARI"));
-        }
         t.commit();
     } catch (const StoreError& e) {
         HataGoster(e);
         return;
     }
+    if (kayitli)
+        Dialogs::message(QStringLiteral("Bu ders ve öğretmeni kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
+                         QStringLiteral("UYARI"));
     DersOgretmenAl();
     const int r = findRow(sinif, ders, ogretmen);
     if (r > 0) {

@@ -49,7 +49,7 @@ Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener)
     for (int i = 0; i < 6; ++i) {
         LBL[i] = makeLabel(FrameXP1, QStringLiteral("LBL_%1").arg(i).toUtf8().constData(), captions[i], {}, true);
         LBL[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        placeTwips(LBL[i], 150, 300 + i * 480, 2000, 360);
+        placeTwips(LBL[i], 150, 300 + i * 480, 1900, 360);
         QWidget* field = nullptr;
         if (i == 1) {
             field = CMBgorev;
@@ -61,13 +61,13 @@ Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener)
             field = TXT[i];
         }
         field->setFont(bold);
-        placeTwips(field, 2250, 300 + i * 480, 3700, 360);
+        placeTwips(field, 2150, 300 + i * 480, 3600, 360);
     }
     TXT[0]->setEnabled(false);
     BtnKaydet = makeButton(FrameXP1, "BtnKaydet", QStringLiteral("KAYDET / DEĞİŞTİR"), true);
     BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("KAPAT"));
-    placeTwips(BtnKaydet, 6100, 300, 1800, 500);
-    placeTwips(BtnKapat, 6100, 900, 1800, 500);
+    placeTwips(BtnKaydet, 5900, 300, 1950, 500);
+    placeTwips(BtnKapat, 5900, 900, 1950, 500);
 
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm4OgretmenBilgiGirisi::BtnKaydet_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &Frm4OgretmenBilgiGirisi::closeWindow);

@@ -91,6 +91,7 @@ void Frm4OgretmenDegistir::load() {
     p.setRows(1);
     p.setCols(6);
     p.setEditable(Grid::Editing::None);
+    p.setScrollBars(Grid::ScrollBars::Vertical);
     p.setSelectionMode(Grid::Selection::ByRow);
     p.setRowHeight(0, 500);
     p.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
@@ -113,6 +114,7 @@ void Frm4OgretmenDegistir::load() {
     t.setRows(1);
     t.setCols(5);
     t.setEditable(Grid::Editing::None);
+    t.setScrollBars(Grid::ScrollBars::Vertical);
     t.setSelectionMode(Grid::Selection::ByRow);
     t.setRowHeight(0, 500);
     t.setRowTexts(0, {QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS"),

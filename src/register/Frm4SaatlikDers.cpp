@@ -97,6 +97,7 @@ void Frm4SaatlikDers::load() {
     p.setRows(1);
     p.setCols(6);
     p.setEditable(Grid::Editing::None);
+    p.setScrollBars(Grid::ScrollBars::Vertical);
     p.setSelectionMode(Grid::Selection::ByRow);
     p.setRowHeight(0, 500);
     p.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
