@@ -30,8 +30,12 @@ namespace {
 
 AnaFrm* g_instance = nullptr;
 
-int px(double twips) { return Text::twipsToPixels(twips); }
-QRect pxRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+int px(double twips) {
+    return Text::twipsToPixels(twips);
+}
+QRect pxRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
 
 // Places and sizes of the fixed parts, in twips.
 constexpr int kStripLeft = 75;
@@ -101,7 +105,9 @@ const Hint kHints[] = {
      u"derslerindeki grupları değiştirerek öğrencinin çakışan dersine yer açın."},
 };
 
-QFont tahoma(bool bold = false) { return Fonts::font(QStringLiteral("Tahoma"), 8.25, bold); }
+QFont tahoma(bool bold = false) {
+    return Fonts::font(QStringLiteral("Tahoma"), 8.25, bold);
+}
 
 QWidget* panel(const QString& name, QWidget* parent, const QColor& colour) {
     auto* w = new QWidget(parent);
@@ -151,8 +157,8 @@ QFont captionFont(const MenuTable::Item& item) {
     for (double size = 8.25; size > 6.5; size -= 0.25) {
         f.setPointSizeF(size);
         const QFontMetrics metrics(f);
-        const bool wordsFit = std::all_of(words.begin(), words.end(),
-                                          [&](const QString& w) { return metrics.horizontalAdvance(w) <= room.width(); });
+        const bool wordsFit = std::all_of(
+            words.begin(), words.end(), [&](const QString& w) { return metrics.horizontalAdvance(w) <= room.width(); });
         const int height = metrics.boundingRect(room, int(Qt::AlignHCenter | Qt::TextWordWrap), text).height();
         if (wordsFit && height <= lines) break;
     }
@@ -205,7 +211,9 @@ AnaFrm::~AnaFrm() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-AnaFrm* AnaFrm::instance() { return g_instance; }
+AnaFrm* AnaFrm::instance() {
+    return g_instance;
+}
 
 void AnaFrm::buildMenuPanel() {
     picture2_ = panel(QStringLiteral("Picture2"), nullptr, Qt::white);
@@ -239,7 +247,8 @@ void AnaFrm::buildMenuPanel() {
     }
 
     picture3_ = panel(QStringLiteral("Picture3"), picture2_, QApplication::palette().color(QPalette::Base));
-    picture3_->setGeometry(pxRect(kMinWidthTwips - kPicture3Width - 400, kPicture3Top, kPicture3Width, kPicture3Height));
+    picture3_->setGeometry(
+        pxRect(kMinWidthTwips - kPicture3Width - 400, kPicture3Top, kPicture3Width, kPicture3Height));
 
     image2_ = new QLabel(picture3_);
     image2_->setObjectName(QStringLiteral("Image2"));
@@ -276,9 +285,10 @@ void AnaFrm::buildHelpPane() {
     ucSSTab2_->setGeometry(px(kStripLeft), px(kStripTop), px(kHelpStripWidth), px(7335));
 
     const QColor navy(0, 0, 128);
-    QLabel* label1 = label(QStringLiteral("Label1"),
-                           QStringLiteral("Kurs programı hazırlarken aşağıdaki işlem basamaklarını sırayla takip edin."),
-                           ucSSTab2_, navy, true, Qt::AlignCenter);
+    QLabel* label1 =
+        label(QStringLiteral("Label1"),
+              QStringLiteral("Kurs programı hazırlarken aşağıdaki işlem basamaklarını sırayla takip edin."), ucSSTab2_,
+              navy, true, Qt::AlignCenter);
     label1->setGeometry(pxRect(kHelpLeft, 450, kHelpWidth, 465));
     ucSSTab2_->AddTabControl(0, label1);
 
@@ -308,9 +318,13 @@ MenuButton* AnaFrm::btnMenu(int index) const {
     return it == menuButtons_.end() ? nullptr : it->second;
 }
 
-int AnaFrm::widthTwips() const { return Text::pixelsToTwips(frameGeometry().width()); }
+int AnaFrm::widthTwips() const {
+    return Text::pixelsToTwips(frameGeometry().width());
+}
 
-int AnaFrm::heightTwips() const { return Text::pixelsToTwips(frameGeometry().height()); }
+int AnaFrm::heightTwips() const {
+    return Text::pixelsToTwips(frameGeometry().height());
+}
 
 // ---- start-up ----
 
@@ -349,7 +363,9 @@ void AnaFrm::baslat() {
     refreshCaption();
 }
 
-void AnaFrm::refreshCaption() { setWindowTitle(QStringLiteral("KURS İŞLEMLERİ - ") + KrmOkulAdi); }
+void AnaFrm::refreshCaption() {
+    setWindowTitle(QStringLiteral("KURS İŞLEMLERİ - ") + KrmOkulAdi);
+}
 
 bool AnaFrm::baslatVeyaBildir() {
     try {
@@ -358,11 +374,12 @@ bool AnaFrm::baslatVeyaBildir() {
     } catch (const StoreError& e) {
         VeritabaniKapat();
         Dialogs::normalCursor();
-        Dialogs::message(QStringLiteral("Veri tabanı açılamadı, program kapatılacak.\n\nDosya: %1\nHata kodu: %2\nHata Adı: %3")
-                             .arg(VeritabaniYolu)
-                             .arg(e.code())
-                             .arg(e.text()),
-                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("HATA UYARISI"));
+        Dialogs::message(
+            QStringLiteral("Veri tabanı açılamadı, program kapatılacak.\n\nDosya: %1\nHata kodu: %2\nHata Adı: %3")
+                .arg(VeritabaniYolu)
+                .arg(e.code())
+                .arg(e.text()),
+            Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("HATA UYARISI"));
         return false;
     }
 }
@@ -436,8 +453,9 @@ void AnaFrm::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (askingToClose_) return;
     askingToClose_ = true;
-    const Dialogs::Answer answer = Dialogs::message(QStringLiteral("Programdan çıkmak istediğinizden emin misiniz?"),
-                                                    Dialogs::Question, Dialogs::YesNo, QStringLiteral("PROGRAMI KAPAT"));
+    const Dialogs::Answer answer =
+        Dialogs::message(QStringLiteral("Programdan çıkmak istediğinizden emin misiniz?"), Dialogs::Question,
+                         Dialogs::YesNo, QStringLiteral("PROGRAMI KAPAT"));
     askingToClose_ = false;
     if (answer != Dialogs::Yes) return;
     // Ends at once: no child window is asked or closed first.
@@ -452,9 +470,13 @@ std::map<int, AnaFrm::WindowFactory>& AnaFrm::windowTable() {
     return table;
 }
 
-void AnaFrm::registerWindow(int index, WindowFactory factory) { windowTable()[index] = std::move(factory); }
+void AnaFrm::registerWindow(int index, WindowFactory factory) {
+    windowTable()[index] = std::move(factory);
+}
 
-bool AnaFrm::hasWindow(int index) { return windowTable().count(index) > 0; }
+bool AnaFrm::hasWindow(int index) {
+    return windowTable().count(index) > 0;
+}
 
 ChildWindow* AnaFrm::openWindow(int index) const {
     const auto it = open_.find(index);

@@ -107,9 +107,10 @@ Frm0Hakkinda::Frm0Hakkinda(QWidget* parent) : ChildWindow(parent) {
 
 void Frm0Hakkinda::load() {
     setSizeTwips(7200, 5100);
-    aciklama1_->setText(QStringLiteral("Bu Program;\nDestekleme ve Yetiştirme Kurslarının planlanması, öğrenci "
-                                       "gruplarının oluşturulması ve öğrencilerin bu gruplara dağıtılması amacıyla "
-                                       "tasarlanmıştır.\n"));
+    aciklama1_->setText(
+        QStringLiteral("Bu Program;\nDestekleme ve Yetiştirme Kurslarının planlanması, öğrenci "
+                       "gruplarının oluşturulması ve öğrencilerin bu gruplara dağıtılması amacıyla "
+                       "tasarlanmıştır.\n"));
     txt_[0]->setText(QStringLiteral("Ulvenra " ULVENRA_VERSION));
     txt_[1]->setText(VeritabaniYolu);
     txt_[1]->setCursorPosition(0);

@@ -304,80 +304,82 @@ void badge(QPainter& p, const QPointF& c, qreal r, const QColor& colour, Badge k
     p.setPen(white);
     p.setBrush(Qt::NoBrush);
     switch (kind) {
-    case Badge::Plus:
-        p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() + k, c.y()));
-        p.drawLine(QPointF(c.x(), c.y() - k), QPointF(c.x(), c.y() + k));
-        break;
-    case Badge::Minus:
-        p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() + k, c.y()));
-        break;
-    case Badge::Check:
-        p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() - k * 0.2, c.y() + k * 0.75));
-        p.drawLine(QPointF(c.x() - k * 0.2, c.y() + k * 0.75), QPointF(c.x() + k, c.y() - k * 0.7));
-        break;
-    case Badge::Exclaim:
-        p.drawLine(QPointF(c.x(), c.y() - k), QPointF(c.x(), c.y() + k * 0.25));
-        p.drawPoint(QPointF(c.x(), c.y() + k * 0.9));
-        break;
-    case Badge::Arrow:
-        p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() + k, c.y()));
-        p.drawLine(QPointF(c.x() + k, c.y()), QPointF(c.x() + k * 0.2, c.y() - k * 0.7));
-        p.drawLine(QPointF(c.x() + k, c.y()), QPointF(c.x() + k * 0.2, c.y() + k * 0.7));
-        break;
-    case Badge::ArrowDown:
-        p.drawLine(QPointF(c.x(), c.y() - k), QPointF(c.x(), c.y() + k));
-        p.drawLine(QPointF(c.x(), c.y() + k), QPointF(c.x() - k * 0.7, c.y() + k * 0.2));
-        p.drawLine(QPointF(c.x(), c.y() + k), QPointF(c.x() + k * 0.7, c.y() + k * 0.2));
-        break;
-    case Badge::Gear:
-        gear(p, c, r * 0.72, kPaper);
-        break;
-    case Badge::Info:
-        p.drawLine(QPointF(c.x(), c.y() - k * 0.15), QPointF(c.x(), c.y() + k));
-        p.drawPoint(QPointF(c.x(), c.y() - k * 0.8));
-        break;
-    case Badge::Question: {
-        QPainterPath q;
-        q.moveTo(c.x() - k * 0.7, c.y() - k * 0.45);
-        q.cubicTo(c.x() - k * 0.7, c.y() - k * 1.25, c.x() + k * 0.8, c.y() - k * 1.25, c.x() + k * 0.75,
-                  c.y() - k * 0.45);
-        q.cubicTo(c.x() + k * 0.7, c.y() + k * 0.05, c.x(), c.y() - k * 0.05, c.x(), c.y() + k * 0.35);
-        p.drawPath(q);
-        p.drawPoint(QPointF(c.x(), c.y() + k * 0.95));
-        break;
-    }
-    case Badge::Star: {
-        QPolygonF star;
-        for (int i = 0; i < 10; ++i) {
-            const qreal a = -M_PI / 2 + i * M_PI / 5;
-            const qreal rad = i % 2 == 0 ? r * 0.72 : r * 0.3;
-            star << QPointF(c.x() + rad * qCos(a), c.y() + rad * qSin(a));
+        case Badge::Plus:
+            p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() + k, c.y()));
+            p.drawLine(QPointF(c.x(), c.y() - k), QPointF(c.x(), c.y() + k));
+            break;
+        case Badge::Minus:
+            p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() + k, c.y()));
+            break;
+        case Badge::Check:
+            p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() - k * 0.2, c.y() + k * 0.75));
+            p.drawLine(QPointF(c.x() - k * 0.2, c.y() + k * 0.75), QPointF(c.x() + k, c.y() - k * 0.7));
+            break;
+        case Badge::Exclaim:
+            p.drawLine(QPointF(c.x(), c.y() - k), QPointF(c.x(), c.y() + k * 0.25));
+            p.drawPoint(QPointF(c.x(), c.y() + k * 0.9));
+            break;
+        case Badge::Arrow:
+            p.drawLine(QPointF(c.x() - k, c.y()), QPointF(c.x() + k, c.y()));
+            p.drawLine(QPointF(c.x() + k, c.y()), QPointF(c.x() + k * 0.2, c.y() - k * 0.7));
+            p.drawLine(QPointF(c.x() + k, c.y()), QPointF(c.x() + k * 0.2, c.y() + k * 0.7));
+            break;
+        case Badge::ArrowDown:
+            p.drawLine(QPointF(c.x(), c.y() - k), QPointF(c.x(), c.y() + k));
+            p.drawLine(QPointF(c.x(), c.y() + k), QPointF(c.x() - k * 0.7, c.y() + k * 0.2));
+            p.drawLine(QPointF(c.x(), c.y() + k), QPointF(c.x() + k * 0.7, c.y() + k * 0.2));
+            break;
+        case Badge::Gear:
+            gear(p, c, r * 0.72, kPaper);
+            break;
+        case Badge::Info:
+            p.drawLine(QPointF(c.x(), c.y() - k * 0.15), QPointF(c.x(), c.y() + k));
+            p.drawPoint(QPointF(c.x(), c.y() - k * 0.8));
+            break;
+        case Badge::Question: {
+            QPainterPath q;
+            q.moveTo(c.x() - k * 0.7, c.y() - k * 0.45);
+            q.cubicTo(c.x() - k * 0.7, c.y() - k * 1.25, c.x() + k * 0.8, c.y() - k * 1.25, c.x() + k * 0.75,
+                      c.y() - k * 0.45);
+            q.cubicTo(c.x() + k * 0.7, c.y() + k * 0.05, c.x(), c.y() - k * 0.05, c.x(), c.y() + k * 0.35);
+            p.drawPath(q);
+            p.drawPoint(QPointF(c.x(), c.y() + k * 0.95));
+            break;
         }
-        p.setPen(Qt::NoPen);
-        p.setBrush(kPaper);
-        p.drawPolygon(star);
-        break;
-    }
-    case Badge::Lira: {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(int(r * 1.35));
-        p.setFont(font);
-        p.setPen(kPaper);
-        p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("\u20BA"));
-        break;
-    }
-    case Badge::Swap:
-        p.setPen(linePen(kPaper, r * 0.24));
-        p.drawLine(QPointF(c.x() - k, c.y() - k * 0.4), QPointF(c.x() + k, c.y() - k * 0.4));
-        p.drawLine(QPointF(c.x() + k, c.y() - k * 0.4), QPointF(c.x() + k * 0.4, c.y() - k * 0.95));
-        p.drawLine(QPointF(c.x() + k, c.y() + k * 0.4), QPointF(c.x() - k, c.y() + k * 0.4));
-        p.drawLine(QPointF(c.x() - k, c.y() + k * 0.4), QPointF(c.x() - k * 0.4, c.y() + k * 0.95));
-        break;
+        case Badge::Star: {
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const qreal a = -M_PI / 2 + i * M_PI / 5;
+                const qreal rad = i % 2 == 0 ? r * 0.72 : r * 0.3;
+                star << QPointF(c.x() + rad * qCos(a), c.y() + rad * qSin(a));
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(kPaper);
+            p.drawPolygon(star);
+            break;
+        }
+        case Badge::Lira: {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setBold(true);
+            font.setPixelSize(int(r * 1.35));
+            p.setFont(font);
+            p.setPen(kPaper);
+            p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("\u20BA"));
+            break;
+        }
+        case Badge::Swap:
+            p.setPen(linePen(kPaper, r * 0.24));
+            p.drawLine(QPointF(c.x() - k, c.y() - k * 0.4), QPointF(c.x() + k, c.y() - k * 0.4));
+            p.drawLine(QPointF(c.x() + k, c.y() - k * 0.4), QPointF(c.x() + k * 0.4, c.y() - k * 0.95));
+            p.drawLine(QPointF(c.x() + k, c.y() + k * 0.4), QPointF(c.x() - k, c.y() + k * 0.4));
+            p.drawLine(QPointF(c.x() - k, c.y() + k * 0.4), QPointF(c.x() - k * 0.4, c.y() + k * 0.95));
+            break;
     }
 }
 
-void cornerBadge(QPainter& p, const QColor& colour, Badge kind) { badge(p, QPointF(37, 37), 9.5, colour, kind); }
+void cornerBadge(QPainter& p, const QColor& colour, Badge kind) {
+    badge(p, QPointF(37, 37), 9.5, colour, kind);
+}
 
 void group(QPainter& p) {
     person(p, QPointF(14, 38), 0.8, kGreen);
@@ -447,7 +449,10 @@ const std::map<int, Drawing>& drawings() {
              book(p, QRectF(5, 8, 22, 30), kRed);
              person(p, QPointF(33, 43), 1.05, kBlue);
          }},
-        {4, [](QPainter& p) { calendar(p, QRectF(6, 8, 36, 34), kRed, {{0, 1}, {1, 3}, {2, 0}}); }},
+        {4,
+         [](QPainter& p) {
+             calendar(p, QRectF(6, 8, 36, 34), kRed, {{0, 1}, {1, 3}, {2, 0}});
+         }},
         {5, [](QPainter& p) { clock(p, QPointF(24, 24), 19, kBlue); }},
         {32, [](QPainter& p) { door(p, QRectF(12, 5, 24, 39), kBrown); }},
         {36, [](QPainter& p) { badge(p, QPointF(24, 24), 19, kBlue, Badge::Info); }},
@@ -600,13 +605,17 @@ QPixmap MenuIcons::menuPicture(int index, int size) {
     return render(size, it->second);
 }
 
-bool MenuIcons::hasMenuPicture(int index) { return drawings().count(index) > 0; }
+bool MenuIcons::hasMenuPicture(int index) {
+    return drawings().count(index) > 0;
+}
 
 QPixmap MenuIcons::helpPicture(int size) {
     return render(size, [](QPainter& p) { badge(p, QPointF(24, 24), 20, kBlue, Badge::Question); });
 }
 
-QPixmap MenuIcons::programPicture(int size) { return render(size, drawProgramPicture); }
+QPixmap MenuIcons::programPicture(int size) {
+    return render(size, drawProgramPicture);
+}
 
 QIcon MenuIcons::programIcon() {
     QIcon icon;

@@ -105,20 +105,7 @@ const QList<MenuTable::Item>& MenuTable::items() {
     return list;
 }
 
-const MenuTable::Item* MenuTable::item(int index) {
-    for (const Item& i : items())
-        if (i.index == index) return &i;
-    return nullptr;
-}
-
 QStringList MenuTable::tabCaptions() {
-    return {QStringLiteral("BİLGİ GİRİŞİ"),   QStringLiteral("DERS İŞLEMLERİ"), QStringLiteral("ÖĞRENCİ KURS İŞLEMLERİ"),
-            QStringLiteral("DEVAM-TAKİP"),    QStringLiteral("DATA İŞLEMLERİ"), QStringLiteral("RAPORLAR")};
-}
-
-QList<int> MenuTable::tabButtons(int tab) {
-    QList<int> list;
-    if (tab < 0 || tab >= kTabColumns.size()) return list;
-    for (const QList<int>& column : kTabColumns[tab]) list << column;
-    return list;
+    return {QStringLiteral("BİLGİ GİRİŞİ"), QStringLiteral("DERS İŞLEMLERİ"), QStringLiteral("ÖĞRENCİ KURS İŞLEMLERİ"),
+            QStringLiteral("DEVAM-TAKİP"),  QStringLiteral("DATA İŞLEMLERİ"), QStringLiteral("RAPORLAR")};
 }

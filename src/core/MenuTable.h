@@ -24,10 +24,6 @@ public:
 
     // Every button, by index.
     static const QList<Item>& items();
-    // The button of an index, or null for an index without one.
-    static const Item* item(int index);
     // The captions of the six tabs.
     static QStringList tabCaptions();
-    // The indexes of the buttons of one tab, from left to right (upper before lower).
-    static QList<int> tabButtons(int tab);
 };

@@ -92,7 +92,9 @@ void clickTab(ucSSTab* strip, int tab) {
 class TestAnaFrm : public QObject {
     Q_OBJECT
 private slots:
-    void init() { AnaFrm::registerWindow(900, [] { return new SampleWindow; }); }
+    void init() {
+        AnaFrm::registerWindow(900, [] { return new SampleWindow; });
+    }
 
     void startOnAnEmptyStore() {
         Started s;
@@ -121,7 +123,8 @@ private slots:
         QCOMPARE(g.rowTexts(0), (QStringList{QStringLiteral("SIRA"), QStringLiteral("İŞLEM SIRASI")}));
         QVERIFY(g.cellFontBold(0, 1));
         QCOMPARE(g.cellAlignment(0, 0), Qt::Alignment(Qt::AlignCenter));
-        QCOMPARE(g.rowTexts(1), (QStringList{QStringLiteral("1"), QStringLiteral("Excel'den öğrenci ve dersleri alın")}));
+        QCOMPARE(g.rowTexts(1),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("Excel'den öğrenci ve dersleri alın")}));
         QCOMPARE(g.rowTexts(13),
                  (QStringList{QStringLiteral("13"), QStringLiteral("RAPOR: Kurs açma ve görevlendirme onayı ")}));
         QCOMPARE(g.rowTexts(16), (QStringList{QStringLiteral("16"),
@@ -140,7 +143,8 @@ private slots:
         VeritabaniYolu = dir.filePath(QStringLiteral("datakurs.db"));
         VeritabaniAc();
         TablolariHazirla();
-        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES (?)"), {QStringLiteral("Işıklı Lisesi")});
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES (?)"),
+                        {QStringLiteral("Işıklı Lisesi")});
         VeritabaniKapat();
         AnaFrm main;
         QVERIFY(main.baslatVeyaBildir());
@@ -153,8 +157,8 @@ private slots:
         QTest::addColumn<QDateTime>("modified");
         QTest::addColumn<QString>("label");
         QTest::newRow("afternoon") << QDateTime(QDate(2018, 3, 5), QTime(14, 30)) << "Güncelleme Tarihi: 05.03.2018";
-        QTest::newRow("just before midnight") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))
-                                              << "Güncelleme Tarihi: 31.12.2024";
+        QTest::newRow("just before midnight")
+            << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)) << "Güncelleme Tarihi: 31.12.2024";
         QTest::newRow("no program file") << QDateTime() << "Güncelleme Tarihi: 21.10.2018";
     }
     void dateLabelFromTheProgramFile() {
