@@ -2,13 +2,12 @@
 
 #include "text/Text.h"
 
-int Row::indexOf(QStringView column) const {
-    if (!names_) return -1;
-    for (int i = 0; i < names_->size(); ++i)
-        if (QStringView(names_->at(i)) == column) return i;
+int Row::indexIn(const QStringList& names, QStringView column) {
+    for (int i = 0; i < names.size(); ++i)
+        if (QStringView(names.at(i)) == column) return i;
     const QString folded = Text::fold(column);
-    for (int i = 0; i < names_->size(); ++i)
-        if (Text::fold(names_->at(i)) == folded) return i;
+    for (int i = 0; i < names.size(); ++i)
+        if (Text::fold(names.at(i)) == folded) return i;
     return -1;
 }
 

@@ -21,7 +21,9 @@ public:
     int size() const { return int(values_.size()); }
     const QStringList& columns() const;
     // Index of a column, -1 when the row has none of that name.
-    int indexOf(QStringView column) const;
+    int indexOf(QStringView column) const { return names_ ? indexIn(*names_, column) : -1; }
+    // Index of a column name in a list of names: the exact name first, else letter case not counting.
+    static int indexIn(const QStringList& names, QStringView column);
 
 private:
     QSharedPointer<const QStringList> names_;

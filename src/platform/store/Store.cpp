@@ -378,14 +378,7 @@ Query::Query(QSqlQuery q) : q_(std::move(q)) {
 
 bool Query::next() { return q_.next(); }
 
-int Query::indexOf(QStringView column) const {
-    for (int i = 0; i < names_->size(); ++i)
-        if (QStringView(names_->at(i)) == column) return i;
-    const QString folded = Text::fold(column);
-    for (int i = 0; i < names_->size(); ++i)
-        if (Text::fold(names_->at(i)) == folded) return i;
-    return -1;
-}
+int Query::indexOf(QStringView column) const { return Row::indexIn(*names_, column); }
 
 QString Query::text(QStringView column) const {
     const int i = indexOf(column);
