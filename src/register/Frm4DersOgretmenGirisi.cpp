@@ -97,8 +97,8 @@ void Frm4DersOgretmenGirisi::load() {
     GridYeni->setCols(5);
     GridYeni->setEditable(Grid::Editing::KeyboardMouse);
     GridYeni->setScrollBars(Grid::ScrollBars::None);
-    GridYeni->setRowTexts(0, {QString(), QString(), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
-                              QStringLiteral("ÖĞRETMENİ")});
+    GridYeni->setRowTexts(
+        0, {QString(), QString(), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"), QStringLiteral("ÖĞRETMENİ")});
     for (int c = 0; c < 5; ++c) GridYeni->setCellAlignment(0, c, Qt::AlignCenter);
     const int u = (::widthTwips(GridYeni) - 300) / 12;
     GridYeni->setColWidth(0, 0);
@@ -269,9 +269,10 @@ void Frm4DersOgretmenGirisi::BtnDersAdiDegistir_Click() {
         Store& db = Baglanti();
         Transaction t(db);
         for (const char* table : {"dersler", "program", "devamsızlık", "ögrencidersleri"}) {
-            db.exec(QStringLiteral(R"(UPDATE %1 SET "dersadı" = ? WHERE )").arg(Store::quote(QString::fromUtf8(table))) +
-                        kKeyWhere,
-                    {yeniAd, sinif, ders, ogretmen});
+            db.exec(
+                QStringLiteral(R"(UPDATE %1 SET "dersadı" = ? WHERE )").arg(Store::quote(QString::fromUtf8(table))) +
+                    kKeyWhere,
+                {yeniAd, sinif, ders, ogretmen});
         }
         t.commit();
     } catch (const StoreError& e) {
@@ -333,10 +334,18 @@ void Frm4DersOgretmenGirisi::openHelper(HelperWindow* window) {
     window->open();
 }
 
-void Frm4DersOgretmenGirisi::BtnOgretmenDegistir2_Click() { openHelper(new Frm4OgretmenDegistir(this)); }
+void Frm4DersOgretmenGirisi::BtnOgretmenDegistir2_Click() {
+    openHelper(new Frm4OgretmenDegistir(this));
+}
 
-void Frm4DersOgretmenGirisi::BtnDersSaati_Click() { openHelper(new Frm4SaatlikDers(this)); }
+void Frm4DersOgretmenGirisi::BtnDersSaati_Click() {
+    openHelper(new Frm4SaatlikDers(this));
+}
 
-void Frm4DersOgretmenGirisi::BtnOgretmenBilgileri_Click() { openHelper(new Frm4OgretmenBilgiGirisi(this)); }
+void Frm4DersOgretmenGirisi::BtnOgretmenBilgileri_Click() {
+    openHelper(new Frm4OgretmenBilgiGirisi(this));
+}
 
-void Frm4DersOgretmenGirisi::BtnYazdir_Click() { ReportDesigner::reuse(rapor_, this)->show(); }
+void Frm4DersOgretmenGirisi::BtnYazdir_Click() {
+    ReportDesigner::reuse(rapor_, this)->show();
+}

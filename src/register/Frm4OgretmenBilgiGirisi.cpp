@@ -28,8 +28,7 @@ void selectStored(QComboBox* box, const QString& value) {
 }
 }  // namespace
 
-Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener)
-    : HelperWindow(opener), frm_(opener) {
+Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener) : HelperWindow(opener), frm_(opener) {
     setObjectName(QStringLiteral("Frm4OgretmenBilgiGirisi"));
     setWindowTitle(QStringLiteral("ÖĞRETMEN BİLGİ GİRİŞİ"));
     setSizeTwips(8235, 3510);
@@ -118,8 +117,8 @@ void Frm4OgretmenBilgiGirisi::BtnKaydet_Click() {
                          Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
-    const QVariantList values{ogretmen_,        CMBgorev->currentText(), TXT[2]->text(),
-                              CMBdurum->currentText(), TXT[4]->text(),  TXT[5]->text()};
+    const QVariantList values{ogretmen_,      CMBgorev->currentText(), TXT[2]->text(), CMBdurum->currentText(),
+                              TXT[4]->text(), TXT[5]->text()};
     bool added = false;
     try {
         Store& db = Baglanti();

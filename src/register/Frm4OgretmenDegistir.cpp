@@ -47,11 +47,12 @@ Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : Hel
 
     FrameXP2 = new CaptionedFrame(QStringLiteral("AYNI DERSİN DİĞER ÖĞRETMENLERİ"), this);
     FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
-    Label1 = makeLabel(FrameXP2, "Label1",
-                       QStringLiteral("Yukarıda seçtiğiniz öğrencileri, aşağıdaki öğretmenlere kaydetmek için öğretmene "
-                                      "tıklatın ve \"KAYDET/DEĞİŞTİR\"  butonunu kullanın. Yeni öğretmen eklemek için "
-                                      "\"YENİ ÖĞRETMEN\" butonunu kullanın."),
-                       Text::colorFromWindows(0x000080));
+    Label1 =
+        makeLabel(FrameXP2, "Label1",
+                  QStringLiteral("Yukarıda seçtiğiniz öğrencileri, aşağıdaki öğretmenlere kaydetmek için öğretmene "
+                                 "tıklatın ve \"KAYDET/DEĞİŞTİR\"  butonunu kullanın. Yeni öğretmen eklemek için "
+                                 "\"YENİ ÖĞRETMEN\" butonunu kullanın."),
+                  Text::colorFromWindows(0x000080));
     Label1->setWordWrap(true);
     GridOgretmen = new Grid(FrameXP2);
     GridOgretmen->setObjectName(QStringLiteral("GridOgretmen"));
@@ -142,9 +143,13 @@ void Frm4OgretmenDegistir::Form_Resize() {
     setHeightTwips(GridOgrenciler, heightTwips(FrameXP1) - topTwips(GridOgrenciler) - 200);
 }
 
-void Frm4OgretmenDegistir::GridAyarlaOgrenci() { spreadColumns(*GridOgrenciler, {1, 2, 4, 4, 4, 14}); }
+void Frm4OgretmenDegistir::GridAyarlaOgrenci() {
+    spreadColumns(*GridOgrenciler, {1, 2, 4, 4, 4, 14});
+}
 
-void Frm4OgretmenDegistir::GridAyarlaOgretmen() { spreadColumns(*GridOgretmen, {1, 1, 2, 4, 2}); }
+void Frm4OgretmenDegistir::GridAyarlaOgretmen() {
+    spreadColumns(*GridOgretmen, {1, 1, 2, 4, 2});
+}
 
 void Frm4OgretmenDegistir::showPupilCount() {
     LBLogrSayisi->setText(QStringLiteral("Öğrenci Sayısı : ") + QString::number(GridOgrenciler->rows() - 1));
@@ -162,7 +167,8 @@ void Frm4OgretmenDegistir::OgrenciAl() {
     Grid& p = *GridOgrenciler;
     p.clearRows();
     Query q = Baglanti().query(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrencidersleri"
-                                                 WHERE )") + kKeyWhere + QStringLiteral(" ORDER BY rowid"),
+                                                 WHERE )") +
+                                   kKeyWhere + QStringLiteral(" ORDER BY rowid"),
                                {LBLsinif->text(), LBLders->text(), LBLogretmen->text()});
     while (q.next()) {
         const int r = p.addRow();
@@ -224,10 +230,10 @@ void Frm4OgretmenDegistir::GridOgrenciler_Click(int mouseRow, int mouseCol) {
 }
 
 void Frm4OgretmenDegistir::BtnYeni_Click() {
-    const QString ad = Dialogs::input(QStringLiteral("Yeni öğretmenin adını giriniz.\r\n\r\n(") + LBLsinif->text() +
-                                          QStringLiteral("-") + LBLders->text() +
-                                          QStringLiteral(" dersine giren yeni öğretmen)"),
-                                      QStringLiteral("YENİ ÖĞRETMEN"));
+    const QString ad =
+        Dialogs::input(QStringLiteral("Yeni öğretmenin adını giriniz.\r\n\r\n(") + LBLsinif->text() +
+                           QStringLiteral("-") + LBLders->text() + QStringLiteral(" dersine giren yeni öğretmen)"),
+                       QStringLiteral("YENİ ÖĞRETMEN"));
     if (ad.isEmpty()) return;
     Grid& t = *GridOgretmen;
     int count = 0;
@@ -297,8 +303,8 @@ bool Frm4OgretmenDegistir::Degistir(const QStringList& kaynak, const QStringList
             if (db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kKeyWhere +
                               QStringLiteral(" AND ") + kPupilWhere,
                           target + pupil)) {
-                db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kKeyWhere + QStringLiteral(" AND ") +
-                            kPupilWhere,
+                db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kKeyWhere +
+                            QStringLiteral(" AND ") + kPupilWhere,
                         source + pupil);
             } else {
                 db.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "ögretmen" = ?, "gün" = '', "saat" = '',

@@ -83,7 +83,9 @@ QString Frm4SaatlikDers::newLessonName(const QString& ders, int k) {
     return ders + QStringLiteral("%1-%2").arg(2 * k - 1).arg(2 * k);
 }
 
-int Frm4SaatlikDers::lessonCount(const QString& hours) { return hours.toInt() / 2; }
+int Frm4SaatlikDers::lessonCount(const QString& hours) {
+    return hours.toInt() / 2;
+}
 
 void Frm4SaatlikDers::load() {
     Form_Resize();
@@ -124,7 +126,9 @@ void Frm4SaatlikDers::Form_Resize() {
     setHeightTwips(GridOgrenciler, heightTwips(FrameXP1) - topTwips(GridOgrenciler) - 200);
 }
 
-void Frm4SaatlikDers::GridAyarlaOgrenci() { spreadColumns(*GridOgrenciler, {1, 2, 4, 4, 4, 14}); }
+void Frm4SaatlikDers::GridAyarlaOgrenci() {
+    spreadColumns(*GridOgrenciler, {1, 2, 4, 4, 4, 14});
+}
 
 void Frm4SaatlikDers::OgrenciAl() {
     const Grid& list = *frm_->GridDersOgretmen;
@@ -137,7 +141,8 @@ void Frm4SaatlikDers::OgrenciAl() {
     Grid& p = *GridOgrenciler;
     p.clearRows();
     Query q = Baglanti().query(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrencidersleri"
-                                                 WHERE )") + kKeyWhere + QStringLiteral(" ORDER BY rowid"),
+                                                 WHERE )") +
+                                   kKeyWhere + QStringLiteral(" ORDER BY rowid"),
                                {LBLsinif->text(), LBLders->text(), LBLogretmen->text()});
     while (q.next()) {
         const int r = p.addRow();
@@ -166,7 +171,8 @@ void Frm4SaatlikDers::BtnKaydet_Click() {
     }
     frm_->DersOgretmenAl();
     Dialogs::normalCursor();
-    Dialogs::message(QStringLiteral("İŞLEM TAMAMLANDI."), Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
+    Dialogs::message(QStringLiteral("İŞLEM TAMAMLANDI."), Dialogs::Information, Dialogs::OkOnly,
+                     QStringLiteral("BİLGİ"));
 }
 
 // The split in one transaction. Enrolments are matched by the whole offering key and the whole pupil

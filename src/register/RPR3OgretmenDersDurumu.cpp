@@ -14,7 +14,12 @@ RPR3OgretmenDersDurumu::RPR3OgretmenDersDurumu(Frm4DersOgretmenGirisi* frm) : Re
     auto& ph = pageHeader();
     ph.setHeight(1559);
     ph.addLabel("Label1", 0, 0, 4819, 850, QStringLiteral("YETİŞTİRME VE DESTEKLEME KURSLARI ÖĞRETMEN / DERS LİSTESİ"))
-        .size(12).bold().center().middle().wordWrap(true).frame();
+        .size(12)
+        .bold()
+        .center()
+        .middle()
+        .wordWrap(true)
+        .frame();
     ph.addLabel("Label19", 4819, 0, 992, 425, QStringLiteral("Okul :")).size(7).left().middle().frame();
     ph.addLabel("LBLokul", 5811, 0, 5244, 425).size(7).bold().left().middle().frame();
     ph.addLabel("Label20", 4819, 425, 992, 425, QStringLiteral("Öğretim Yılı :")).size(7).left().middle().frame();
@@ -25,12 +30,18 @@ RPR3OgretmenDersDurumu::RPR3OgretmenDersDurumu(Frm4DersOgretmenGirisi* frm) : Re
         int left;
         int width;
     };
-    const Heading headings[] = {{"Label21", "SIRA NO", 0, 567},       {"Label32", "SINIF", 567, 992},
-                                {"Label27", "DERS ADI", 1559, 2835},  {"Label28", "ÖĞRETMEN", 4394, 3118},
+    const Heading headings[] = {{"Label21", "SIRA NO", 0, 567},           {"Label32", "SINIF", 567, 992},
+                                {"Label27", "DERS ADI", 1559, 2835},      {"Label28", "ÖĞRETMEN", 4394, 3118},
                                 {"Label29", "ÖĞRENCİ SAYISI", 7512, 992}, {"Label30", "AÇIKLAMA", 8504, 2551}};
     for (const Heading& h : headings)
         ph.addLabel(h.name, h.left, 992, h.width, 567, QString::fromUtf8(h.caption))
-            .size(8).bold().center().middle().wordWrap(true).backColor(Qt::white).frame();
+            .size(8)
+            .bold()
+            .center()
+            .middle()
+            .wordWrap(true)
+            .backColor(Qt::white)
+            .frame();
 
     auto& d = detail();
     d.setHeight(283);
@@ -42,7 +53,9 @@ RPR3OgretmenDersDurumu::RPR3OgretmenDersDurumu(Frm4DersOgretmenGirisi* frm) : Re
     d.addLabel("LBL6", 8504, 0, 2551, 283).size(7).left().middle().frame();
 }
 
-void RPR3OgretmenDersDurumu::reportStart() { writeSchoolLabels(); }
+void RPR3OgretmenDersDurumu::reportStart() {
+    writeSchoolLabels();
+}
 
 void RPR3OgretmenDersDurumu::fetchData(bool& eof) {
     const Grid& g = *frm_->GridDersOgretmen;

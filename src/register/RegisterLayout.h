@@ -15,11 +15,21 @@ inline void placeTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Text::twipsToPixels(left), Text::twipsToPixels(top), Text::twipsToPixels(std::max(width, 0)),
                    Text::twipsToPixels(std::max(height, 0)));
 }
-inline int topTwips(const QWidget* w) { return Text::pixelsToTwips(w->y()); }
-inline int widthTwips(const QWidget* w) { return Text::pixelsToTwips(w->width()); }
-inline int heightTwips(const QWidget* w) { return Text::pixelsToTwips(w->height()); }
-inline void setHeightTwips(QWidget* w, int height) { w->resize(w->width(), Text::twipsToPixels(std::max(height, 0))); }
-inline void setTopTwips(QWidget* w, int top) { w->move(w->x(), Text::twipsToPixels(top)); }
+inline int topTwips(const QWidget* w) {
+    return Text::pixelsToTwips(w->y());
+}
+inline int widthTwips(const QWidget* w) {
+    return Text::pixelsToTwips(w->width());
+}
+inline int heightTwips(const QWidget* w) {
+    return Text::pixelsToTwips(w->height());
+}
+inline void setHeightTwips(QWidget* w, int height) {
+    w->resize(w->width(), Text::twipsToPixels(std::max(height, 0)));
+}
+inline void setTopTwips(QWidget* w, int top) {
+    w->move(w->x(), Text::twipsToPixels(top));
+}
 
 // A label that shows its text as it is (no markup), with an optional colour and bold type.
 inline QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}, const QColor& color = {},

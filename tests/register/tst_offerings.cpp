@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QMdiSubWindow>
+
+#include "AnaFrm.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Frm4OgretmenBilgiGirisi.h"
 #include "Frm4OgretmenDegistir.h"
@@ -15,11 +18,14 @@
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
+#include "report/ReportPreview.h"
 #include "text/Text.h"
 
 namespace {
 
-Store& db() { return Baglanti(); }
+Store& db() {
+    return Baglanti();
+}
 
 void addOffering(const QString& sinif, const QString& ders, const QString& ogretmen) {
     db().exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
@@ -30,8 +36,8 @@ struct Pupil {
     QString sinif, sube, no, ad;
 };
 
-void enrol(const Pupil& p, const QString& sinif, const QString& ders, const QString& ogretmen,
-           const QString& grup = {}, const QString& gun = {}, const QString& saat = {}, const QString& derslik = {}) {
+void enrol(const Pupil& p, const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup = {},
+           const QString& gun = {}, const QString& saat = {}, const QString& derslik = {}) {
     db().exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad", "puan",
                                 "drssınıf", "dersadı", "ögretmen", "okul", "grup", "gün", "saat", "derslik")
                                 VALUES (?, ?, ?, ?, '85', ?, ?, ?, 'Merkez', ?, ?, ?, ?))"),
@@ -40,9 +46,10 @@ void enrol(const Pupil& p, const QString& sinif, const QString& ders, const QStr
 
 void absence(const Pupil& p, const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup,
              const QString& tarih, const QString& durum) {
-    db().exec(QStringLiteral(R"(INSERT INTO "devamsızlık" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı",
+    db().exec(
+        QStringLiteral(R"(INSERT INTO "devamsızlık" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı",
                                 "grup", "ögretmen", "devamsızlıktarihi", "durum") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
-              {p.sinif, p.sube, p.no, p.ad, sinif, ders, grup, ogretmen, tarih, durum});
+        {p.sinif, p.sube, p.no, p.ad, sinif, ders, grup, ogretmen, tarih, durum});
 }
 
 void addGroup(const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup) {
@@ -52,8 +59,8 @@ void addGroup(const QString& sinif, const QString& ders, const QString& ogretmen
 }
 
 int count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& values = {}) {
-    return db().text(QStringLiteral("SELECT COUNT(*) FROM ") + Store::quote(table) + QStringLiteral(" WHERE ") + where,
-                     values)
+    return db()
+        .text(QStringLiteral("SELECT COUNT(*) FROM ") + Store::quote(table) + QStringLiteral(" WHERE ") + where, values)
         .toInt();
 }
 
@@ -69,8 +76,8 @@ int enrolments(const QString& s, const QString& a, const QString& o) {
 // The texts of the list's columns 1 to 5, one line per data row.
 QStringList listRows(const Grid& g) {
     QStringList rows;
-    for (int r = 1; r < g.rows(); ++r) rows << QStringList{g.text(r, 1), g.text(r, 2), g.text(r, 3), g.text(r, 4),
-                                                           g.text(r, 5)}.join(u'|');
+    for (int r = 1; r < g.rows(); ++r)
+        rows << QStringList{g.text(r, 1), g.text(r, 2), g.text(r, 3), g.text(r, 4), g.text(r, 5)}.join(u'|');
     return rows;
 }
 
@@ -80,10 +87,12 @@ int findListRow(const Grid& g, const QString& s, const QString& a, const QString
     return -1;
 }
 
-const Pupil kAli{QStringLiteral("9. SINIF"), QStringLiteral("A Şubesi"), QStringLiteral("101"), QStringLiteral("Ali Yılmaz")};
+const Pupil kAli{QStringLiteral("9. SINIF"), QStringLiteral("A Şubesi"), QStringLiteral("101"),
+                 QStringLiteral("Ali Yılmaz")};
 const Pupil kAyse{QStringLiteral("9. SINIF"), QStringLiteral("B Şubesi"), QStringLiteral("102"),
                   QStringLiteral("Ayşe Işık")};
-const Pupil kCan{QStringLiteral("9. SINIF"), QStringLiteral("A Şubesi"), QStringLiteral("103"), QStringLiteral("Can Öz")};
+const Pupil kCan{QStringLiteral("9. SINIF"), QStringLiteral("A Şubesi"), QStringLiteral("103"),
+                 QStringLiteral("Can Öz")};
 
 }  // namespace
 
@@ -110,6 +119,7 @@ private slots:
     void deleteTickedKeepsAbsences();
     void ticksSortAndCounter();
     void printedList();
+    void insideTheMainWindow();
 
     void moveOpensWithAllTicked();
     void moveAllDeletesSource();
@@ -244,9 +254,15 @@ void TestOfferings::addRefusals_data() {
     QTest::addColumn<QString>("sinif");
     QTest::addColumn<QString>("ders");
     QTest::addColumn<QString>("ogretmen");
-    QTest::newRow("no class level") << "" << "Fizik" << "Ece Kaya";
-    QTest::newRow("no lesson") << "9. SINIF" << "" << "Ece Kaya";
-    QTest::newRow("no teacher") << "9. SINIF" << "Fizik" << "";
+    QTest::newRow("no class level") << ""
+                                    << "Fizik"
+                                    << "Ece Kaya";
+    QTest::newRow("no lesson") << "9. SINIF"
+                               << ""
+                               << "Ece Kaya";
+    QTest::newRow("no teacher") << "9. SINIF"
+                                << "Fizik"
+                                << "";
 }
 
 void TestOfferings::addRefusals() {
@@ -416,7 +432,8 @@ void TestOfferings::ticksSortAndCounter() {
 }
 
 void TestOfferings::printedList() {
-    db().exec(QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı", "ögretimyılı") VALUES ('Atatürk Lisesi', '2018-2019'))"));
+    db().exec(
+        QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı", "ögretimyılı") VALUES ('Atatürk Lisesi', '2018-2019'))"));
     addOffering(QStringLiteral("9. SINIF"), QStringLiteral("Fizik"), QStringLiteral("Zeki Ay"));
     addOffering(QStringLiteral("12. SINIF"), QStringLiteral("Kimya"), QStringLiteral("Seçilmedi"));
     addOffering(QStringLiteral("10. SINIF"), QStringLiteral("Biyoloji"), QStringLiteral("Çağla Su"));
@@ -457,6 +474,38 @@ void TestOfferings::printedList() {
     QVERIFY(report.pages()[0].named(QStringLiteral("LBL1")).isEmpty());
 }
 
+void TestOfferings::insideTheMainWindow() {
+    addOffering(QStringLiteral("9. SINIF"), QStringLiteral("Fizik"), QStringLiteral("Ece Kaya"));
+    enrol(kAli, QStringLiteral("9. SINIF"), QStringLiteral("Fizik"), QStringLiteral("Ece Kaya"));
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
+    AnaFrm main;
+    main.resize(1200, 900);
+    main.show();
+    main.BtnMenu_Click(3);
+    QPointer<Frm4DersOgretmenGirisi> w = qobject_cast<Frm4DersOgretmenGirisi*>(main.openWindow(3));
+    QVERIFY(w);
+    QVERIFY(w->subWindow());
+    QCOMPARE(w->subWindow()->windowTitle(), QStringLiteral("DERS VE ÖĞRETMEN GİRİŞİ"));
+    QCOMPARE(w->GridDersOgretmen->rows(), 2);
+    w->BtnYazdir->click();
+    QVERIFY(w->report() && w->report()->preview());
+    QCOMPARE(w->report()->preview()->windowTitle(), QStringLiteral("BASKI ÖNİZLEME - ÖĞRETMEN DERSLERİ "));
+    w->report()->toolbarClick(QStringLiteral("KAPAT"));
+    QTRY_VERIFY(!w->report());
+
+    // A small window disables the offerings window alone; closing the offerings window takes it along.
+    w->BtnOgretmenDegistir2->click();
+    QPointer<HelperWindow> h = w->helper();
+    QVERIFY(h && h->isVisible());
+    QVERIFY(!w->isEnabled());
+    QVERIFY(main.isEnabled());
+    QCOMPARE(qobject_cast<Frm4OgretmenDegistir*>(h.data())->GridOgrenciler->rows(), 2);
+    w->closeWindow();
+    QTRY_VERIFY(!w);
+    QTRY_VERIFY(!h);
+}
+
 // --- Moving pupils ---------------------------------------------------------------------------------------
 
 void TestOfferings::moveOpensWithAllTicked() {
@@ -475,8 +524,7 @@ void TestOfferings::moveOpensWithAllTicked() {
     QCOMPARE(m->windowTitle(), QStringLiteral("ÖĞRETMEN DEĞİŞTİRME"));
     QCOMPARE(m->LBLsinif->text() + m->LBLders->text() + m->LBLogretmen->text(), s + a + QStringLiteral("Ece Kaya"));
     QCOMPARE(m->GridOgrenciler->rows(), 3);
-    QCOMPARE(m->GridOgrenciler->rowTexts(2).mid(1),
-             (QStringList{"2", "9. SINIF", "B Şubesi", "102", "Ayşe Işık"}));
+    QCOMPARE(m->GridOgrenciler->rowTexts(2).mid(1), (QStringList{"2", "9. SINIF", "B Şubesi", "102", "Ayşe Işık"}));
     QCOMPARE(m->GridOgrenciler->cellChecked(0, 0), Grid::Check::Checked);
     QCOMPARE(m->LBLsecilen->text(), QStringLiteral("Seçilen: 2"));
     QCOMPARE(m->LBLogrSayisi->text(), QStringLiteral("Öğrenci Sayısı : 2"));
@@ -594,7 +642,8 @@ void TestOfferings::moveMatchesTheWholePupilKey() {
     m->GridOgrenciler_Click(2, 0);  // the namesake of another class stays
     dialogs.press(Dialogs::Yes);
     m->BtnKaydet->click();
-    QCOMPARE(db().text(QStringLiteral(R"(SELECT "ögretmen" FROM "ögrencidersleri" WHERE "ögrsınıf" = '10. SINIF')")), o);
+    QCOMPARE(db().text(QStringLiteral(R"(SELECT "ögretmen" FROM "ögrencidersleri" WHERE "ögrsınıf" = '10. SINIF')")),
+             o);
     QCOMPARE(db().text(QStringLiteral(R"(SELECT "ögretmen" FROM "ögrencidersleri" WHERE "ögrsınıf" = '9. SINIF')")), t);
     QCOMPARE(db().text(QStringLiteral(R"(SELECT "ögretmen" FROM "devamsızlık" WHERE "ögrsınıf" = '10. SINIF')")), o);
     QCOMPARE(db().text(QStringLiteral(R"(SELECT "ögretmen" FROM "devamsızlık" WHERE "ögrsınıf" = '9. SINIF')")), t);
@@ -672,7 +721,8 @@ void TestOfferings::moveToNewTeacher() {
     m->BtnKaydet->click();
     // Exactly one new offering row, with its key alone, whatever the number of pupils moved.
     QCOMPARE(offeringRows(s, a, QStringLiteral("Nur Işık")), 1);
-    QVERIFY(db().first(QStringLiteral(R"(SELECT * FROM "dersler" WHERE "ögretmen" = 'Nur Işık')")).isNull(u"grupsayısı"));
+    QVERIFY(
+        db().first(QStringLiteral(R"(SELECT * FROM "dersler" WHERE "ögretmen" = 'Nur Işık')")).isNull(u"grupsayısı"));
     QCOMPARE(enrolments(s, a, QStringLiteral("Nur Işık")), 2);
     QCOMPARE(count(QStringLiteral("ögretmenler")), 0);
     QCOMPARE(m->GridOgretmen->rowTexts(1), (QStringList{"1", s, a, "Nur Işık", "2"}));
@@ -687,9 +737,8 @@ void TestOfferings::splitNames_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("4 hours") << 0 << QStringList{"Fizik1-2", "Fizik3-4"};
-    QTest::newRow("14 hours") << 5
-                              << QStringList{"Fizik1-2", "Fizik3-4", "Fizik5-6", "Fizik7-8", "Fizik9-10", "Fizik11-12",
-                                             "Fizik13-14"};
+    QTest::newRow("14 hours") << 5 << QStringList{"Fizik1-2",  "Fizik3-4",   "Fizik5-6",  "Fizik7-8",
+                                                  "Fizik9-10", "Fizik11-12", "Fizik13-14"};
 }
 
 void TestOfferings::splitNames() {
@@ -784,7 +833,7 @@ void TestOfferings::splitLeavesOtherOfferingsAlone() {
 void TestOfferings::splitTwiceAddsNothing() {
     const QString s = QStringLiteral("9. SINIF"), a = QStringLiteral("Fizik"), o = QStringLiteral("Ece Kaya");
     addOffering(s, a, o);
-    addOffering(s, a, o);  // a second row of the old key goes with the first
+    addOffering(s, a, o);                           // a second row of the old key goes with the first
     addOffering(s, QStringLiteral("Fizik3-4"), o);  // a new offering that exists already is not added again
     enrol(kAli, s, a, o);
     enrol(kAyse, s, a, o);
@@ -920,8 +969,8 @@ namespace {
 QStringList storeDump() {
     QStringList out;
     for (const TableSchema& t : schemaTables())
-        for (const Row& r : db().select(QStringLiteral("SELECT * FROM ") + Store::quote(t.name) +
-                                        QStringLiteral(" ORDER BY rowid"))) {
+        for (const Row& r :
+             db().select(QStringLiteral("SELECT * FROM ") + Store::quote(t.name) + QStringLiteral(" ORDER BY rowid"))) {
             QStringList cells{t.name};
             for (int i = 0; i < r.size(); ++i) cells << (r.value(r.columns()[i]).isNull() ? "<null>" : r.text(i));
             out << cells.join(u'|');
@@ -934,12 +983,18 @@ void TestOfferings::failureRollsBack_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("trigger");
     // The trigger fails the action's last statement, after the others have run.
-    QTest::newRow("rename") << "rename" << R"(BEFORE UPDATE ON "ögrencidersleri")";
-    QTest::newRow("delete") << "delete" << R"(BEFORE DELETE ON "ögrencidersleri")";
-    QTest::newRow("move") << "move" << R"(BEFORE DELETE ON "program")";
-    QTest::newRow("split") << "split" << R"(BEFORE INSERT ON "ögrencidersleri")";
-    QTest::newRow("teacher") << "teacher" << R"(BEFORE INSERT ON "ögretmenler")";
-    QTest::newRow("add") << "add" << R"(BEFORE INSERT ON "dersler")";
+    QTest::newRow("rename") << "rename"
+                            << R"(BEFORE UPDATE ON "ögrencidersleri")";
+    QTest::newRow("delete") << "delete"
+                            << R"(BEFORE DELETE ON "ögrencidersleri")";
+    QTest::newRow("move") << "move"
+                          << R"(BEFORE DELETE ON "program")";
+    QTest::newRow("split") << "split"
+                           << R"(BEFORE INSERT ON "ögrencidersleri")";
+    QTest::newRow("teacher") << "teacher"
+                             << R"(BEFORE INSERT ON "ögretmenler")";
+    QTest::newRow("add") << "add"
+                         << R"(BEFORE INSERT ON "dersler")";
 }
 
 void TestOfferings::failureRollsBack() {
@@ -1016,7 +1071,8 @@ void TestOfferings::screenshots() {
             const QString& teacher = teachers[(n + n / 4) % 4];
             addOffering(l, lessons[i], teacher);
             for (int k = 0; k < (n % 7) + 2; ++k)
-                enrol({l, QStringLiteral("A Şubesi"), QString::number(n * 10 + k), QStringLiteral("Öğrenci %1").arg(k + 1)},
+                enrol({l, QStringLiteral("A Şubesi"), QString::number(n * 10 + k),
+                       QStringLiteral("Öğrenci %1").arg(k + 1)},
                       l, lessons[i], teacher);
             ++n;
         }
@@ -1037,7 +1093,8 @@ void TestOfferings::screenshots() {
         QVERIFY(report.run());
         QTemporaryDir dir;
         report.exportPdf(dir.filePath(QStringLiteral("list.pdf")));
-        keepArtifact(dir.filePath(QStringLiteral("list.pdf")), QStringLiteral("offerings-teacher-lesson-list-full.pdf"));
+        keepArtifact(dir.filePath(QStringLiteral("list.pdf")),
+                     QStringLiteral("offerings-teacher-lesson-list-full.pdf"));
     }
 
     const int ece = findListRow(*w->GridDersOgretmen, QStringLiteral("9. SINIF"), QStringLiteral("Matematik"),
