@@ -73,6 +73,7 @@ Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener)
 }
 
 void Frm4OgretmenBilgiGirisi::load() {
+    placeAtMainTopLeft(this);
     CMBgorev->clear();
     CMBgorev->addItems(kGorevler);
     CMBgorev->setCurrentIndex(-1);

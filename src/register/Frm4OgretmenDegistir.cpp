@@ -84,6 +84,7 @@ Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : Hel
 }
 
 void Frm4OgretmenDegistir::load() {
+    placeAtMainTopLeft(this);
     BtnKaydet->setEnabled(false);
     Form_Resize();
 

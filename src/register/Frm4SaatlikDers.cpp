@@ -88,6 +88,7 @@ int Frm4SaatlikDers::lessonCount(const QString& hours) {
 }
 
 void Frm4SaatlikDers::load() {
+    placeAtMainTopLeft(this);
     Form_Resize();
     ComboDersSaati->clear();
     ComboDersSaati->addItems({QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"),

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QWidget>
 #include <initializer_list>
 
+#include "AnaFrm.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
 
@@ -70,4 +72,10 @@ inline void spreadColumns(Grid& g, std::initializer_list<int> parts) {
     const double u = double(widthTwips(&g) - (allRowsFit ? 30 : 300)) / total;
     int c = 0;
     for (int p : parts) g.setColWidth(c++, int(Text::roundHalfEven(p * u)));
+}
+
+// A small window of the register opens at the top left corner of the main window's free area.
+inline void placeAtMainTopLeft(QWidget* w) {
+    AnaFrm* main = AnaFrm::instance();
+    if (main && main->isVisible() && main->mdiArea()) w->move(main->mdiArea()->mapToGlobal(QPoint(0, 0)));
 }
