@@ -4,6 +4,7 @@
 #include "Frm0Hakkinda.h"
 #include "Frm10VeritabaniTemizleme.h"
 #include "Frm1Kurum.h"
+#include "Frm2Ogrenciler.h"
 #include "Frm3ExcelMenu.h"
 #include "Frm4DersOgretmenGirisi.h"
 
@@ -12,6 +13,7 @@
 void registerMenuWindows() {
     AnaFrm::registerWindow(0, [] { return new Frm3ExcelMenu; });
     AnaFrm::registerWindow(1, [] { return new Frm1Kurum; });
+    AnaFrm::registerWindow(2, [] { return new Frm2Ogrenciler; });
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
     AnaFrm::registerWindow(36, [] { return new Frm0Hakkinda; });

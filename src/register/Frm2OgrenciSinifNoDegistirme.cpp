@@ -1,0 +1,277 @@
+#include "Frm2OgrenciSinifNoDegistirme.h"
+
+#include <QMdiArea>
+#include <QPushButton>
+
+#include "AnaFrm.h"
+#include "ChildWindow.h"
+#include "Frm2Ogrenciler.h"
+#include "Genel.h"
+#include "Listeler.h"
+#include "PupilKeys.h"
+#include "Veritabani.h"
+#include "dialogs/Dialogs.h"
+#include "grid/Grid.h"
+#include "text/Fonts.h"
+#include "text/Text.h"
+#include "widgets/CaptionedFrame.h"
+
+namespace {
+
+constexpr int kWidth = 12300;
+constexpr int kListTop = 1740;
+constexpr int kGridTop = 300;
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Text::twipsToPixels(left), Text::twipsToPixels(top), Text::twipsToPixels(width),
+                   Text::twipsToPixels(height));
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+// The tables that hold the pupil key, in the order they are written.
+const QString& table(int i) {
+    static const QString tables[] = {QStringLiteral("ögrenciler"), QStringLiteral("devamsızlık"),
+                                     QStringLiteral("ögrencidersleri")};
+    return tables[i];
+}
+
+}  // namespace
+
+Frm2OgrenciSinifNoDegistirme::Frm2OgrenciSinifNoDegistirme(Frm2Ogrenciler* opener)
+    : HelperWindow(opener), register_(opener) {
+    setObjectName(QStringLiteral("Frm2OgrenciSinifNoDegistirme"));
+    setWindowTitle(QStringLiteral("ÖĞRENCİ SINIF, ŞUBE VE NUMARA DEĞİŞTİRME"));
+
+    FrameXP2 = new CaptionedFrame(QStringLiteral("ÖĞRENCİ ARAMA"), this);
+    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    GridArama = new Grid(FrameXP2);
+    GridArama->setObjectName(QStringLiteral("GridArama"));
+    GridArama->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+    BtnBul = button("BtnBul", QStringLiteral("BUL"), FrameXP2);
+    BtnTemizle = button("BtnTemizle", QStringLiteral("TEMİZLE"), FrameXP2);
+    BtnKaydet = button("BtnKaydet", QStringLiteral("DEĞİŞİKLİKLERİ KAYDET"), this);
+    QFont bold = BtnKaydet->font();
+    bold.setBold(true);
+    BtnKaydet->setFont(bold);
+    BtnKapat = button("BtnKapat", QStringLiteral("KAPAT"), this);
+    FrameXP1 = new CaptionedFrame(QStringLiteral("ÖĞRENCİ LİSTESİ"), this);
+    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    GridOgrenci = new Grid(FrameXP1);
+    GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
+    GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+
+    place(FrameXP2, 120, 60, 7900, 1560);
+    place(GridArama, 120, 330, 6100, 600);
+    place(BtnBul, 6340, 330, 1400, 450);
+    place(BtnTemizle, 6340, 870, 1400, 450);
+    place(BtnKaydet, 8160, 480, 2500, 700);
+    place(BtnKapat, 10760, 480, 1300, 700);
+
+    connect(BtnKaydet, &QPushButton::clicked, this, &Frm2OgrenciSinifNoDegistirme::SinifNoKaydet);
+    connect(BtnKapat, &QPushButton::clicked, this, &Frm2OgrenciSinifNoDegistirme::closeWindow);
+    connect(BtnBul, &QPushButton::clicked, this, &Frm2OgrenciSinifNoDegistirme::OgrenciArama);
+    connect(BtnTemizle, &QPushButton::clicked, this, &Frm2OgrenciSinifNoDegistirme::BtnTemizle_Click);
+    connect(GridOgrenci, &Grid::clicked, this, &Frm2OgrenciSinifNoDegistirme::GridOgrenci_Click);
+    connect(GridOgrenci, &Grid::beforeEdit, this, &Frm2OgrenciSinifNoDegistirme::GridOgrenci_BeforeEdit);
+    connect(GridArama, &Grid::beforeEdit, this, &Frm2OgrenciSinifNoDegistirme::GridArama_BeforeEdit);
+}
+
+void Frm2OgrenciSinifNoDegistirme::load() {
+    // At the top left corner of the main window's work area, where the register window stands.
+    if (AnaFrm* main = AnaFrm::instance(); main && main->isVisible())
+        move(main->mdiArea()->mapToGlobal(QPoint(0, 0)));
+    else
+        move(0, 0);
+    Form_Resize();
+
+    GridOgrenci->setRows(1);
+    GridOgrenci->setCols(9);
+    GridOgrenci->setFixedCols(6);
+    GridOgrenci->setWordWrap(true);
+    GridOgrenci->setRowHeight(0, 720);
+    GridOgrenci->setEditable(Grid::Editing::KeyboardMouse);
+    GridOgrenci->setRowTexts(
+        0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
+            QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"), QStringLiteral("YENİ SINIFI"),
+            QStringLiteral("YENİ ŞUBESİ"), QStringLiteral("YENİ OKUL NUMARASI")});
+    for (int c = 1; c < 9; ++c) {
+        GridOgrenci->setCellAlignment(0, c, Qt::AlignCenter);
+        GridOgrenci->setCellFontBold(0, c, true);
+    }
+    AyarlaGridogrenci();
+    OgrenciAl();
+
+    GridArama->setRows(2);
+    GridArama->setCols(4);
+    GridArama->setEditable(Grid::Editing::KeyboardMouse);
+    GridArama->setScrollBars(Grid::ScrollBars::None);
+    GridArama->setRowHeight(1, 300);
+    GridArama->setRowTexts(0, {QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"), QStringLiteral("ÖĞRENCİ NO"),
+                               QStringLiteral("ÖĞRENCİ AD SOYAD")});
+    for (int c = 0; c < 4; ++c) {
+        GridArama->setCellAlignment(0, c, Qt::AlignCenter);
+        GridArama->setCellFontBold(0, c, true);
+    }
+    AyarlaGridArama();
+}
+
+void Frm2OgrenciSinifNoDegistirme::unload() {
+    if (auto* frm = qobject_cast<Frm2Ogrenciler*>(opener())) frm->OgrenciAl();
+}
+
+void Frm2OgrenciSinifNoDegistirme::Form_Resize() {
+    // The window's height counts its title bar; the client area is about 400 twips less.
+    const int height = ChildWindow::standardHeightTwips();
+    setSizeTwips(kWidth, height - 400);
+    const int frameHeight = height - kListTop - 500;
+    place(FrameXP1, 120, kListTop, kWidth - 240, frameHeight);
+    place(GridOgrenci, 120, kGridTop, kWidth - 480, frameHeight - kGridTop - 100);
+}
+
+void Frm2OgrenciSinifNoDegistirme::AyarlaGridogrenci() {
+    const double u = (Text::pixelsToTwips(GridOgrenci->width()) - 300) / 38.0;
+    const int units[] = {0, 2, 4, 4, 4, 12, 4, 4, 4};
+    for (int c = 0; c < 9; ++c) GridOgrenci->setColWidth(c, int(std::lround(units[c] * u)));
+}
+
+void Frm2OgrenciSinifNoDegistirme::AyarlaGridArama() {
+    const double u = (Text::pixelsToTwips(GridArama->width()) - 40) / 8.0;
+    const int units[] = {1, 1, 2, 4};
+    for (int c = 0; c < 4; ++c) GridArama->setColWidth(c, int(std::lround(units[c] * u)));
+}
+
+void Frm2OgrenciSinifNoDegistirme::OgrenciAl() {
+    GridOgrenci->clearRows();
+    try {
+        const QList<Row> rows = Baglanti().select(
+            QStringLiteral("SELECT \"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\" FROM \"ögrenciler\" ORDER BY rowid"));
+        for (const Row& r : rows)
+            GridOgrenci->addRow({QString(), QString::number(GridOgrenci->rows()), r[u"ögrsınıf"], r[u"şube"],
+                                 r[u"ögrno"], r[u"adsoyad"], r[u"ögrsınıf"], r[u"şube"], r[u"ögrno"]});
+    } catch (const StoreError& e) {
+        HataGoster(e);
+    }
+}
+
+void Frm2OgrenciSinifNoDegistirme::GridOgrenci_BeforeEdit(int, int col) {
+    if (col == 6)
+        GridOgrenci->setComboList(classLevelList());
+    else if (col == 7)
+        GridOgrenci->setComboList(branchList());
+    else
+        GridOgrenci->setComboList(QString());
+}
+
+void Frm2OgrenciSinifNoDegistirme::GridArama_BeforeEdit(int, int col) {
+    if (col == 0)
+        GridArama->setComboList(classLevelList());
+    else if (col == 1)
+        GridArama->setComboList(branchList());
+    else
+        GridArama->setComboList(QString());
+}
+
+void Frm2OgrenciSinifNoDegistirme::GridOgrenci_Click(int mouseRow, int mouseCol) {
+    if (mouseRow < 0 || mouseCol < 0) return;
+    if (mouseRow == 0) {
+        GridOgrenci->setCol(mouseCol);
+        GridOgrenci->sort(mouseCol, Grid::Sort::GenericAscending);
+    }
+    for (int r = 1; r < GridOgrenci->rows(); ++r) GridOgrenci->setText(r, 1, QString::number(r));
+}
+
+void Frm2OgrenciSinifNoDegistirme::SinifNoKaydet() {
+    if (GridOgrenci->isEditing()) GridOgrenci->commitEdit();
+    Dialogs::busyCursor();
+    struct Write {
+        int table;
+        qint64 id;
+        QString sinif, sube, no, ad;
+    };
+    try {
+        Store& db = Baglanti();
+        Transaction t(db);
+        // Every row to change is found by its key as loaded before any row is written, so that pupils
+        // who take each other's numbers are not caught again by the rows written after them.
+        std::vector<PupilKeys> keys;
+        for (int i = 0; i < 3; ++i) keys.emplace_back(db, table(i));
+        QList<Write> writes;
+        for (int r = 1; r < GridOgrenci->rows(); ++r) {
+            const QString sinif = GridOgrenci->text(r, 6);
+            const QString sube = GridOgrenci->text(r, 7);
+            const QString no = GridOgrenci->text(r, 8);
+            if (sinif.isEmpty() || sube.isEmpty() || no.isEmpty()) continue;
+            const QString ad = GridOgrenci->text(r, 5);
+            for (int i = 0; i < 3; ++i)
+                for (qint64 id :
+                     keys[i].rows(GridOgrenci->text(r, 2), GridOgrenci->text(r, 3), GridOgrenci->text(r, 4), ad))
+                    writes.append({i, id, sinif, sube, no, ad});
+        }
+        for (const Write& w : writes)
+            db.exec(QStringLiteral("UPDATE ") + Store::quote(table(w.table)) +
+                        QStringLiteral(
+                            " SET \"ögrsınıf\" = ?, \"şube\" = ?, \"ögrno\" = ?, \"adsoyad\" = ? WHERE rowid = ?"),
+                    {w.sinif, w.sube, w.no, w.ad, w.id});
+        t.commit();
+    } catch (const StoreError& e) {
+        // Nothing was written; the edits stay in the list so that the user can try again.
+        HataGoster(e);
+        return;
+    }
+    OgrenciAl();
+    Dialogs::normalCursor();
+}
+
+void Frm2OgrenciSinifNoDegistirme::OgrenciArama() {
+    if (GridArama->isEditing()) GridArama->commitEdit();
+    for (int r = 1; r < GridOgrenci->rows(); ++r) GridOgrenci->setRowHeight(r, 300);
+    const QString sinif = GridArama->text(1, 0);
+    const QString sube = GridArama->text(1, 1);
+    const QString no = GridArama->text(1, 2);
+    const QString ad = GridArama->text(1, 3);
+    // Each filled criterion runs its own pass; the passes do not narrow one another.
+    if (!sinif.isEmpty()) SinifArama(sinif, 2);
+    if (!sube.isEmpty()) SubeArama(sube, 3);
+    if (!no.isEmpty()) NoArama(no, 4);
+    if (!ad.isEmpty()) AdSoyadArama(ad, 5);
+}
+
+void Frm2OgrenciSinifNoDegistirme::SinifArama(const QString& aranan, int aramaSutunu) {
+    arama(aranan, aramaSutunu, 280);
+}
+
+void Frm2OgrenciSinifNoDegistirme::SubeArama(const QString& aranan, int aramaSutunu) {
+    arama(aranan, aramaSutunu, 280);
+}
+
+void Frm2OgrenciSinifNoDegistirme::NoArama(const QString& aranan, int aramaSutunu) {
+    arama(aranan, aramaSutunu, 240);
+}
+
+void Frm2OgrenciSinifNoDegistirme::AdSoyadArama(const QString& aranan, int aramaSutunu) {
+    arama(aranan, aramaSutunu, 280);
+}
+
+void Frm2OgrenciSinifNoDegistirme::arama(const QString& aranan, int aramaSutunu, int yukseklik) {
+    Dialogs::busyCursor();
+    GridOgrenci->setCol(aramaSutunu);
+    GridOgrenci->sort(aramaSutunu, Grid::Sort::GenericAscending);
+    GridOgrenci->sort(aramaSutunu, Grid::Sort::NumericAscending);
+    for (int r = 1; r < GridOgrenci->rows(); ++r) {
+        const QString text = GridOgrenci->text(r, aramaSutunu);
+        if (text.isEmpty()) continue;
+        GridOgrenci->setRowHeight(r, text.contains(aranan, Qt::CaseSensitive) ? yukseklik : 0);
+    }
+    Dialogs::normalCursor();
+}
+
+void Frm2OgrenciSinifNoDegistirme::BtnTemizle_Click() {
+    if (GridArama->isEditing()) GridArama->cancelEdit();
+    for (int c = 0; c < 4; ++c) GridArama->setText(1, c, QString());
+    for (int r = 1; r < GridOgrenci->rows(); ++r) GridOgrenci->setRowHeight(r, 240);
+}

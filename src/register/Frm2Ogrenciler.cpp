@@ -1,0 +1,306 @@
+#include "Frm2Ogrenciler.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Frm2OgrenciSinifNoDegistirme.h"
+#include "Frm2OgrenciTelefon.h"
+#include "Genel.h"
+#include "Listeler.h"
+#include "PupilKeys.h"
+#include "Veritabani.h"
+#include "dialogs/Dialogs.h"
+#include "grid/Grid.h"
+#include "text/Fonts.h"
+#include "text/Text.h"
+#include "widgets/CaptionedFrame.h"
+
+namespace {
+
+constexpr int kWidth = 10935;
+constexpr int kListTop = 1620;
+constexpr int kGridTop = 900;
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Text::twipsToPixels(left), Text::twipsToPixels(top), Text::twipsToPixels(width),
+                   Text::twipsToPixels(height));
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+Frm2Ogrenciler::Frm2Ogrenciler(QWidget* parent) : ChildWindow(parent) {
+    setObjectName(QStringLiteral("Frm2Ogrenciler"));
+    setWindowTitle(QStringLiteral("ÖĞRENCİ GİRİŞİ"));
+
+    FrameXP2 = new CaptionedFrame(QStringLiteral("Yeni Öğrenci Girişi"), this);
+    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    GridYeni = new Grid(FrameXP2);
+    GridYeni->setObjectName(QStringLiteral("GridYeni"));
+    BtnYeni = button("BtnYeni", QStringLiteral("Yeni"), FrameXP2);
+    BtnKaydet = button("BtnKaydet", QStringLiteral("Kaydet"), FrameXP2);
+    BtnKapat = button("BtnKapat", QStringLiteral("KAPAT"), FrameXP2);
+
+    FrameXP1 = new CaptionedFrame(QStringLiteral("Öğrenci Listesi"), this);
+    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    BtnOgrSil = button("BtnOgrSil", QStringLiteral("Seçili Öğrencileri SİL"), FrameXP1);
+    Command1 = button("Command1", QStringLiteral("Öğrenci Sınıf ve Numara DEĞİŞTİRME"), FrameXP1);
+    Command2 = button("Command2", QStringLiteral("Öğrenci İletişim Bilgileri"), FrameXP1);
+    LBLsecilenogrenci = new QLabel(QStringLiteral("Seçilen:"), FrameXP1);
+    LBLsecilenogrenci->setObjectName(QStringLiteral("LBLsecilenogrenci"));
+    LBLsecilenogrenci->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GridOgrenci = new Grid(FrameXP1);
+    GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
+    GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+
+    place(FrameXP2, 120, 60, kWidth - 360, 1455);
+    place(GridYeni, 120, 330, 7500, 660);
+    place(BtnYeni, 7800, 380, 840, 495);
+    place(BtnKaydet, 8720, 380, 840, 495);
+    place(BtnKapat, 9640, 380, 840, 495);
+    place(BtnOgrSil, 120, 300, 2300, 495);
+    place(Command1, 2500, 300, 3400, 495);
+    place(Command2, 5980, 300, 2500, 495);
+    place(LBLsecilenogrenci, 8560, 300, 1800, 495);
+
+    connect(BtnYeni, &QPushButton::clicked, this, &Frm2Ogrenciler::BtnYeni_Click);
+    connect(BtnKaydet, &QPushButton::clicked, this, &Frm2Ogrenciler::BtnKaydet_Click);
+    connect(BtnKapat, &QPushButton::clicked, this, &Frm2Ogrenciler::closeWindow);
+    connect(BtnOgrSil, &QPushButton::clicked, this, &Frm2Ogrenciler::BtnOgrSil_Click);
+    connect(Command1, &QPushButton::clicked, this, &Frm2Ogrenciler::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frm2Ogrenciler::Command2_Click);
+    connect(GridOgrenci, &Grid::clicked, this, &Frm2Ogrenciler::GridOgrenci_Click);
+    connect(GridOgrenci, &Grid::doubleClicked, this, &Frm2Ogrenciler::GridOgrenci_DblClick);
+    connect(GridYeni, &Grid::beforeEdit, this, &Frm2Ogrenciler::GridYeni_BeforeEdit);
+}
+
+void Frm2Ogrenciler::load() {
+    Form_Resize();
+
+    GridYeni->setRows(2);
+    GridYeni->setCols(6);
+    GridYeni->setEditable(Grid::Editing::KeyboardMouse);
+    GridYeni->setScrollBars(Grid::ScrollBars::None);
+    GridYeni->setWordWrap(true);
+    GridYeni->setRowHeight(1, 300);
+    GridYeni->setRowTexts(0, {QString(), QString(), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
+                              QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
+    for (int c = 0; c < 6; ++c) GridYeni->setCellAlignment(0, c, Qt::AlignCenter);
+    {
+        const double u = Text::pixelsToTwips(GridYeni->width()) / 20.0;
+        const int units[] = {0, 0, 4, 4, 4, 8};
+        for (int c = 0; c < 6; ++c) GridYeni->setColWidth(c, int(units[c] * u));
+    }
+
+    GridOgrenci->setRows(1);
+    GridOgrenci->setCols(8);
+    GridOgrenci->setWordWrap(true);
+    GridOgrenci->setRowHeight(0, 480);
+    GridOgrenci->setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
+                                 QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
+    GridOgrenci->setChecked(0, 0, false);
+    for (int c = 0; c < 8; ++c) {
+        GridOgrenci->setCellAlignment(0, c, Qt::AlignCenter);
+        GridOgrenci->setCellFontBold(0, c, true);
+    }
+    {
+        const double u = (Text::pixelsToTwips(GridOgrenci->width()) - 300) / 23.0;
+        const int units[] = {1, 2, 4, 4, 4, 8};
+        for (int c = 0; c < 6; ++c) GridOgrenci->setColWidth(c, int(units[c] * u));
+    }
+
+    // The counter keeps its caption and the delete button stays off until the first tick.
+    BtnOgrSil->setEnabled(false);
+    try {
+        fillList();
+    } catch (const StoreError&) {
+        // A list that cannot be read leaves the window open with what was set up.
+    }
+}
+
+// The small windows work for this one and go with it.
+void Frm2Ogrenciler::unload() {
+    if (sinifNo_) sinifNo_->closeWindow();
+    if (telefon_) telefon_->closeWindow();
+}
+
+void Frm2Ogrenciler::Form_Resize() {
+    const int height = standardHeightTwips();
+    setSizeTwips(kWidth, height);
+    const int frameHeight = height - kListTop - 500;
+    place(FrameXP1, 120, kListTop, kWidth - 360, frameHeight);
+    place(GridOgrenci, 120, kGridTop, kWidth - 600, frameHeight - kGridTop - 100);
+}
+
+void Frm2Ogrenciler::fillList() {
+    GridOgrenci->clearRows();
+    const QList<Row> rows = Baglanti().select(
+        QStringLiteral("SELECT \"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\" FROM \"ögrenciler\" ORDER BY rowid"));
+    for (const Row& r : rows) {
+        const int i = GridOgrenci->addRow(
+            {QString(), QString::number(GridOgrenci->rows()), r[u"ögrsınıf"], r[u"şube"], r[u"ögrno"], r[u"adsoyad"]});
+        GridOgrenci->setChecked(i, 0, false);
+    }
+}
+
+void Frm2Ogrenciler::OgrenciAl() {
+    try {
+        fillList();
+    } catch (const StoreError& e) {
+        HataGoster(e);
+    }
+    OgrenciSecimKontrol();
+}
+
+void Frm2Ogrenciler::OgrenciSecimKontrol() {
+    BtnOgrSil->setEnabled(false);
+    const int count = GridOgrenci->checkedCount(0);
+    if (count > 0) BtnOgrSil->setEnabled(true);
+    LBLsecilenogrenci->setText(Grid::counterText(count));
+}
+
+void Frm2Ogrenciler::BtnYeni_Click() {
+    for (int c = 0; c < 6; ++c) GridYeni->setText(1, c, QString());
+    GridYeni->setCurrentCell(1, 2);
+    GridYeni->setFocus();
+    GridYeni->editCell();
+}
+
+void Frm2Ogrenciler::GridYeni_BeforeEdit(int, int col) {
+    if (col == 2)
+        GridYeni->setComboList(classLevelList());
+    else if (col == 3)
+        GridYeni->setComboList(branchList());
+    else
+        GridYeni->setComboList(QString());
+}
+
+void Frm2Ogrenciler::BtnKaydet_Click() {
+    if (GridYeni->isEditing()) GridYeni->commitEdit();
+    const QString sinif = GridYeni->text(1, 2);
+    const QString sube = GridYeni->text(1, 3);
+    const QString no = GridYeni->text(1, 4);
+    const QString ad = GridYeni->text(1, 5);
+    if (sinif.isEmpty() || sube.isEmpty() || no.isEmpty() || ad.isEmpty()) {
+        Dialogs::message(QStringLiteral("Öğrenci bilgilerinden Sınıf, Şube, No ve Adsoyad bilgileri boş olamaz. "),
+                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
+    bool kayitli = false;
+    try {
+        Store& db = Baglanti();
+        Transaction t(db);
+        kayitli = db.exists(QStringLiteral("SELECT 1 FROM \"ögrenciler\" WHERE \"ögrsınıf\" = ? AND \"şube\" = ? "
+                                           "AND \"ögrno\" = ? AND \"adsoyad\" = ?"),
+                            {sinif, sube, no, ad});
+        if (!kayitli) {
+            db.exec(QStringLiteral("INSERT INTO \"ögrenciler\" (\"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\") "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {sinif, sube, no, ad});
+            t.commit();
+        }
+    } catch (const StoreError& e) {
+        HataGoster(e);
+        return;
+    }
+    if (kayitli)
+        Dialogs::message(QStringLiteral("Bu öğrenci kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
+                         QStringLiteral("UYARI"));
+    OgrenciAl();
+    for (int r = 1; r < GridOgrenci->rows(); ++r) {
+        if (GridOgrenci->text(r, 2) == sinif && GridOgrenci->text(r, 3) == sube && GridOgrenci->text(r, 4) == no &&
+            GridOgrenci->text(r, 5) == ad) {
+            GridOgrenci->setCurrentCell(r, 2);
+            GridOgrenci->showCell(r, 2);
+            break;
+        }
+    }
+}
+
+void Frm2Ogrenciler::GridOgrenci_Click(int mouseRow, int mouseCol) {
+    if (mouseRow < 0 || mouseCol < 0) return;
+    if (mouseRow == 0 && mouseCol >= 1) {
+        GridOgrenci->sort(mouseCol, Grid::Sort::GenericAscending);
+    } else if (mouseRow >= 1 && mouseCol == 0) {
+        GridOgrenci->toggleChecked(mouseRow, 0);
+    } else if (mouseRow == 0 && mouseCol == 0) {
+        GridOgrenci->tickAll(0);
+    }
+    OgrenciSecimKontrol();
+}
+
+void Frm2Ogrenciler::GridOgrenci_DblClick() {
+    const int r = GridOgrenci->row();
+    if (r < 1 || r >= GridOgrenci->rows()) return;
+    for (int c = 2; c <= 5; ++c) GridYeni->setText(1, c, GridOgrenci->text(r, c));
+}
+
+void Frm2Ogrenciler::BtnOgrSil_Click() {
+    if (Dialogs::message(QStringLiteral("Seçili öğrenciler silinecek. EMİN MİSİNİZ?"), Dialogs::Question,
+                         Dialogs::YesNo, QStringLiteral("UYARI")) != Dialogs::Yes)
+        return;
+    Dialogs::busyCursor();
+    const int current = GridOgrenci->row();
+    // The window takes no input while the rows go, but it still repaints.
+    setEnabled(false);
+    bool ok = true;
+    try {
+        Store& db = Baglanti();
+        Transaction t(db);
+        const QString tables[] = {QStringLiteral("ögrenciler"), QStringLiteral("ögrencidersleri"),
+                                  QStringLiteral("devamsızlık")};
+        std::vector<PupilKeys> keys;
+        for (const QString& table : tables) keys.emplace_back(db, table);
+        for (int r = 1; r < GridOgrenci->rows(); ++r) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (!GridOgrenci->isChecked(r, 0)) continue;
+            GridOgrenci->showCell(r, 2);
+            const QString sinif = GridOgrenci->text(r, 2);
+            const QString sube = GridOgrenci->text(r, 3);
+            const QString no = GridOgrenci->text(r, 4);
+            const QString ad = GridOgrenci->text(r, 5);
+            for (size_t i = 0; i < keys.size(); ++i)
+                for (qint64 id : keys[i].rows(sinif, sube, no, ad))
+                    db.exec(
+                        QStringLiteral("DELETE FROM ") + Store::quote(tables[i]) + QStringLiteral(" WHERE rowid = ?"),
+                        {id});
+        }
+        t.commit();
+    } catch (const StoreError& e) {
+        ok = false;
+        HataGoster(e);
+    }
+    setEnabled(true);
+    OgrenciAl();
+    if (current >= 1 && current < GridOgrenci->rows()) GridOgrenci->setRow(current);
+    Dialogs::normalCursor();
+    if (ok)
+        Dialogs::message(QStringLiteral("Seçili Öğrenciler Silindi."), Dialogs::Information, Dialogs::OkOnly,
+                         QStringLiteral("BİLGİ"));
+}
+
+void Frm2Ogrenciler::Command1_Click() {
+    if (sinifNo_) return;
+    sinifNo_ = new Frm2OgrenciSinifNoDegistirme(this);
+    sinifNo_->open();
+}
+
+void Frm2Ogrenciler::Command2_Click() {
+    if (telefon_) return;
+    telefon_ = new Frm2OgrenciTelefon(this);
+    telefon_->open();
+}
+
+Frm2OgrenciSinifNoDegistirme* Frm2Ogrenciler::sinifNoPenceresi() const {
+    return sinifNo_;
+}
+
+Frm2OgrenciTelefon* Frm2Ogrenciler::telefonPenceresi() const {
+    return telefon_;
+}

@@ -1,0 +1,28 @@
+#include "PupilKeys.h"
+
+#include "store/Store.h"
+#include "text/Text.h"
+
+PupilKeys::PupilKeys(Store& store, const QString& table) {
+    Query q =
+        store.query(QStringLiteral("SELECT rowid AS \"_id\", \"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\" FROM ") +
+                    Store::quote(table) + QStringLiteral(" ORDER BY rowid"));
+    while (q.next()) {
+        if (q.isNull(u"ögrsınıf") || q.isNull(u"şube") || q.isNull(u"ögrno") || q.isNull(u"adsoyad")) continue;
+        rows_[key(q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"])].append(q[u"_id"].toLongLong());
+    }
+}
+
+QList<qint64> PupilKeys::rows(const QString& sinif, const QString& sube, const QString& no, const QString& ad) const {
+    return rows_.value(key(sinif, sube, no, ad));
+}
+
+// Folded texts, each with its length in front, so that no two keys run together.
+QString PupilKeys::key(const QString& sinif, const QString& sube, const QString& no, const QString& ad) {
+    QString k;
+    for (const QString* part : {&sinif, &sube, &no, &ad}) {
+        const QString f = Text::fold(*part);
+        k += QString::number(f.size()) + u':' + f;
+    }
+    return k;
+}
