@@ -9,6 +9,7 @@
 #include "Genel.h"
 #include "Listeler.h"
 #include "PupilKeys.h"
+#include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -21,17 +22,6 @@ namespace {
 constexpr int kWidth = 12300;
 constexpr int kListTop = 1740;
 constexpr int kGridTop = 300;
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Text::twipsToPixels(left), Text::twipsToPixels(top), Text::twipsToPixels(width),
-                   Text::twipsToPixels(height));
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 // The tables that hold the pupil key, in the order they are written.
 const QString& table(int i) {
@@ -52,25 +42,22 @@ Frm2OgrenciSinifNoDegistirme::Frm2OgrenciSinifNoDegistirme(Frm2Ogrenciler* opene
     GridArama = new Grid(FrameXP2);
     GridArama->setObjectName(QStringLiteral("GridArama"));
     GridArama->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
-    BtnBul = button("BtnBul", QStringLiteral("BUL"), FrameXP2);
-    BtnTemizle = button("BtnTemizle", QStringLiteral("TEMİZLE"), FrameXP2);
-    BtnKaydet = button("BtnKaydet", QStringLiteral("DEĞİŞİKLİKLERİ KAYDET"), this);
-    QFont bold = BtnKaydet->font();
-    bold.setBold(true);
-    BtnKaydet->setFont(bold);
-    BtnKapat = button("BtnKapat", QStringLiteral("KAPAT"), this);
+    BtnBul = makeButton(FrameXP2, "BtnBul", QStringLiteral("BUL"));
+    BtnTemizle = makeButton(FrameXP2, "BtnTemizle", QStringLiteral("TEMİZLE"));
+    BtnKaydet = makeButton(this, "BtnKaydet", QStringLiteral("DEĞİŞİKLİKLERİ KAYDET"), true);
+    BtnKapat = makeButton(this, "BtnKapat", QStringLiteral("KAPAT"));
     FrameXP1 = new CaptionedFrame(QStringLiteral("ÖĞRENCİ LİSTESİ"), this);
     FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
     GridOgrenci = new Grid(FrameXP1);
     GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
-    place(FrameXP2, 120, 60, 7900, 1560);
-    place(GridArama, 120, 330, 6100, 600);
-    place(BtnBul, 6340, 330, 1400, 450);
-    place(BtnTemizle, 6340, 870, 1400, 450);
-    place(BtnKaydet, 8160, 480, 2500, 700);
-    place(BtnKapat, 10760, 480, 1300, 700);
+    placeTwips(FrameXP2, 120, 60, 7900, 1560);
+    placeTwips(GridArama, 120, 330, 6100, 600);
+    placeTwips(BtnBul, 6340, 330, 1400, 450);
+    placeTwips(BtnTemizle, 6340, 870, 1400, 450);
+    placeTwips(BtnKaydet, 8160, 480, 2500, 700);
+    placeTwips(BtnKapat, 10760, 480, 1300, 700);
 
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm2OgrenciSinifNoDegistirme::SinifNoKaydet);
     connect(BtnKapat, &QPushButton::clicked, this, &Frm2OgrenciSinifNoDegistirme::closeWindow);
@@ -82,11 +69,7 @@ Frm2OgrenciSinifNoDegistirme::Frm2OgrenciSinifNoDegistirme(Frm2Ogrenciler* opene
 }
 
 void Frm2OgrenciSinifNoDegistirme::load() {
-    // At the top left corner of the main window's work area, where the register window stands.
-    if (AnaFrm* main = AnaFrm::instance(); main && main->isVisible())
-        move(main->mdiArea()->mapToGlobal(QPoint(0, 0)));
-    else
-        move(0, 0);
+    placeAtMainTopLeft(this);
     Form_Resize();
 
     GridOgrenci->setRows(1);
@@ -129,8 +112,8 @@ void Frm2OgrenciSinifNoDegistirme::Form_Resize() {
     const int height = ChildWindow::standardHeightTwips();
     setSizeTwips(kWidth, height - 400);
     const int frameHeight = height - kListTop - 500;
-    place(FrameXP1, 120, kListTop, kWidth - 240, frameHeight);
-    place(GridOgrenci, 120, kGridTop, kWidth - 480, frameHeight - kGridTop - 100);
+    placeTwips(FrameXP1, 120, kListTop, kWidth - 240, frameHeight);
+    placeTwips(GridOgrenci, 120, kGridTop, kWidth - 480, frameHeight - kGridTop - 100);
 }
 
 void Frm2OgrenciSinifNoDegistirme::AyarlaGridogrenci() {

@@ -10,6 +10,7 @@
 #include "Genel.h"
 #include "PupilKeys.h"
 #include "RPR2OgrenciTelefon.h"
+#include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -24,35 +25,24 @@ constexpr int kWidth = 12300;
 constexpr int kFrameTop = 780;
 constexpr int kGridTop = 300;
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Text::twipsToPixels(left), Text::twipsToPixels(top), Text::twipsToPixels(width),
-                   Text::twipsToPixels(height));
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 Frm2OgrenciTelefon::Frm2OgrenciTelefon(Frm2Ogrenciler* opener) : HelperWindow(opener) {
     setObjectName(QStringLiteral("Frm2OgrenciTelefon"));
     setWindowTitle(QStringLiteral("ÖĞRENCİ İLETİŞİM BİLGİLERİ"));
 
-    Command1 = button("Command1", QStringLiteral("YAZDIR"), this);
-    BtnKaydet = button("BtnKaydet", QStringLiteral("DEĞİŞİKLİKLERİ KAYDET"), this);
-    BtnKapat = button("BtnKapat", QStringLiteral("KAPAT"), this);
+    Command1 = makeButton(this, "Command1", QStringLiteral("YAZDIR"));
+    BtnKaydet = makeButton(this, "BtnKaydet", QStringLiteral("DEĞİŞİKLİKLERİ KAYDET"));
+    BtnKapat = makeButton(this, "BtnKapat", QStringLiteral("KAPAT"));
     FrameXP1 = new CaptionedFrame(QStringLiteral("ÖĞRENCİ LİSTESİ"), this);
     FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
     GridOgrenci = new Grid(FrameXP1);
     GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
-    place(Command1, 120, 120, 1500, 500);
-    place(BtnKaydet, 1740, 120, 3000, 500);
-    place(BtnKapat, 4860, 120, 1500, 500);
+    placeTwips(Command1, 120, 120, 1500, 500);
+    placeTwips(BtnKaydet, 1740, 120, 3000, 500);
+    placeTwips(BtnKapat, 4860, 120, 1500, 500);
 
     connect(Command1, &QPushButton::clicked, this, &Frm2OgrenciTelefon::Command1_Click);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm2OgrenciTelefon::TlfKaydet);
@@ -61,11 +51,7 @@ Frm2OgrenciTelefon::Frm2OgrenciTelefon(Frm2Ogrenciler* opener) : HelperWindow(op
 }
 
 void Frm2OgrenciTelefon::load() {
-    // At the top left corner of the main window's work area, where the register window stands.
-    if (AnaFrm* main = AnaFrm::instance(); main && main->isVisible())
-        move(main->mdiArea()->mapToGlobal(QPoint(0, 0)));
-    else
-        move(0, 0);
+    placeAtMainTopLeft(this);
     Form_Resize();
 
     GridOgrenci->setRows(1);
@@ -90,8 +76,8 @@ void Frm2OgrenciTelefon::Form_Resize() {
     const int height = ChildWindow::standardHeightTwips();
     setSizeTwips(kWidth, height - 400);
     const int frameHeight = height - kFrameTop - 500;
-    place(FrameXP1, 120, kFrameTop, kWidth - 240, frameHeight);
-    place(GridOgrenci, 120, kGridTop, kWidth - 480, frameHeight - kGridTop - 100);
+    placeTwips(FrameXP1, 120, kFrameTop, kWidth - 240, frameHeight);
+    placeTwips(GridOgrenci, 120, kGridTop, kWidth - 480, frameHeight - kGridTop - 100);
 }
 
 void Frm2OgrenciTelefon::AyarlaGridogrenci() {

@@ -9,6 +9,7 @@
 #include "Genel.h"
 #include "Listeler.h"
 #include "PupilKeys.h"
+#include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -22,17 +23,6 @@ constexpr int kWidth = 10935;
 constexpr int kListTop = 1620;
 constexpr int kGridTop = 900;
 
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Text::twipsToPixels(left), Text::twipsToPixels(top), Text::twipsToPixels(width),
-                   Text::twipsToPixels(height));
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 Frm2Ogrenciler::Frm2Ogrenciler(QWidget* parent) : ChildWindow(parent) {
@@ -43,15 +33,15 @@ Frm2Ogrenciler::Frm2Ogrenciler(QWidget* parent) : ChildWindow(parent) {
     FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
     GridYeni = new Grid(FrameXP2);
     GridYeni->setObjectName(QStringLiteral("GridYeni"));
-    BtnYeni = button("BtnYeni", QStringLiteral("Yeni"), FrameXP2);
-    BtnKaydet = button("BtnKaydet", QStringLiteral("Kaydet"), FrameXP2);
-    BtnKapat = button("BtnKapat", QStringLiteral("KAPAT"), FrameXP2);
+    BtnYeni = makeButton(FrameXP2, "BtnYeni", QStringLiteral("Yeni"));
+    BtnKaydet = makeButton(FrameXP2, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnKapat = makeButton(FrameXP2, "BtnKapat", QStringLiteral("KAPAT"));
 
     FrameXP1 = new CaptionedFrame(QStringLiteral("Öğrenci Listesi"), this);
     FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
-    BtnOgrSil = button("BtnOgrSil", QStringLiteral("Seçili Öğrencileri SİL"), FrameXP1);
-    Command1 = button("Command1", QStringLiteral("Öğrenci Sınıf ve Numara DEĞİŞTİRME"), FrameXP1);
-    Command2 = button("Command2", QStringLiteral("Öğrenci İletişim Bilgileri"), FrameXP1);
+    BtnOgrSil = makeButton(FrameXP1, "BtnOgrSil", QStringLiteral("Seçili Öğrencileri SİL"));
+    Command1 = makeButton(FrameXP1, "Command1", QStringLiteral("Öğrenci Sınıf ve Numara DEĞİŞTİRME"));
+    Command2 = makeButton(FrameXP1, "Command2", QStringLiteral("Öğrenci İletişim Bilgileri"));
     LBLsecilenogrenci = new QLabel(QStringLiteral("Seçilen:"), FrameXP1);
     LBLsecilenogrenci->setObjectName(QStringLiteral("LBLsecilenogrenci"));
     LBLsecilenogrenci->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -59,15 +49,15 @@ Frm2Ogrenciler::Frm2Ogrenciler(QWidget* parent) : ChildWindow(parent) {
     GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
-    place(FrameXP2, 120, 60, kWidth - 360, 1455);
-    place(GridYeni, 120, 330, 7500, 660);
-    place(BtnYeni, 7800, 380, 840, 495);
-    place(BtnKaydet, 8720, 380, 840, 495);
-    place(BtnKapat, 9640, 380, 840, 495);
-    place(BtnOgrSil, 120, 300, 2300, 495);
-    place(Command1, 2500, 300, 3400, 495);
-    place(Command2, 5980, 300, 2500, 495);
-    place(LBLsecilenogrenci, 8560, 300, 1800, 495);
+    placeTwips(FrameXP2, 120, 60, kWidth - 360, 1455);
+    placeTwips(GridYeni, 120, 330, 7500, 660);
+    placeTwips(BtnYeni, 7800, 380, 840, 495);
+    placeTwips(BtnKaydet, 8720, 380, 840, 495);
+    placeTwips(BtnKapat, 9640, 380, 840, 495);
+    placeTwips(BtnOgrSil, 120, 300, 2300, 495);
+    placeTwips(Command1, 2500, 300, 3400, 495);
+    placeTwips(Command2, 5980, 300, 2500, 495);
+    placeTwips(LBLsecilenogrenci, 8560, 300, 1800, 495);
 
     connect(BtnYeni, &QPushButton::clicked, this, &Frm2Ogrenciler::BtnYeni_Click);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm2Ogrenciler::BtnKaydet_Click);
@@ -134,8 +124,8 @@ void Frm2Ogrenciler::Form_Resize() {
     const int height = standardHeightTwips();
     setSizeTwips(kWidth, height);
     const int frameHeight = height - kListTop - 500;
-    place(FrameXP1, 120, kListTop, kWidth - 360, frameHeight);
-    place(GridOgrenci, 120, kGridTop, kWidth - 600, frameHeight - kGridTop - 100);
+    placeTwips(FrameXP1, 120, kListTop, kWidth - 360, frameHeight);
+    placeTwips(GridOgrenci, 120, kGridTop, kWidth - 600, frameHeight - kGridTop - 100);
 }
 
 void Frm2Ogrenciler::fillList() {

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "AnaFrm.h"
 #include "Frm2OgrenciSinifNoDegistirme.h"
 #include "Frm2OgrenciTelefon.h"
 #include "Frm2Ogrenciler.h"
@@ -18,6 +22,7 @@
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
 #include "text/Text.h"
+#include "widgets/CaptionedFrame.h"
 
 namespace {
 
@@ -143,6 +148,7 @@ private slots:
     void search();
     void searchClearAndRenumber();
 
+    void insideTheMainWindow();
     void screenshots();
 
 private:
@@ -909,6 +915,39 @@ void TestPupils::searchClearAndRenumber() {
     click(g, 0, 5);
     QCOMPARE(column(g, 5), QStringList({"Ahmet Can", "Büşra Çay", "Cemil Bal"}));
     QCOMPARE(column(g, 1), numbers(3));
+}
+
+void TestPupils::insideTheMainWindow() {
+    ExpectDialogs dialogs;
+    pupil("9. SINIF", "A Şubesi", "1", "Ece Naz");
+    AnaFrm::registerWindow(2, [] { return new Frm2Ogrenciler; });
+    AnaFrm main;
+    main.resize(1280, 960);
+    main.show();
+    main.BtnMenu_Click(2);
+    auto* w = qobject_cast<Frm2Ogrenciler*>(main.openWindow(2));
+    QVERIFY(w && w->subWindow());
+    QCOMPARE(w->subWindow()->pos(), QPoint(0, 0));
+    QCOMPARE(w->subWindow()->windowTitle(), QStringLiteral("ÖĞRENCİ GİRİŞİ"));
+    QVERIFY(qAbs(w->heightTwips() - ChildWindow::standardHeightTwips()) < Text::kTwipsPerPixel);
+    // The list frame and grid reach down to the window's foot.
+    const QRect frame = w->FrameXP1->geometry();
+    QVERIFY(frame.bottom() < w->height());
+    QVERIFY(w->GridOgrenci->geometry().bottom() < frame.height());
+    QVERIFY(w->height() - frame.bottom() < Text::twipsToPixels(500));
+    QTest::qWait(50);
+    keepScreenshot(&main, QStringLiteral("AnaFrm-Frm2Ogrenciler.png"));
+
+    // A small window opens over the top left corner of the main window's work area.
+    w->Command1->click();
+    QPointer<Frm2OgrenciSinifNoDegistirme> deg = w->sinifNoPenceresi();
+    QVERIFY(deg);
+    QCOMPARE(deg->pos(), main.mdiArea()->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(!w->isEnabled());
+    w->closeWindow();
+    flush();
+    QVERIFY(!deg);
+    QVERIFY(!main.openWindow(2));
 }
 
 void TestPupils::screenshots() {
