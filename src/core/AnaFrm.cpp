@@ -485,14 +485,7 @@ ChildWindow* AnaFrm::openWindow(int index) const {
 
 void AnaFrm::BtnMenu_Click(int index) {
     if (ChildWindow* w = openWindow(index); w && !w->isClosing()) {
-        if (QMdiSubWindow* sub = w->subWindow()) {
-            sub->showNormal();
-            sub->raise();
-            mdi_->setActiveSubWindow(sub);
-        } else {
-            w->raise();
-            w->activateWindow();
-        }
+        w->bringToFront();
         return;
     }
     const auto it = windowTable().find(index);

@@ -60,6 +60,17 @@ bool ChildWindow::open() {
     return !closing_;
 }
 
+void ChildWindow::bringToFront() {
+    if (QMdiSubWindow* sub = subWindow()) {
+        sub->showNormal();
+        sub->raise();
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        raise();
+        activateWindow();
+    }
+}
+
 void ChildWindow::closeWindow() {
     closing_ = true;
     if (QMdiSubWindow* sub = subWindow())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QMdiSubWindow;
@@ -20,6 +21,19 @@ public:
     // Loads and shows the window (inside the main window when there is one, else on its own).
     // Returns false when the window closed itself while loading or on activation.
     bool open();
+    // Brings an open window to the front, unchanged.
+    void bringToFront();
+    // The one window of a kind: the open one is brought to the front, else a new one is loaded and shown.
+    // Null when a new window closed itself while loading.
+    template <class T>
+    static T* openSingle(QPointer<T>& slot) {
+        if (slot && !slot->isClosing()) {
+            slot->bringToFront();
+            return slot;
+        }
+        slot = new T;
+        return slot->open() ? slot.data() : nullptr;
+    }
     // Unloads the window.
     void closeWindow();
     bool isClosing() const { return closing_; }

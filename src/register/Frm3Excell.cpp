@@ -1,7 +1,5 @@
 #include "Frm3Excell.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "AnaFrm.h"
@@ -32,21 +30,7 @@ Frm3Excell::Frm3Excell(QWidget* parent) : ImportWizard(ImportLayout::Older, text
     setObjectName(QStringLiteral("Frm3Excell"));
 }
 
-Frm3Excell* Frm3Excell::showWindow() {
-    if (g_window && !g_window->isClosing()) {
-        if (QMdiSubWindow* sub = g_window->subWindow()) {
-            sub->showNormal();
-            sub->raise();
-            sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            g_window->raise();
-        }
-        return g_window;
-    }
-    g_window = new Frm3Excell;
-    if (!g_window->open()) return nullptr;
-    return g_window;
-}
+Frm3Excell* Frm3Excell::showWindow() { return openSingle(g_window); }
 
 void Frm3Excell::setUpGrid() {
     Grid1->setRows(1);

@@ -1,8 +1,6 @@
 #include "Frm3Excell2.h"
 
 #include <QCheckBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "AnaFrm.h"
@@ -35,21 +33,7 @@ Frm3Excell2::Frm3Excell2(QWidget* parent) : ImportWizard(ImportLayout::Newer, te
     setObjectName(QStringLiteral("Frm3Excell2"));
 }
 
-Frm3Excell2* Frm3Excell2::showWindow() {
-    if (g_window && !g_window->isClosing()) {
-        if (QMdiSubWindow* sub = g_window->subWindow()) {
-            sub->showNormal();
-            sub->raise();
-            sub->mdiArea()->setActiveSubWindow(sub);
-        } else {
-            g_window->raise();
-        }
-        return g_window;
-    }
-    g_window = new Frm3Excell2;
-    if (!g_window->open()) return nullptr;
-    return g_window;
-}
+Frm3Excell2* Frm3Excell2::showWindow() { return openSingle(g_window); }
 
 void Frm3Excell2::setUpGrid() {
     Grid1->setHighlight(true);  // the display option every list grid switches on
