@@ -247,10 +247,16 @@ void Frm2Ogrenciler::BtnOgrSil_Click() {
                                   QStringLiteral("devamsızlık")};
         std::vector<PupilKeys> keys;
         for (const QString& table : tables) keys.emplace_back(db, table);
+        int lastTicked = 0;
         for (int r = 1; r < GridOgrenci->rows(); ++r) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            // The list shows how far the run has come; a repaint for every row would make a long
+            // list slow to delete.
+            if (r % 50 == 1) {
+                if (lastTicked > 0) GridOgrenci->showCell(lastTicked, 2);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
             if (!GridOgrenci->isChecked(r, 0)) continue;
-            GridOgrenci->showCell(r, 2);
+            lastTicked = r;
             const QString sinif = GridOgrenci->text(r, 2);
             const QString sube = GridOgrenci->text(r, 3);
             const QString no = GridOgrenci->text(r, 4);
