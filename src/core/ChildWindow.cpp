@@ -11,11 +11,6 @@
 #include "text/Fonts.h"
 #include "text/Text.h"
 
-void placeTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(Text::twipsToPixels(left), Text::twipsToPixels(top), Text::twipsToPixels(width),
-                        Text::twipsToPixels(height));
-}
-
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Fonts::font(QStringLiteral("Tahoma"), 8.25));

@@ -3,10 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
-class QMdiSubWindow;
+#include "widgets/Twips.h"
 
-// Places a control inside its parent; position and size in twips (15 twips = 1 pixel).
-void placeTwips(QWidget* widget, int left, int top, int width, int height);
+class QMdiSubWindow;
 
 // The common ground of the program's child windows: opening shows the hourglass, takes the main
 // window's icon, places the window at the top left corner of the main window's free area, runs the

@@ -10,23 +10,11 @@
 #include "StoreMaintenance.h"
 #include "dialogs/Dialogs.h"
 #include "widgets/CaptionedFrame.h"
+#include "widgets/Controls.h"
 
 namespace {
 const QString kFilter = QStringLiteral("Ulvenra-Yedek veri tabanı dosyası(*.ulv)|*.ulv|Tüm Dosyalar(*.*)|*.*|");
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 }  // namespace
 
 Frm10VeritabaniTemizleme::Frm10VeritabaniTemizleme(QWidget* parent) : ChildWindow(parent) {
@@ -63,6 +51,10 @@ Frm10VeritabaniTemizleme::Frm10VeritabaniTemizleme(QWidget* parent) : ChildWindo
     BtnYedekAl = makeButton(FrameXP3, "BtnYedekAl", QStringLiteral("ŞİMDİ YEDEK AL"));
     BtnGeriYukle = makeButton(FrameXP3, "BtnGeriYukle", QStringLiteral("GERİ YÜKLE"));
     BtnKapat = makeButton(this, "BtnKapat", QStringLiteral("KAPAT"));
+    for (QLabel* l : {Label1, Label2, Label3}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 
     placeTwips(FrameXP2, 120, 60, 4560, 4500);
     placeTwips(Label1, 180, 300, 4200, 660);
