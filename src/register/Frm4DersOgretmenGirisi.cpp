@@ -10,6 +10,7 @@
 #include "Genel.h"
 #include "Listeler.h"
 #include "RPR3OgretmenDersDurumu.h"
+#include "OfferingPupils.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
@@ -23,7 +24,6 @@ constexpr int kWidth = 11520;
 constexpr int kListTop = 1800;
 
 // The statements below match an offering by its key; the store compares the texts case-blind.
-const QString kKeyWhere = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
 }  // namespace
 
 Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(parent) {
@@ -228,7 +228,7 @@ void Frm4DersOgretmenGirisi::BtnKaydet_Click() {
     try {
         Store& db = Baglanti();
         Transaction t(db);
-        kayitli = db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kKeyWhere, {sinif, ders, ogretmen});
+        kayitli = db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kOfferingWhere, {sinif, ders, ogretmen});
         if (!kayitli)
             db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
                     {sinif, ders, ogretmen});
@@ -271,7 +271,7 @@ void Frm4DersOgretmenGirisi::BtnDersAdiDegistir_Click() {
         for (const char* table : {"dersler", "program", "devamsızlık", "ögrencidersleri"}) {
             db.exec(
                 QStringLiteral(R"(UPDATE %1 SET "dersadı" = ? WHERE )").arg(Store::quote(QString::fromUtf8(table))) +
-                    kKeyWhere,
+                    kOfferingWhere,
                 {yeniAd, sinif, ders, ogretmen});
         }
         t.commit();
@@ -314,9 +314,9 @@ void Frm4DersOgretmenGirisi::BtnDersSil_Click() {
             const QVariantList key{g.text(r, 2), g.text(r, 3), g.text(r, 4)};
             // The offering and its course groups (DersSil), then its enrolments (DersOgrenciSil); its
             // absences stay on record.
-            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kKeyWhere, key);
-            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kKeyWhere, key);
-            db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kKeyWhere, key);
+            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kOfferingWhere, key);
+            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kOfferingWhere, key);
+            db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kOfferingWhere, key);
         }
         t.commit();
     } catch (const StoreError& e) {

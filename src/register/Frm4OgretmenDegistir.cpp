@@ -7,6 +7,7 @@
 #include "ChildWindow.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
+#include "OfferingPupils.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
@@ -20,8 +21,6 @@ constexpr int kLowerHeight = 3000;
 // Below this the pupil list would shrink to nothing on a low screen.
 constexpr int kLeastHeight = 7200;
 
-const QString kKeyWhere = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
-const QString kPupilWhere = QStringLiteral(R"("ögrsınıf" = ? AND "şube" = ? AND "ögrno" = ? AND "adsoyad" = ?)");
 
 }  // namespace
 
@@ -88,22 +87,7 @@ void Frm4OgretmenDegistir::load() {
     BtnKaydet->setEnabled(false);
     Form_Resize();
 
-    Grid& p = *GridOgrenciler;
-    p.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
-    p.setRows(1);
-    p.setCols(6);
-    p.setEditable(Grid::Editing::None);
-    p.setScrollBars(Grid::ScrollBars::Vertical);
-    p.setSelectionMode(Grid::Selection::ByRow);
-    p.setRowHeight(0, 500);
-    p.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
-                      QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
-    p.setCellChecked(0, 0, Grid::Check::Checked);
-    for (int c = 1; c <= 5; ++c) {
-        p.setCellAlignment(0, c, Qt::AlignCenter);
-        p.setCellFontBold(0, c, true);
-        p.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    setUpOfferingPupilGrid(*GridOgrenciler);
     try {
         OgrenciAl();
     } catch (const StoreError& e) {
@@ -165,24 +149,14 @@ void Frm4OgretmenDegistir::OgrenciAl() {
     LBLders->setText(list.text(list.row(), 3));
     LBLogretmen->setText(list.text(list.row(), 4));
     LBLogrSayisi->setText(QStringLiteral("Öğrenci Sayısı : 0"));
-    Grid& p = *GridOgrenciler;
-    p.clearRows();
-    Query q = Baglanti().query(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrencidersleri"
-                                                 WHERE )") +
-                                   kKeyWhere + QStringLiteral(" ORDER BY rowid"),
-                               {LBLsinif->text(), LBLders->text(), LBLogretmen->text()});
-    while (q.next()) {
-        const int r = p.addRow();
-        p.setCellChecked(r, 0, Grid::Check::Checked);
-        p.setRowTexts(r, {QString::number(r), q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"]}, 1);
-    }
+    fillOfferingPupils(*GridOgrenciler, LBLsinif->text(), LBLders->text(), LBLogretmen->text());
     showPupilCount();
     Dialogs::normalCursor();
 }
 
 int Frm4OgretmenDegistir::DersOgrenciSay(const QString& sinif, const QString& ders, const QString& ogretmen) {
     return Baglanti()
-        .text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri" WHERE )") + kKeyWhere, {sinif, ders, ogretmen})
+        .text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri" WHERE )") + kOfferingWhere, {sinif, ders, ogretmen})
         .toInt();
 }
 
@@ -292,7 +266,7 @@ bool Frm4OgretmenDegistir::Degistir(const QStringList& kaynak, const QStringList
         const QVariantList source{kaynak[0], kaynak[1], kaynak[2]};
         const QVariantList target{hedef[0], hedef[1], hedef[2]};
         // DersOgretmenEkle: the target offering, once.
-        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kKeyWhere, target))
+        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kOfferingWhere, target))
             db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
                     target);
         for (int r = 1; r < p.rows(); ++r) {
@@ -301,29 +275,29 @@ bool Frm4OgretmenDegistir::Degistir(const QStringList& kaynak, const QStringList
             const QVariantList pupil{p.text(r, 2), p.text(r, 3), p.text(r, 4), p.text(r, 5)};
             // DersOgrenciOgretmenDegistir: a pupil who already holds the target offering keeps that
             // enrolment alone; the others take the new teacher and lose their placement.
-            if (db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kKeyWhere +
+            if (db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kOfferingWhere +
                               QStringLiteral(" AND ") + kPupilWhere,
                           target + pupil)) {
-                db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kKeyWhere +
+                db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kOfferingWhere +
                             QStringLiteral(" AND ") + kPupilWhere,
                         source + pupil);
             } else {
                 db.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "ögretmen" = ?, "gün" = '', "saat" = '',
                                           "derslik" = '', "grup" = '' WHERE )") +
-                            kKeyWhere + QStringLiteral(" AND ") + kPupilWhere,
+                            kOfferingWhere + QStringLiteral(" AND ") + kPupilWhere,
                         QVariantList{hedef[2]} + source + pupil);
             }
             // DevamsizlikOgretmendegistir: the absences follow with their group, date and state.
-            db.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "ögretmen" = ? WHERE )") + kKeyWhere +
+            db.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "ögretmen" = ? WHERE )") + kOfferingWhere +
                         QStringLiteral(" AND ") + kPupilWhere,
                     QVariantList{hedef[2]} + source + pupil);
             moved.append(r);
         }
         // EskiDersOgretmenSil, EskiOgretmenProgramSil: a source offering that the store holds no
         // enrolment of any more goes with its course groups.
-        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kKeyWhere, source)) {
-            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kKeyWhere, source);
-            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kKeyWhere, source);
+        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kOfferingWhere, source)) {
+            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kOfferingWhere, source);
+            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kOfferingWhere, source);
         }
         t.commit();
     } catch (const StoreError& e) {

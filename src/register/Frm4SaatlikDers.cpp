@@ -6,6 +6,7 @@
 #include "ChildWindow.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
+#include "OfferingPupils.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kWidth = 10470;
 constexpr int kDesignHeight = 6075;
 
-const QString kKeyWhere = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
-const QString kPupilWhere = QStringLiteral(R"("ögrsınıf" = ? AND "şube" = ? AND "ögrno" = ? AND "adsoyad" = ?)");
 }  // namespace
 
 Frm4SaatlikDers::Frm4SaatlikDers(Frm4DersOgretmenGirisi* opener) : HelperWindow(opener), frm_(opener) {
@@ -95,22 +94,7 @@ void Frm4SaatlikDers::load() {
                               QStringLiteral("12"), QStringLiteral("14")});
     ComboDersSaati->setCurrentIndex(0);
 
-    Grid& p = *GridOgrenciler;
-    p.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
-    p.setRows(1);
-    p.setCols(6);
-    p.setEditable(Grid::Editing::None);
-    p.setScrollBars(Grid::ScrollBars::Vertical);
-    p.setSelectionMode(Grid::Selection::ByRow);
-    p.setRowHeight(0, 500);
-    p.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
-                      QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
-    p.setCellChecked(0, 0, Grid::Check::Checked);
-    for (int c = 1; c <= 5; ++c) {
-        p.setCellAlignment(0, c, Qt::AlignCenter);
-        p.setCellFontBold(0, c, true);
-        p.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    setUpOfferingPupilGrid(*GridOgrenciler);
     try {
         OgrenciAl();
     } catch (const StoreError& e) {
@@ -139,17 +123,7 @@ void Frm4SaatlikDers::OgrenciAl() {
     LBLsinif->setText(list.text(list.row(), 2));
     LBLders->setText(list.text(list.row(), 3));
     LBLogretmen->setText(list.text(list.row(), 4));
-    Grid& p = *GridOgrenciler;
-    p.clearRows();
-    Query q = Baglanti().query(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrencidersleri"
-                                                 WHERE )") +
-                                   kKeyWhere + QStringLiteral(" ORDER BY rowid"),
-                               {LBLsinif->text(), LBLders->text(), LBLogretmen->text()});
-    while (q.next()) {
-        const int r = p.addRow();
-        p.setCellChecked(r, 0, Grid::Check::Checked);
-        p.setRowTexts(r, {QString::number(r), q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"]}, 1);
-    }
+    fillOfferingPupils(*GridOgrenciler, LBLsinif->text(), LBLders->text(), LBLogretmen->text());
     Dialogs::normalCursor();
 }
 
@@ -185,17 +159,17 @@ void Frm4SaatlikDers::Bol(const QString& sinif, const QString& ders, const QStri
     Store& db = Baglanti();
     Transaction t(db);
     const QVariantList oldKey{sinif, ders, ogretmen};
-    db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kKeyWhere, oldKey);
+    db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kOfferingWhere, oldKey);
     for (int k = 1; k <= n; ++k) {
         const QString yeniAd = newLessonName(ders, k);
         const QVariantList newKey{sinif, yeniAd, ogretmen};
         for (int r = 1; r < p.rows(); ++r) {
             const QVariantList pupil{p.text(r, 2), p.text(r, 3), p.text(r, 4), p.text(r, 5)};
             const QString old =
-                db.text(QStringLiteral(R"(SELECT rowid FROM "ögrencidersleri" WHERE )") + kKeyWhere +
+                db.text(QStringLiteral(R"(SELECT rowid FROM "ögrencidersleri" WHERE )") + kOfferingWhere +
                             QStringLiteral(" AND ") + kPupilWhere + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                         oldKey + pupil);
-            const bool hasNew = db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kKeyWhere +
+            const bool hasNew = db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kOfferingWhere +
                                               QStringLiteral(" AND ") + kPupilWhere,
                                           newKey + pupil);
             if (!old.isEmpty()) {
@@ -211,7 +185,7 @@ void Frm4SaatlikDers::Bol(const QString& sinif, const QString& ders, const QStri
                                           "drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?, ?, ?, ?, ?))"),
                         pupil + newKey);
             }
-            if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kKeyWhere, newKey))
+            if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kOfferingWhere, newKey))
                 db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
                         newKey);
         }
