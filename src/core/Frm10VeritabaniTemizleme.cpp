@@ -21,12 +21,10 @@ Frm10VeritabaniTemizleme::Frm10VeritabaniTemizleme(QWidget* parent) : ChildWindo
     setObjectName(QStringLiteral("Frm10VeritabaniTemizleme"));
     setWindowTitle(QStringLiteral("VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ"));
 
-    FrameXP2 = new CaptionedFrame(QStringLiteral("VERİTABANI TEMİZLEME/SİLME"), this);
-    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("VERİTABANI TEMİZLEME/SİLME"));
     Label1 = makeLabel(FrameXP2, "Label1",
                        QStringLiteral("Yeni dönem kurs hazırlıkları için aşağıdaki veritabanı bilgilerini silebilirsiniz."));
-    FrameXP1 = new CaptionedFrame(QStringLiteral("Veritabanı Bilgileri"), FrameXP2);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    FrameXP1 = makeFrame(FrameXP2, "FrameXP1", QStringLiteral("Veritabanı Bilgileri"));
     const QStringList boxes{QStringLiteral("Kurum Bilgileri"), QStringLiteral("Dersler ve öğretmenler"),
                             QStringLiteral("Öğrenciler ve dersleri"), QStringLiteral("Ders programı"),
                             QStringLiteral("Gün - Saat ve Zaman çizelgesi")};
@@ -39,8 +37,7 @@ Frm10VeritabaniTemizleme::Frm10VeritabaniTemizleme(QWidget* parent) : ChildWindo
     }
     BtnSil = makeButton(FrameXP2, "BtnSil", QStringLiteral("ŞİMDİ TEMİZLE / SİL"));
 
-    FrameXP3 = new CaptionedFrame(QStringLiteral("VERİTABANI YEDEKLEME ve GERİ YÜKLEME"), this);
-    FrameXP3->setObjectName(QStringLiteral("FrameXP3"));
+    FrameXP3 = makeFrame(this, "FrameXP3", QStringLiteral("VERİTABANI YEDEKLEME ve GERİ YÜKLEME"));
     Label2 = makeLabel(FrameXP3, "Label2",
                        QStringLiteral("Veritabanının yedeğini alabilir daha sonra bu yedeği geri yükleyebilirsiniz."));
     Label3 = makeLabel(

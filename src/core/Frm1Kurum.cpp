@@ -9,6 +9,7 @@
 #include "grid/Grid.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
+#include "widgets/Controls.h"
 
 namespace {
 struct SettingRow {
@@ -59,14 +60,10 @@ QString asDate(const QString& text) {
 Frm1Kurum::Frm1Kurum(QWidget* parent) : ChildWindow(parent) {
     setObjectName(QStringLiteral("Frm1Kurum"));
     setWindowTitle(QStringLiteral("KURUM BİLGİLERİ"));
-    FrameXP1 = new CaptionedFrame(QString(), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
-    GrdKurum = new Grid(FrameXP1);
-    GrdKurum->setObjectName(QStringLiteral("GrdKurum"));
-    PelidorXPButton1 = new QPushButton(QStringLiteral("Kaydet"), this);
-    PelidorXPButton1->setObjectName(QStringLiteral("PelidorXPButton1"));
-    PelidorXPButton2 = new QPushButton(QStringLiteral("Kapat"), this);
-    PelidorXPButton2->setObjectName(QStringLiteral("PelidorXPButton2"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QString());
+    GrdKurum = makeGrid(FrameXP1, "GrdKurum");
+    PelidorXPButton1 = makeButton(this, "PelidorXPButton1", QStringLiteral("Kaydet"));
+    PelidorXPButton2 = makeButton(this, "PelidorXPButton2", QStringLiteral("Kapat"));
 
     placeTwips(FrameXP1, 120, 60, kGridWidth + 240, 6420);
     placeTwips(GrdKurum, 120, 180, kGridWidth, 6120);

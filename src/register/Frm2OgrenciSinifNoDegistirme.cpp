@@ -37,19 +37,15 @@ Frm2OgrenciSinifNoDegistirme::Frm2OgrenciSinifNoDegistirme(Frm2Ogrenciler* opene
     setObjectName(QStringLiteral("Frm2OgrenciSinifNoDegistirme"));
     setWindowTitle(QStringLiteral("ÖĞRENCİ SINIF, ŞUBE VE NUMARA DEĞİŞTİRME"));
 
-    FrameXP2 = new CaptionedFrame(QStringLiteral("ÖĞRENCİ ARAMA"), this);
-    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
-    GridArama = new Grid(FrameXP2);
-    GridArama->setObjectName(QStringLiteral("GridArama"));
+    FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("ÖĞRENCİ ARAMA"));
+    GridArama = makeGrid(FrameXP2, "GridArama");
     GridArama->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     BtnBul = makeButton(FrameXP2, "BtnBul", QStringLiteral("BUL"));
     BtnTemizle = makeButton(FrameXP2, "BtnTemizle", QStringLiteral("TEMİZLE"));
     BtnKaydet = makeButton(this, "BtnKaydet", QStringLiteral("DEĞİŞİKLİKLERİ KAYDET"), true);
     BtnKapat = makeButton(this, "BtnKapat", QStringLiteral("KAPAT"));
-    FrameXP1 = new CaptionedFrame(QStringLiteral("ÖĞRENCİ LİSTESİ"), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
-    GridOgrenci = new Grid(FrameXP1);
-    GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("ÖĞRENCİ LİSTESİ"));
+    GridOgrenci = makeGrid(FrameXP1, "GridOgrenci");
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
     placeTwips(FrameXP2, 120, 60, 7900, 1560);

@@ -34,10 +34,8 @@ Frm2OgrenciTelefon::Frm2OgrenciTelefon(Frm2Ogrenciler* opener) : HelperWindow(op
     Command1 = makeButton(this, "Command1", QStringLiteral("YAZDIR"));
     BtnKaydet = makeButton(this, "BtnKaydet", QStringLiteral("DEĞİŞİKLİKLERİ KAYDET"));
     BtnKapat = makeButton(this, "BtnKapat", QStringLiteral("KAPAT"));
-    FrameXP1 = new CaptionedFrame(QStringLiteral("ÖĞRENCİ LİSTESİ"), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
-    GridOgrenci = new Grid(FrameXP1);
-    GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("ÖĞRENCİ LİSTESİ"));
+    GridOgrenci = makeGrid(FrameXP1, "GridOgrenci");
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
     placeTwips(Command1, 120, 120, 1500, 500);

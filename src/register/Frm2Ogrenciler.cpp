@@ -29,24 +29,20 @@ Frm2Ogrenciler::Frm2Ogrenciler(QWidget* parent) : ChildWindow(parent) {
     setObjectName(QStringLiteral("Frm2Ogrenciler"));
     setWindowTitle(QStringLiteral("ÖĞRENCİ GİRİŞİ"));
 
-    FrameXP2 = new CaptionedFrame(QStringLiteral("Yeni Öğrenci Girişi"), this);
-    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
-    GridYeni = new Grid(FrameXP2);
-    GridYeni->setObjectName(QStringLiteral("GridYeni"));
+    FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("Yeni Öğrenci Girişi"));
+    GridYeni = makeGrid(FrameXP2, "GridYeni");
     BtnYeni = makeButton(FrameXP2, "BtnYeni", QStringLiteral("Yeni"));
     BtnKaydet = makeButton(FrameXP2, "BtnKaydet", QStringLiteral("Kaydet"));
     BtnKapat = makeButton(FrameXP2, "BtnKapat", QStringLiteral("KAPAT"));
 
-    FrameXP1 = new CaptionedFrame(QStringLiteral("Öğrenci Listesi"), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("Öğrenci Listesi"));
     BtnOgrSil = makeButton(FrameXP1, "BtnOgrSil", QStringLiteral("Seçili Öğrencileri SİL"));
     Command1 = makeButton(FrameXP1, "Command1", QStringLiteral("Öğrenci Sınıf ve Numara DEĞİŞTİRME"));
     Command2 = makeButton(FrameXP1, "Command2", QStringLiteral("Öğrenci İletişim Bilgileri"));
     LBLsecilenogrenci = new QLabel(QStringLiteral("Seçilen:"), FrameXP1);
     LBLsecilenogrenci->setObjectName(QStringLiteral("LBLsecilenogrenci"));
     LBLsecilenogrenci->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    GridOgrenci = new Grid(FrameXP1);
-    GridOgrenci->setObjectName(QStringLiteral("GridOgrenci"));
+    GridOgrenci = makeGrid(FrameXP1, "GridOgrenci");
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
     placeTwips(FrameXP2, 120, 60, kWidth - 360, 1455);

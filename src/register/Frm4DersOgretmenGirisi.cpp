@@ -30,17 +30,14 @@ Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(pa
     setObjectName(QStringLiteral("Frm4DersOgretmenGirisi"));
     setWindowTitle(QStringLiteral("DERS VE ÖĞRETMEN GİRİŞİ"));
 
-    FrameXP1 = new CaptionedFrame(QStringLiteral("Yeni Ders ve Öğretmen Girişi"), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("Yeni Ders ve Öğretmen Girişi"));
     BtnYeni = makeButton(FrameXP1, "BtnYeni", QStringLiteral("Yeni"));
     BtnKaydet = makeButton(FrameXP1, "BtnKaydet", QStringLiteral("Kaydet"));
     BtnDersAdiDegistir = makeButton(FrameXP1, "BtnDersAdiDegistir", QStringLiteral("Ders Adını Değiştir"));
     BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("Kapat"));
-    GridYeni = new Grid(FrameXP1);
-    GridYeni->setObjectName(QStringLiteral("GridYeni"));
+    GridYeni = makeGrid(FrameXP1, "GridYeni");
 
-    FrameXP2 = new CaptionedFrame(QStringLiteral("Ders ve Öğretmen Listesi"), this);
-    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("Ders ve Öğretmen Listesi"));
     BtnDersSil = makeButton(FrameXP2, "BtnDersSil", QStringLiteral("Seçili Dersleri SİL"));
     BtnOgretmenDegistir2 = makeButton(FrameXP2, "BtnOgretmenDegistir2", QStringLiteral("Ders Öğretmeni Değiştir..."));
     BtnDersSaati = makeButton(FrameXP2, "BtnDersSaati", QStringLiteral("Ders Saatini Değiştir ..."));
@@ -49,8 +46,7 @@ Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(pa
     LBLsecilen = new QLabel(QStringLiteral("Seçilen:"), FrameXP2);
     LBLsecilen->setObjectName(QStringLiteral("LBLsecilen"));
     LBLsecilen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    GridDersOgretmen = new Grid(FrameXP2);
-    GridDersOgretmen->setObjectName(QStringLiteral("GridDersOgretmen"));
+    GridDersOgretmen = makeGrid(FrameXP2, "GridDersOgretmen");
 
     // The design: the entry frame above, the list frame below it; heights follow the window (Form_Resize).
     placeTwips(FrameXP1, 120, 60, kWidth - 360, 1650);

@@ -35,8 +35,7 @@ Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener)
     QFont bold = font();
     bold.setBold(true);
 
-    FrameXP1 = new CaptionedFrame(QStringLiteral("Öğretmen Bilgileri"), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("Öğretmen Bilgileri"));
     placeTwips(FrameXP1, 120, 60, 8235 - 240, 3510 - 180);
     const QString captions[6] = {QStringLiteral("Adı soyadı :"), QStringLiteral("Görevi :"),
                                  QStringLiteral("Branşı :"),     QStringLiteral("Durumu :"),

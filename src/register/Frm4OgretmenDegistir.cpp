@@ -30,8 +30,7 @@ Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : Hel
 
     const QColor blue = Text::colorFromWindows(0xC00000);
 
-    FrameXP1 = new CaptionedFrame(QStringLiteral("DERSİ SEÇEN ÖĞRENCİLER"), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("DERSİ SEÇEN ÖĞRENCİLER"));
     auto* dersLabel = makeLabel(FrameXP1, "Label2", QStringLiteral("DERS :"));
     auto* ogretmenLabel = makeLabel(FrameXP1, "Label3", QStringLiteral("ÖĞRETMEN :"));
     LBLsinif = makeLabel(FrameXP1, "LBLsinif", {}, blue, true);
@@ -41,11 +40,9 @@ Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : Hel
     LBLsecilen = makeLabel(FrameXP1, "LBLsecilen", QStringLiteral("Seçilen:"));
     LBLogrSayisi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LBLsecilen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    GridOgrenciler = new Grid(FrameXP1);
-    GridOgrenciler->setObjectName(QStringLiteral("GridOgrenciler"));
+    GridOgrenciler = makeGrid(FrameXP1, "GridOgrenciler");
 
-    FrameXP2 = new CaptionedFrame(QStringLiteral("AYNI DERSİN DİĞER ÖĞRETMENLERİ"), this);
-    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("AYNI DERSİN DİĞER ÖĞRETMENLERİ"));
     Label1 =
         makeLabel(FrameXP2, "Label1",
                   QStringLiteral("Yukarıda seçtiğiniz öğrencileri, aşağıdaki öğretmenlere kaydetmek için öğretmene "
@@ -53,8 +50,7 @@ Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : Hel
                                  "\"YENİ ÖĞRETMEN\" butonunu kullanın."),
                   Text::colorFromWindows(0x000080));
     Label1->setWordWrap(true);
-    GridOgretmen = new Grid(FrameXP2);
-    GridOgretmen->setObjectName(QStringLiteral("GridOgretmen"));
+    GridOgretmen = makeGrid(FrameXP2, "GridOgretmen");
     BtnKaydet = makeButton(FrameXP2, "BtnKaydet", QStringLiteral("KAYDET / DEĞİŞTİR"), true);
     BtnYeni = makeButton(FrameXP2, "BtnYeni", QStringLiteral("YENİ ÖĞRETMEN"), true);
     BtnKapat = makeButton(FrameXP2, "BtnKapat", QStringLiteral("KAPAT"));

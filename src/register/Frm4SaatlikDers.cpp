@@ -24,8 +24,7 @@ Frm4SaatlikDers::Frm4SaatlikDers(Frm4DersOgretmenGirisi* opener) : HelperWindow(
     setWindowTitle(QStringLiteral("DERS SAATİNİ ARTTIRMA"));
     const QColor blue = Text::colorFromWindows(0xC00000);
 
-    FrameXP2 = new CaptionedFrame(QStringLiteral("AÇIKLAMA"), this);
-    FrameXP2->setObjectName(QStringLiteral("FrameXP2"));
+    FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("AÇIKLAMA"));
     Label1 = makeLabel(FrameXP2, "Label1",
                        QStringLiteral("Bu program her ders 2 saat olacak düşüncesiyle hazırlanmıştır. Ancak ders "
                                       "saatlerini 2 nin katları olacak şekilde arttırabilirsiniz. "),
@@ -41,8 +40,7 @@ Frm4SaatlikDers::Frm4SaatlikDers(Frm4DersOgretmenGirisi* opener) : HelperWindow(
                        Text::colorFromWindows(0x004000), true);
     for (QLabel* l : {Label1, Label3, Label5}) l->setWordWrap(true);
 
-    FrameXP1 = new CaptionedFrame(QStringLiteral("DERSİ SEÇENLER"), this);
-    FrameXP1->setObjectName(QStringLiteral("FrameXP1"));
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("DERSİ SEÇENLER"));
     auto* dersLabel = makeLabel(FrameXP1, "Label2", QStringLiteral("DERS :"));
     auto* ogretmenLabel = makeLabel(FrameXP1, "Label4", QStringLiteral("ÖĞRETMEN :"));
     auto* saatLabel = makeLabel(FrameXP1, "Label6", QStringLiteral("DERS SAATİ :"));
@@ -54,8 +52,7 @@ Frm4SaatlikDers::Frm4SaatlikDers(Frm4DersOgretmenGirisi* opener) : HelperWindow(
     ComboDersSaati->setEditable(false);
     BtnKaydet = makeButton(FrameXP1, "BtnKaydet", QStringLiteral("Ders Saatini Arttır"), true);
     BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("KAPAT"));
-    GridOgrenciler = new Grid(FrameXP1);
-    GridOgrenciler->setObjectName(QStringLiteral("GridOgrenciler"));
+    GridOgrenciler = makeGrid(FrameXP1, "GridOgrenciler");
 
     placeTwips(FrameXP2, 120, 60, kWidth - 240, 1700);
     placeTwips(Label1, 150, 280, kWidth - 240 - 300, 420);

@@ -18,6 +18,7 @@
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "widgets/CaptionedFrame.h"
+#include "widgets/Controls.h"
 #include "workbook/Workbook.h"
 
 namespace {
@@ -77,8 +78,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     setWindowTitle(QStringLiteral("EXCELL' den VERİ ALMA İŞLEMİ"));
 
     // Page 1: how the sheet must look.
-    Frame1 = new CaptionedFrame(QStringLiteral("Açıklama ..."), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Açıklama ..."));
     QLabel* label1 = label(QStringLiteral("Label1"), texts.label1, Frame1);
     label1->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
     QLabel* label2 = label(QStringLiteral("Label2"), texts.label2, Frame1);
@@ -103,8 +103,7 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     page1->addWidget(frameXP1, 1);
 
     // Page 2: the workbook and its sheet.
-    Frame2 = new CaptionedFrame(QStringLiteral("Excel dosyasının bulunduğu yolu belirleme ..."), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Excel dosyasının bulunduğu yolu belirleme ..."));
     Text1 = new QPlainTextEdit(Frame2);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 3 + 12);
@@ -128,11 +127,9 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     page2->setRowStretch(3, 1);
 
     // Page 3: the rows.
-    Frame3 = new CaptionedFrame(QStringLiteral("Verileri Veritabanına aktarma ..."), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = makeFrame(this, "Frame3", QStringLiteral("Verileri Veritabanına aktarma ..."));
     QLabel* label9 = label(QStringLiteral("Label9"), texts.label9, Frame3);
-    Grid1 = new Grid(Frame3);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1 = makeGrid(Frame3, "Grid1");
     CBoxTumu = new QCheckBox(QStringLiteral("Tümünü Seç ..."), Frame3);
     CBoxTumu->setObjectName(QStringLiteral("CBoxTumu"));
     CBoxTumu->setEnabled(false);

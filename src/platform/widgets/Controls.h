@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "grid/Grid.h"
+#include "widgets/CaptionedFrame.h"
+
 // Named labels and buttons, made as the windows' designs give them.
 
 // A label that shows its text as it is (no markup), with an optional colour and bold type.
@@ -35,3 +38,17 @@ inline QPushButton* makeButton(QWidget* parent, const char* name, const QString&
     }
     return b;
 }
+
+// A captioned frame that holds a part of a window.
+inline CaptionedFrame* makeFrame(QWidget* parent, const char* name, const QString& caption) {
+    auto* f = new CaptionedFrame(caption, parent);
+    f->setObjectName(QString::fromUtf8(name));
+    return f;
+}
+
+inline Grid* makeGrid(QWidget* parent, const char* name) {
+    auto* g = new Grid(parent);
+    g->setObjectName(QString::fromUtf8(name));
+    return g;
+}
+
