@@ -117,6 +117,8 @@ void Frm1Kurum::GrdKurum_AfterEdit(int, int) {
 }
 
 void Frm1Kurum::PelidorXPButton1_Click() {
+    // A cell still being edited ends its edit first, so that what was typed is saved too.
+    if (GrdKurum->isEditing()) GrdKurum->commitEdit();
     try {
         Store& s = Baglanti();
         Transaction tx(s);

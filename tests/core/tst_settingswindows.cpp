@@ -97,6 +97,40 @@ private slots:
         w->closeWindow();
     }
 
+    // "Kaydet" pressed while a value cell is still being edited: what was typed is saved, the date
+    // rows reformatted as after any edit.
+    void saveTakesTheCellBeingEdited_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("school name") << 0 << "okuladı" << "Işıklar Ortaokulu" << "Işıklar Ortaokulu";
+        QTest::newRow("start date") << 14 << "kursbaşlamatarihi" << "1.9.2019" << "01.09.2019";
+    }
+    void saveTakesTheCellBeingEdited() {
+        QFETCH(int, row);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        TempStore store;
+        auto* w = new Frm1Kurum;
+        w->open();
+        w->GrdKurum->setCurrentCell(row, 1);
+        w->GrdKurum->editCell();
+        auto* editor = qobject_cast<QLineEdit*>(w->GrdKurum->editor());
+        QVERIFY(editor);
+        editor->setText(typed);
+        {
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Ok);
+            w->PelidorXPButton1->click();
+            QCOMPARE(dialogs.last().text, QStringLiteral("Kayıt işlemi tamamlandı."));
+        }
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT %1 FROM \"Kurum\"").arg(Store::quote(column))), saved);
+        QCOMPARE(w->GrdKurum->text(row, 1), saved);
+        w->closeWindow();
+    }
+
     void loadShowsTheStoredRowAndCloseDropsEdits() {
         TempStore store;
         Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\", \"kursbitiştarihi\") VALUES ('Okul', '30.05.2019')"));
