@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
+#include <exception>
 
+#include "Genel.h"
 #include "dialogs/Dialogs.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
@@ -23,7 +25,15 @@ HelperWindow::~HelperWindow() { release(); }
 void HelperWindow::open() {
     if (opener_) opener_->setEnabled(false);
     Dialogs::busyCursor();
-    load();
+    try {
+        load();
+    } catch (const StoreError& e) {
+        failedLoad(e.code(), e.text());
+        return;
+    } catch (const std::exception& e) {
+        failedLoad(0, QString::fromLocal8Bit(e.what()));
+        return;
+    }
     Dialogs::normalCursor();
     if (released_) return;
     if (opener_) {
@@ -34,6 +44,12 @@ void HelperWindow::open() {
     show();
     raise();
     activateWindow();
+}
+
+// A load that failed: the user is told, the window goes and its opener is usable again.
+void HelperWindow::failedLoad(qint64 code, const QString& text) {
+    HataGoster(code, text);
+    close();
 }
 
 void HelperWindow::closeWindow() { close(); }

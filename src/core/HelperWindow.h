@@ -12,7 +12,8 @@ public:
     explicit HelperWindow(QWidget* opener);
     ~HelperWindow() override;
 
-    // Disables the opener, runs load() under the hourglass and shows the window.
+    // Disables the opener, runs load() under the hourglass and shows the window. A load that throws
+    // shows the error box and closes the window again (the opener is enabled again).
     void open();
     void closeWindow();
     QWidget* opener() const { return opener_; }
@@ -28,6 +29,7 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
+    void failedLoad(qint64 code, const QString& text);
     void release();
     QPointer<QWidget> opener_;
     bool released_ = false;

@@ -7,6 +7,7 @@
 #include "ChildWindow.h"
 #include "HelperWindow.h"
 #include "TestSupport.h"
+#include "store/StoreError.h"
 
 namespace {
 int g_loads = 0;
@@ -36,8 +37,12 @@ class SampleHelper : public HelperWindow {
 public:
     using HelperWindow::HelperWindow;
     int unloads = 0;
+    bool failing = false;
 
 protected:
+    void load() override {
+        if (failing) throw StoreError(3021, QStringLiteral("Kayıt yok"));
+    }
     void unload() override { ++unloads; }
 };
 }  // namespace
@@ -112,6 +117,24 @@ private slots:
         helper->closeWindow();
         QCOMPARE(closed.count(), 1);
         QVERIFY(opener.isEnabled());
+    }
+
+    // A helper whose load fails: the error box, the helper goes, its opener is usable again.
+    void helperWhoseLoadFails() {
+        SampleWindow opener;
+        opener.open();
+        QPointer<SampleHelper> helper = new SampleHelper(&opener);
+        helper->failing = true;
+        QSignalSpy closed(helper.data(), &HelperWindow::closed);
+        ExpectDialogs dialogs;
+        dialogs.press(Dialogs::Ok);
+        helper->open();
+        QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("3021")));
+        QVERIFY(!dialogs.busy());
+        QVERIFY(opener.isEnabled());
+        QCOMPARE(closed.count(), 1);
+        QTRY_VERIFY(!helper);
     }
 };
 
