@@ -50,9 +50,23 @@ void backupStore(const QString& target) {
 
 void restoreStore(const QString& source) {
     checkProgramDatabase(source);
-    Baglanti().restoreFrom(source);
-    TablolariHazirla();
-    KurumBilgiAl();
+    // The content as it is now, to go back to when the restored one cannot be brought up to date.
+    QTemporaryFile before;
+    if (!before.open())
+        throw StoreError(StoreError::FileError,
+                         QStringLiteral("Geçici dosya açılamadı: %1").arg(before.errorString()));
+    before.close();
+    Store& store = Baglanti();
+    store.backupTo(before.fileName());
+    store.restoreFrom(source);
+    try {
+        TablolariHazirla();
+        KurumBilgiAl();
+    } catch (const StoreError&) {
+        store.restoreFrom(before.fileName());
+        KurumBilgiAl();
+        throw;
+    }
 }
 
 const QList<QStringList>& cleaningBoxTables() {

@@ -17,8 +17,9 @@ void checkProgramDatabase(const QString& path);
 // never destroys an older file of the same name.
 void backupStore(const QString& target);
 
-// Replaces the open store's content by that of the backup `source` in one step (the store stays as
-// it was when anything fails), brings its schema up to date and reloads the settings.
+// Replaces the open store's content by that of the backup `source` in one step, brings its schema
+// up to date and reloads the settings; when any of it fails, the store and the settings stay as
+// they were.
 void restoreStore(const QString& source);
 
 // The tables each cleaning box empties, in the order they are dropped.

@@ -87,6 +87,56 @@ private slots:
         QCOMPARE(Baglanti().path(), store.path());  // the program goes on with its own file
     }
 
+    // A copy whose tables cannot be brought up to date (a table stored under a name that differs
+    // only in letter case): the restore fails and the store, the settings and the next start-up
+    // stay as they were.
+    void restoreThatCannotBePreparedChangesNothing_data() {
+        QTest::addColumn<QString>("clash");
+        QTest::newRow("lessons in capitals") << "DERSLER";
+        QTest::newRow("pupils in capitals") << "ÖGRENCİLER";
+    }
+    void restoreThatCannotBePreparedChangesNothing() {
+        QFETCH(QString, clash);
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Bizim Okul')"));
+        Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
+        KurumBilgiAl();
+        QTemporaryDir other;
+        const QString file = other.filePath(QStringLiteral("yabanci.ulv"));
+        {
+            Store s;
+            s.open(file);
+            s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
+            s.exec(QStringLiteral("INSERT INTO \"Kurum\" VALUES ('', 'Yabancı Okul')"));
+            s.exec(QStringLiteral("CREATE TABLE %1 (\"sıra\" TEXT)").arg(Store::quote(clash)));
+        }
+        QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(file));
+        QVERIFY(Baglanti().isOpen());
+        QCOMPARE(Baglanti().tableNames().size(), 12);
+        QVERIFY(!Baglanti().tableNames().contains(clash));
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Bizim Okul"));
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"dersadı\" FROM \"dersler\"")), QStringLiteral("Fizik"));
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Bizim Okul"));
+        TablolariHazirla();  // the next start-up still finds its store
+    }
+
+    // A copy whose settings table is empty leaves the settings in memory as they were.
+    void restoreOfACopyWithoutSettings() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Bizim Okul')"));
+        KurumBilgiAl();
+        QTemporaryDir other;
+        const QString file = other.filePath(QStringLiteral("bos.ulv"));
+        {
+            Store s;
+            s.open(file);
+            s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
+        }
+        restoreStore(file);
+        QCOMPARE(count(QStringLiteral("Kurum")), 0);
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Bizim Okul"));
+    }
+
     void restoreRefusesWhatIsNotOurs_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("sqlite");
