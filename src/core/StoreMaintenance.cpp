@@ -53,8 +53,7 @@ void restoreStore(const QString& source) {
     // The content as it is now, to go back to when the restored one cannot be brought up to date.
     QTemporaryFile before;
     if (!before.open())
-        throw StoreError(StoreError::FileError,
-                         QStringLiteral("Geçici dosya açılamadı: %1").arg(before.errorString()));
+        throw StoreError(StoreError::FileError, QStringLiteral("Geçici dosya açılamadı: %1").arg(before.errorString()));
     before.close();
     Store& store = Baglanti();
     store.backupTo(before.fileName());

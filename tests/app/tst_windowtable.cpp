@@ -16,12 +16,18 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("0") << 0 << "Frm3ExcelMenu" << "EXCELL' DEN VERİ ALMA İŞLEMLERİ";
-        QTest::newRow("1") << 1 << "Frm1Kurum" << "KURUM BİLGİLERİ";
-        QTest::newRow("2") << 2 << "Frm2Ogrenciler" << "ÖĞRENCİ GİRİŞİ";
-        QTest::newRow("3") << 3 << "Frm4DersOgretmenGirisi" << "DERS VE ÖĞRETMEN GİRİŞİ";
-        QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme" << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
-        QTest::newRow("36") << 36 << "Frm0Hakkinda" << "PROGRAM HAKKINDA";
+        QTest::newRow("0") << 0 << "Frm3ExcelMenu"
+                           << "EXCELL' DEN VERİ ALMA İŞLEMLERİ";
+        QTest::newRow("1") << 1 << "Frm1Kurum"
+                           << "KURUM BİLGİLERİ";
+        QTest::newRow("2") << 2 << "Frm2Ogrenciler"
+                           << "ÖĞRENCİ GİRİŞİ";
+        QTest::newRow("3") << 3 << "Frm4DersOgretmenGirisi"
+                           << "DERS VE ÖĞRETMEN GİRİŞİ";
+        QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
+                            << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("36") << 36 << "Frm0Hakkinda"
+                            << "PROGRAM HAKKINDA";
     }
     void buttonOpensItsWindow() {
         QFETCH(int, index);
