@@ -49,6 +49,11 @@ void backupStore(const QString& target) {
 }
 
 void restoreStore(const QString& source) {
+    // SQLite would wait for its own lock and then fail with a misleading reason.
+    if (isLiveStorePath(source))
+        throw StoreError(StoreError::FileError,
+                         QStringLiteral("Seçilen dosya, programın şu anda kullandığı veri tabanı dosyasıdır. Geri "
+                                        "yüklenecek bir yedek dosyası seçiniz."));
     checkProgramDatabase(source);
     // The content as it is now, to go back to when the restored one cannot be brought up to date.
     QTemporaryFile before;

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -165,6 +166,16 @@ private slots:
         QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Bizim Okul"));
         QCOMPARE(KrmOkulAdi, QStringLiteral("Bizim Okul"));
         QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(other.filePath(QStringLiteral("yok.ulv"))));
+    }
+
+    void restoreOfTheLiveFileItselfIsRefused() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(store.path()));
+        QVERIFY(clock.elapsed() < 2000);  // refused at once, not after waiting for a lock
+        QCOMPARE(count(QStringLiteral("dersler")), 1);
     }
 
     void cleaningEmptiesTheTickedBoxesOnly() {
