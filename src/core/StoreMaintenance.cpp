@@ -39,6 +39,9 @@ void backupStore(const QString& target) {
     temp.close();
     Baglanti().backupTo(temp.fileName());
     checkProgramDatabase(temp.fileName());
+    // A backup is an ordinary file, not a private temporary one.
+    QFile::setPermissions(temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(temp.fileName()).toStdString(), QFile::encodeName(target).toStdString(),
                             error);

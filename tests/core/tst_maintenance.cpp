@@ -35,6 +35,7 @@ private slots:
         backupStore(target);
         QVERIFY(Baglanti().isOpen());
         QCOMPARE(QDir(store.dir()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file left
+        QVERIFY(QFileInfo(target).permissions() & QFileDevice::ReadOther);
         Store copy;
         copy.open(target, Store::Missing::Fail);
         QCOMPARE(copy.text(QStringLiteral("SELECT \"adsoyad\" FROM \"ögrenciler\"")), QStringLiteral("Ayşe Işık"));
