@@ -134,7 +134,11 @@ void DrawThemedText(QPainter& painter, const QString& text, const QColor& colour
     if (!colour.isValid() || rect.width() <= 0 || rect.height() <= 0) return;
     painter.save();
     painter.setPen(colour);
-    painter.setClipRect(rect, Qt::IntersectClip);
+    // Accented capitals (Ö, Ü, İ, Ğ) of some fonts rise above the ascent, that is above the
+    // rectangle's top: the clip leaves room for them, so that they are drawn whole.
+    const QFontMetrics fm = painter.fontMetrics();
+    const int rise = qMax(0, -fm.boundingRect(text).top() - fm.ascent());
+    painter.setClipRect(rect.adjusted(0, -rise, 0, 0), Qt::IntersectClip);
     if (flags & RtlReading) painter.setLayoutDirection(Qt::RightToLeft);
     int align = Qt::AlignTop | Qt::AlignAbsolute;
     if (flags & Center)

@@ -44,7 +44,8 @@ QUENVAR_EXPORT QColor ThemeColor(Quenvar::OleColor colour, const QPalette& palet
 QUENVAR_EXPORT int MeasureText(const QFont& font, const QString& text, int flags, const QRect& bounds,
                                int* height = nullptr);
 
-// Draws the text into the rectangle, top-aligned, with the flags, in the colour (clipped to the rectangle).
+// Draws the text into the rectangle, top-aligned, with the flags, in the colour (clipped to the rectangle,
+// but for accents that rise above it).
 // A single line that does not fit ends in "..." after its last whole word with WordEllipsis.
 QUENVAR_EXPORT void DrawThemedText(QPainter& painter, const QString& text, const QColor& colour, int flags,
                                    const QRect& rect);

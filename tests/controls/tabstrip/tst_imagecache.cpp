@@ -425,6 +425,36 @@ private slots:
         QCOMPARE(ElideAtWord(font, text, 1000), text);
         QVERIFY(ElideAtWord(font, QStringLiteral("ÇİZELGESİNDEKİLER"), 30).endsWith(QStringLiteral("...")));
     }
+
+    void drawnTextKeepsItsAccents_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("single line") << QStringLiteral("ÖĞRENCİ KURS İŞLEMLERİ") << int(modThemeDrawing::SingleLine);
+        QTest::newRow("capitals with dots") << QStringLiteral("ÜÖÇİ") << int(modThemeDrawing::SingleLine);
+        QTest::newRow("word break") << QStringLiteral("İŞLEM BASAMAKLARI") << int(modThemeDrawing::WordBreak);
+        QTest::newRow("plain") << QStringLiteral("RAPORLAR") << int(modThemeDrawing::SingleLine);
+    }
+    void drawnTextKeepsItsAccents() {
+        // Drawn into a rectangle that holds it, a caption looks as it does unclipped: its accents included.
+        QFETCH(QString, text);
+        QFETCH(int, flags);
+        QFont font = QApplication::font();
+        font.setPointSize(9);
+        const QRect rect(4, 6, 300, 40);
+        QImage clipped = solid(310, 50, Qt::white), free = clipped;
+        {
+            QPainter p(&clipped);
+            p.setFont(font);
+            modThemeDrawing::DrawThemedText(p, text, Qt::black, flags, rect);
+        }
+        {
+            QPainter p(&free);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(rect, Qt::AlignTop | Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextWordWrap, text);
+        }
+        QCOMPARE(clipped, free);
+    }
 };
 
 QTEST_MAIN(TestImageCache)
