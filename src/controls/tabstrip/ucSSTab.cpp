@@ -593,6 +593,10 @@ void ucSSTab::onHoverTick() {
 }
 
 void ucSSTab::keyPressEvent(QKeyEvent* event) {
+    // The arrows are the strip's only while it holds the focus itself: a key that a widget placed on
+    // it left unused goes on to the host.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus)) return QWidget::keyPressEvent(event);
     const auto usable = [&](int i) { return tabs_[i].visible && tabs_[i].enabled; };
     if (event->key() == Qt::Key_Left) {
         event->accept();

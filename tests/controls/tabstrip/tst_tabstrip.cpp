@@ -677,6 +677,32 @@ private slots:
         QVERIFY(sink.keys.isEmpty());  // consumed all the same
     }
 
+    void arrowsInAContainedWidgetAreNotTheStrips() {
+        KeySink host;
+        host.resize(400, 300);
+        auto* strip = new ucSSTab(&host);
+        strip->setGeometry(0, 0, 380, 280);
+        auto* inside = new QWidget;  // takes the focus, uses no key
+        inside->setObjectName(QStringLiteral("Inside"));
+        inside->setFocusPolicy(Qt::StrongFocus);
+        inside->setGeometry(10, 40, 100, 30);
+        strip->AddTabControl(0, inside);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        inside->setFocus();
+        QTRY_VERIFY(inside->hasFocus());
+        QTest::keyClick(inside, Qt::Key_Right);
+        QCOMPARE(strip->TabSelIdx(), 0);
+        QCOMPARE(inside->x(), 10);
+        QVERIFY(inside->hasFocus());
+        QCOMPARE(host.keys, QList<int>{Qt::Key_Right});  // it went on to the host
+        strip->setFocus();
+        QTRY_VERIFY(strip->hasFocus());
+        QTest::keyClick(strip, Qt::Key_Right);
+        QCOMPARE(strip->TabSelIdx(), 1);
+    }
+
     void wordWrapSetsTheWrapWidth() {
         ucSSTab strip;
         strip.setWordWrap(true);
