@@ -227,11 +227,14 @@ void ucFrame::onWindowProc(QEvent* event) {
     sc_->CallWindowProc(event);
 }
 
+// Mouse events that a widget inside the frame left unused come on to the frame; they are not its own.
 void ucFrame::mouseMoveEvent(QMouseEvent* event) {
+    if (childAt(event->position().toPoint())) return event->ignore();
     emit MouseMove(event->buttons(), event->modifiers(), event->position().x(), event->position().y());
 }
 
 void ucFrame::mouseReleaseEvent(QMouseEvent* event) {
+    if (childAt(event->position().toPoint())) return event->ignore();
     emit MouseUp(event->button(), event->modifiers(), event->position().x(), event->position().y());
     emit Click();
     currentRelease_ = TickCount();

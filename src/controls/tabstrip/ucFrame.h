@@ -12,7 +12,8 @@ class cSubClass;
 // A captioned frame drawn over its container's background: an etched edge with the caption set into
 // its top edge. It is a container, is skipped by the tab key and never takes the focus; a press on its
 // own surface goes no further. It reports mouse moves, releases, clicks and a double click of its own
-// timing (two releases less than 600 ms apart; a third quick release is a plain click again).
+// timing (two releases less than 600 ms apart; a third quick release is a plain click again), all over
+// its own surface only, not over the widgets inside it.
 //
 // Failures are thrown as QuenvarError: 380 for a MousePointer or OLEDropMode value the control does
 // not know (an OLEDropMode above 1 is ignored), 13 for an unreadable number in ReadProperties.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -136,6 +137,36 @@ private slots:
         QCOMPARE(clicks.size(), 1);  // the release still reports a click
         QTest::mouseClick(inside, Qt::LeftButton);
         QCOMPARE(pressed.size(), 1);
+    }
+
+    void onlyItsOwnSurfaceReportsTheMouse_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("events");
+        QTest::newRow("the frame's surface") << QPoint(200, 100) << 3;
+        QTest::newRow("a label inside") << QPoint(30, 50) << 0;
+    }
+    void onlyItsOwnSurfaceReportsTheMouse() {
+        QFETCH(QPoint, at);
+        QFETCH(int, events);
+        QWidget host;
+        host.resize(300, 200);
+        auto* frame = new ucFrame(&host, QStringLiteral("F"));
+        frame->setGeometry(0, 0, 250, 150);
+        auto* label = new QLabel(QStringLiteral("Öğretmen"), frame);  // uses no mouse event
+        label->setGeometry(20, 40, 100, 30);
+        label->setMouseTracking(true);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        int seen = 0;
+        connect(frame, &ucFrame::MouseMove, [&] { ++seen; });
+        connect(frame, &ucFrame::MouseUp, [&] { ++seen; });
+        connect(frame, &ucFrame::Click, [&] { ++seen; });
+        QWidget* target = frame->childAt(at) ? frame->childAt(at) : frame;
+        const QPoint pos = target->mapFrom(frame, at);
+        QMouseEvent move(QEvent::MouseMove, pos, target->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        click(target, pos);
+        QCOMPARE(seen, events);
     }
 
     void drawsTheEdgeAndTheCaption() {
