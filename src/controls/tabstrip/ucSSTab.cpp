@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -722,11 +723,28 @@ void ucSSTab::ReadProperties(const PropertyBag& bag) {
         bool ok = false;
         const int count = bagValue(bag, QStringLiteral("Tab(%1).ControlCount").arg(n), 0).toInt(&ok);
         if (!ok) continue;
-        for (int j = 0; j < count; ++j) {
-            const QString key =
-                bagValue(bag, QStringLiteral("Tab(%1).Control(%2)").arg(n).arg(j), QString()).toString();
+        // Control j of the tab for j from 0 to count - 1, a place the bag does not hold reading as "".
+        // Only the places the bag holds are visited, so that a damaged count cannot keep the load busy.
+        const auto append = [&](const QString& key) {
             if (!t.controls.contains(key, Qt::CaseInsensitive)) t.controls << key;
+        };
+        const QString prefix = QStringLiteral("Tab(%1).Control(").arg(n);
+        QMap<int, QString> stored;
+        for (const auto& entry : bag) {
+            const QString& k = entry.first;
+            if (!k.startsWith(prefix, Qt::CaseInsensitive) || !k.endsWith(u')')) continue;
+            const QString place = k.mid(prefix.size(), k.size() - prefix.size() - 1);
+            const int j = place.toInt(&ok);
+            if (ok && j >= 0 && j < count && place == QString::number(j) && !stored.contains(j))
+                stored.insert(j, entry.second.toString());
         }
+        int next = 0;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            if (it.key() > next) append(QString());
+            append(it.value());
+            next = it.key() + 1;
+        }
+        if (next < count) append(QString());
     }
     Redraw();
 }

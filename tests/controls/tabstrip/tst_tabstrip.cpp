@@ -342,6 +342,39 @@ private slots:
         for (const auto& e : strip.WriteProperties()) QVERIFY2(e.first != "TabHeight", "default height written");
     }
 
+    void loadingControlLists_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<PropertyBag>("controls");
+        QTest::addColumn<QStringList>("keys");
+        const PropertyBag ab{{"Tab(0).Control(0)", "A"}, {"Tab(0).Control(1)", "B"}};
+        QTest::newRow("whole") << 2 << ab << QStringList{"A", "B"};
+        QTest::newRow("fewer counted") << 1 << ab << QStringList{"A"};
+        QTest::newRow("a missing place reads empty")
+            << 3 << PropertyBag{{"Tab(0).Control(0)", "A"}, {"Tab(0).Control(2)", "B"}} << QStringList{"A", "", "B"};
+        QTest::newRow("a damaged count") << 2000000000
+                                         << PropertyBag{{"tab(0).control(5)", "B"}, {"Tab(0).Control(0)", "A"}}
+                                         << QStringList{"A", "", "B"};
+        QTest::newRow("a key twice") << 3
+                                     << PropertyBag{{"Tab(0).Control(0)", "Grid"},
+                                                    {"Tab(0).Control(1)", "GRID"},
+                                                    {"Tab(0).Control(2)", "X"}}
+                                     << QStringList{"Grid", "X"};
+        QTest::newRow("not a place") << 2 << PropertyBag{{"Tab(0).Control(00)", "A"}, {"Tab(0).Control(1)", "B"}}
+                                     << QStringList{"", "B"};
+        QTest::newRow("negative") << -3 << ab << QStringList{};
+    }
+    void loadingControlLists() {
+        QFETCH(int, count);
+        QFETCH(PropertyBag, controls);
+        QFETCH(QStringList, keys);
+        PropertyBag bag{{"Tab(0).ControlCount", count}, {"Tab(1).ControlCount", 1}, {"Tab(1).Control(0)", "C"}};
+        bag += controls;
+        ucSSTab strip;
+        strip.ReadProperties(bag);
+        QCOMPARE(strip.TabControls(0), keys);
+        QCOMPARE(strip.TabControls(1), QStringList{"C"});
+    }
+
     void loadingTooManyTabsFails() {
         ucSSTab strip;
         try {
