@@ -1,5 +1,6 @@
 #include "Frm4DersOgretmenGirisi.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -16,6 +17,7 @@
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "text/Fonts.h"
+#include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 
 namespace {
@@ -24,6 +26,16 @@ constexpr int kWidth = 11520;
 constexpr int kListTop = 1800;
 
 // The statements below match an offering by its key; the store compares the texts case-blind.
+
+// An offering key as the store compares it: the folded texts, each with its length in front.
+QString offeringKey(const QString& sinif, const QString& ders, const QString& ogretmen) {
+    QString k;
+    for (const QString* part : {&sinif, &ders, &ogretmen}) {
+        const QString f = Text::fold(*part);
+        k += QString::number(f.size()) + u':' + f;
+    }
+    return k;
+}
 }  // namespace
 
 Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(parent) {
@@ -168,18 +180,22 @@ void Frm4DersOgretmenGirisi::DersOgretmenAl() {
 
 void Frm4DersOgretmenGirisi::DersOgretmenListele() {
     Grid& g = *GridDersOgretmen;
+    Store& db = Baglanti();
+    // The enrolments are counted per offering key in one read: a count statement per offering would
+    // go through every enrolment once for each offering, seconds for a whole school. The store takes
+    // two texts for equal when their folded forms are, and a missing value equals nothing.
+    QHash<QString, int> counts;
+    Query e = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "ögrencidersleri"
+        WHERE "drssınıf" IS NOT NULL AND "dersadı" IS NOT NULL AND "ögretmen" IS NOT NULL)"));
+    while (e.next()) ++counts[offeringKey(e[u"drssınıf"], e[u"dersadı"], e[u"ögretmen"])];
     // Each offering with the number of enrolments that carry its key (a missing value counts as "").
-    Query q = Baglanti().query(QStringLiteral(
-        R"(SELECT d."drssınıf" AS s, d."dersadı" AS a, d."ögretmen" AS o,
-                  (SELECT COUNT(*) FROM "ögrencidersleri" e
-                    WHERE e."drssınıf" = IFNULL(d."drssınıf", '') AND e."dersadı" = IFNULL(d."dersadı", '')
-                      AND e."ögretmen" = IFNULL(d."ögretmen", '')) AS n
-             FROM "dersler" d ORDER BY d.rowid)"));
+    Query q = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" ORDER BY rowid)"));
     while (q.next()) {
         const int r = g.addRow();
         g.setCellChecked(r, 0, Grid::Check::Unchecked);
-        g.setRowTexts(r, {QString::number(r), q[u"s"], q[u"a"], q[u"o"], q[u"n"]}, 1);
-        if (q[u"o"] == kSecilmedi) g.setCellForeColor(r, 4, Text::colorFromWindows(255));
+        const QString s = q[u"drssınıf"], a = q[u"dersadı"], o = q[u"ögretmen"];
+        g.setRowTexts(r, {QString::number(r), s, a, o, QString::number(counts.value(offeringKey(s, a, o)))}, 1);
+        if (o == kSecilmedi) g.setCellForeColor(r, 4, Text::colorFromWindows(255));
     }
 }
 

@@ -184,6 +184,11 @@ void TestOfferings::listOrderColoursAndCounts() {
     // The store does not tell letter case apart: these count for the same offering.
     enrol(kAyse, QStringLiteral("9. sınıf"), QStringLiteral("KİMYA"), QStringLiteral("ÖMER ŞEN"));
     enrol(kCan, QStringLiteral("9. SINIF"), QStringLiteral("Kimya"), QStringLiteral("Ömer Şen "));
+    enrol(kCan, QStringLiteral("9. SINIF"), QStringLiteral("KIMYA"), QStringLiteral("Ömer Şen"));  // ı is not i
+    // An offering without a teacher counts the enrolments whose teacher is empty, not those without one.
+    enrol(kAli, QStringLiteral("11. SINIF"), QStringLiteral("Tarih"), QString());
+    db().exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "drssınıf", "dersadı")
+                                VALUES ('11. SINIF', '11. SINIF', 'Tarih'))"));
 
     ExpectDialogs dialogs;
     Frm4DersOgretmenGirisi* w = openWindow();
@@ -194,7 +199,7 @@ void TestOfferings::listOrderColoursAndCounts() {
                               "3|9. SINIF|Matematik|Seçilmedi |0",
                               "4|10. SINIF|Edebiyat|Işıl Ak|0",
                               "5|10. SINIF|Fizik|Seçilmedi|0",
-                              "6|11. SINIF|Tarih||0",
+                              "6|11. SINIF|Tarih||1",
                               "7|12. SINIF|Biyoloji|seçilmedi|0",
                           }));
     QCOMPARE(g.cellForeColor(5, 4), QColor(255, 0, 0));
