@@ -12,12 +12,12 @@
 #include "Listeler.h"
 #include "RPR3OgretmenDersDurumu.h"
 #include "OfferingPupils.h"
+#include "PupilKeys.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "text/Fonts.h"
-#include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 
 namespace {
@@ -26,16 +26,6 @@ constexpr int kWidth = 11520;
 constexpr int kListTop = 1800;
 
 // The statements below match an offering by its key; the store compares the texts case-blind.
-
-// An offering key as the store compares it: the folded texts, each with its length in front.
-QString offeringKey(const QString& sinif, const QString& ders, const QString& ogretmen) {
-    QString k;
-    for (const QString* part : {&sinif, &ders, &ogretmen}) {
-        const QString f = Text::fold(*part);
-        k += QString::number(f.size()) + u':' + f;
-    }
-    return k;
-}
 }  // namespace
 
 Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(parent) {
@@ -187,14 +177,14 @@ void Frm4DersOgretmenGirisi::DersOgretmenListele() {
     QHash<QString, int> counts;
     Query e = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "ögrencidersleri"
         WHERE "drssınıf" IS NOT NULL AND "dersadı" IS NOT NULL AND "ögretmen" IS NOT NULL)"));
-    while (e.next()) ++counts[offeringKey(e[u"drssınıf"], e[u"dersadı"], e[u"ögretmen"])];
+    while (e.next()) ++counts[storeKey({e[u"drssınıf"], e[u"dersadı"], e[u"ögretmen"]})];
     // Each offering with the number of enrolments that carry its key (a missing value counts as "").
     Query q = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" ORDER BY rowid)"));
     while (q.next()) {
         const int r = g.addRow();
         g.setCellChecked(r, 0, Grid::Check::Unchecked);
         const QString s = q[u"drssınıf"], a = q[u"dersadı"], o = q[u"ögretmen"];
-        g.setRowTexts(r, {QString::number(r), s, a, o, QString::number(counts.value(offeringKey(s, a, o)))}, 1);
+        g.setRowTexts(r, {QString::number(r), s, a, o, QString::number(counts.value(storeKey({s, a, o})))}, 1);
         if (o == kSecilmedi) g.setCellForeColor(r, 4, Text::colorFromWindows(255));
     }
 }

@@ -17,11 +17,14 @@ QList<qint64> PupilKeys::rows(const QString& sinif, const QString& sube, const Q
     return rows_.value(key(sinif, sube, no, ad));
 }
 
-// Folded texts, each with its length in front, so that no two keys run together.
 QString PupilKeys::key(const QString& sinif, const QString& sube, const QString& no, const QString& ad) {
+    return storeKey({sinif, sube, no, ad});
+}
+
+QString storeKey(std::initializer_list<QString> parts) {
     QString k;
-    for (const QString* part : {&sinif, &sube, &no, &ad}) {
-        const QString f = Text::fold(*part);
+    for (const QString& part : parts) {
+        const QString f = Text::fold(part);
         k += QString::number(f.size()) + u':' + f;
     }
     return k;

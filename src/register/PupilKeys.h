@@ -3,8 +3,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 class Store;
+
+// Texts joined into one key the way the store compares them: each folded (letter case does not count,
+// the Turkish way), with its length in front so that no two keys run together.
+QString storeKey(std::initializer_list<QString> parts);
 
 // The rows of one table that hold a pupil, found by the pupil key (class level, branch, number,
 // name) the way the store compares text: letter case does not count, the Turkish way, and a

@@ -134,6 +134,7 @@ private slots:
     void splitKeepsPlacementOnFirstOnly();
     void splitLeavesOtherOfferingsAlone();
     void splitTwiceAddsNothing();
+    void splitMatchesTheStoreWay();
     void splitEmptyOfferingChangesNothing();
 
     void teacherInsertThenUpdate();
@@ -852,6 +853,32 @@ void TestOfferings::splitTwiceAddsNothing() {
     QCOMPARE(offeringRows(s, QStringLiteral("Fizik1-2"), o), 1);
     QCOMPARE(offeringRows(s, QStringLiteral("Fizik3-4"), o), 1);
     QCOMPARE(count(QStringLiteral("ögrencidersleri")), 4);
+    closeHelper(h);
+}
+
+void TestOfferings::splitMatchesTheStoreWay() {
+    const QString s = QStringLiteral("9. SINIF"), a = QStringLiteral("Fizik"), o = QStringLiteral("Ece Kaya");
+    addOffering(s, a, o);
+    // Enrolments written with other letter case belong to the offering and to the pupil; Ayşe holds
+    // the second new lesson already (in other letters), Can's is stored as "FIZIK" (ı is not i).
+    const Pupil ayseUpper{QStringLiteral("9. SINIF"), QStringLiteral("B ŞUBESİ"), kAyse.no, QStringLiteral("AYŞE IŞIK")};
+    enrol(kAli, QStringLiteral("9. sınıf"), QStringLiteral("FİZİK"), QStringLiteral("ECE KAYA"),
+          QStringLiteral("1.GRUP"));
+    enrol(kAyse, s, a, o);
+    enrol(ayseUpper, s, QStringLiteral("fizik3-4"), QStringLiteral("ece kaya"), QStringLiteral("2.GRUP"));
+    enrol(kCan, s, QStringLiteral("FIZIK"), o);
+    ExpectDialogs dialogs;
+    Frm4DersOgretmenGirisi* w = openWindow();
+    auto* h = openHelper<Frm4SaatlikDers>(w->BtnDersSaati, s, a, o);
+    QCOMPARE(h->GridOgrenciler->rows(), 3);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    h->BtnKaydet->click();
+    QStringList rows;
+    for (const Row& r : db().select(
+             QStringLiteral(R"(SELECT "adsoyad", "dersadı", "grup" FROM "ögrencidersleri" ORDER BY rowid)")))
+        rows << r[u"adsoyad"] + u'|' + r[u"dersadı"] + u'|' + r[u"grup"];
+    QCOMPARE(rows, (QStringList{"Ali Yılmaz|Fizik1-2|1.GRUP", "Ayşe Işık|Fizik1-2|", "AYŞE IŞIK|fizik3-4|2.GRUP",
+                                "Can Öz|FIZIK|", "Ali Yılmaz|Fizik3-4|"}));
     closeHelper(h);
 }
 
