@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 
 #include "ChildWindow.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
 #include "OfferingPupils.h"
+#include "PupilKeys.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
@@ -265,28 +267,40 @@ bool Frm4OgretmenDegistir::Degistir(const QStringList& kaynak, const QStringList
         if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kOfferingWhere, target))
             db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
                     target);
+        // The enrolments of both offerings and the source's absences are read once and looked up by
+        // the pupil key the way the store compares texts: a statement per pupil would go through every
+        // enrolment of the school each time, many seconds for a large lesson.
+        const PupilKeys sourceRows(db, QStringLiteral("ögrencidersleri"), kOfferingWhere, source);
+        const PupilKeys targetRows(db, QStringLiteral("ögrencidersleri"), kOfferingWhere, target);
+        const PupilKeys absenceRows(db, QStringLiteral("devamsızlık"), kOfferingWhere, source);
+        // Rows already moved (or dropped) no longer carry the source key.
+        QSet<qint64> done, doneAbsences;
+        QSet<QString> inTarget;
         for (int r = 1; r < p.rows(); ++r) {
             if (!p.isChecked(r, 0)) continue;
             // The pupil by the whole pupil key: a namesake of another class or branch stays where it is.
-            const QVariantList pupil{p.text(r, 2), p.text(r, 3), p.text(r, 4), p.text(r, 5)};
+            const QString sinif = p.text(r, 2), sube = p.text(r, 3), no = p.text(r, 4), ad = p.text(r, 5);
+            const QString pupil = storeKey({sinif, sube, no, ad});
             // DersOgrenciOgretmenDegistir: a pupil who already holds the target offering keeps that
             // enrolment alone; the others take the new teacher and lose their placement.
-            if (db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kOfferingWhere +
-                              QStringLiteral(" AND ") + kPupilWhere,
-                          target + pupil)) {
-                db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kOfferingWhere +
-                            QStringLiteral(" AND ") + kPupilWhere,
-                        source + pupil);
-            } else {
-                db.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "ögretmen" = ?, "gün" = '', "saat" = '',
-                                          "derslik" = '', "grup" = '' WHERE )") +
-                            kOfferingWhere + QStringLiteral(" AND ") + kPupilWhere,
-                        QVariantList{hedef[2]} + source + pupil);
+            const bool keepsTarget = inTarget.contains(pupil) || !targetRows.rows(sinif, sube, no, ad).isEmpty();
+            for (qint64 id : sourceRows.rows(sinif, sube, no, ad)) {
+                if (done.contains(id)) continue;
+                if (keepsTarget)
+                    db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE rowid = ?)"), {id});
+                else
+                    db.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "ögretmen" = ?, "gün" = '', "saat" = '',
+                                              "derslik" = '', "grup" = '' WHERE rowid = ?)"),
+                            {hedef[2], id});
+                done.insert(id);
+                inTarget.insert(pupil);
             }
             // DevamsizlikOgretmendegistir: the absences follow with their group, date and state.
-            db.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "ögretmen" = ? WHERE )") + kOfferingWhere +
-                        QStringLiteral(" AND ") + kPupilWhere,
-                    QVariantList{hedef[2]} + source + pupil);
+            for (qint64 id : absenceRows.rows(sinif, sube, no, ad)) {
+                if (doneAbsences.contains(id)) continue;
+                db.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "ögretmen" = ? WHERE rowid = ?)"), {hedef[2], id});
+                doneAbsences.insert(id);
+            }
             moved.append(r);
         }
         // EskiDersOgretmenSil, EskiOgretmenProgramSil: a source offering that the store holds no

@@ -5,7 +5,6 @@
 #include "text/Fonts.h"
 
 const QString kOfferingWhere = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
-const QString kPupilWhere = QStringLiteral(R"("ögrsınıf" = ? AND "şube" = ? AND "ögrno" = ? AND "adsoyad" = ?)");
 
 void setUpOfferingPupilGrid(Grid& p) {
     p.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));

@@ -4,9 +4,8 @@
 
 class Grid;
 
-// Conditions on a lesson offering's key and on a pupil's key, for statements with bound values.
+// The condition on a lesson offering's key, for statements with bound values.
 extern const QString kOfferingWhere;  // "drssınıf", "dersadı", "ögretmen"
-extern const QString kPupilWhere;     // "ögrsınıf", "şube", "ögrno", "adsoyad"
 
 // The list of the pupils of one lesson offering that the offerings list's small windows show: a tick
 // (the heading's ticks all), "SIRA", class, branch, number and name.

@@ -3,10 +3,12 @@
 #include "store/Store.h"
 #include "text/Text.h"
 
-PupilKeys::PupilKeys(Store& store, const QString& table) {
+PupilKeys::PupilKeys(Store& store, const QString& table, const QString& where, const QVariantList& values) {
     Query q =
         store.query(QStringLiteral("SELECT rowid AS \"_id\", \"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\" FROM ") +
-                    Store::quote(table) + QStringLiteral(" ORDER BY rowid"));
+                        Store::quote(table) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) +
+                        QStringLiteral(" ORDER BY rowid"),
+                    values);
     while (q.next()) {
         if (q.isNull(u"ögrsınıf") || q.isNull(u"şube") || q.isNull(u"ögrno") || q.isNull(u"adsoyad")) continue;
         rows_[key(q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"])].append(q[u"_id"].toLongLong());

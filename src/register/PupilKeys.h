@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <initializer_list>
 
 class Store;
@@ -17,7 +18,8 @@ QString storeKey(std::initializer_list<QString> parts);
 // up without a scan per pupil.
 class PupilKeys {
 public:
-    PupilKeys(Store& store, const QString& table);
+    // The rows of the whole table, or of those that meet a condition with bound values.
+    PupilKeys(Store& store, const QString& table, const QString& where = {}, const QVariantList& values = {});
     // The row ids of the pupil's rows, in store order.
     QList<qint64> rows(const QString& sinif, const QString& sube, const QString& no, const QString& ad) const;
 

@@ -126,6 +126,7 @@ private slots:
     void moveSomeKeepsSource();
     void moveMatchesTheWholePupilKey();
     void moveDoesNotDuplicateEnrolments();
+    void moveMatchesTheStoreWay();
     void moveRefusesSourceAndMissingTarget();
     void moveToNewTeacher();
 
@@ -679,6 +680,43 @@ void TestOfferings::moveDoesNotDuplicateEnrolments() {
     closeHelper(m);
 }
 
+void TestOfferings::moveMatchesTheStoreWay() {
+    const QString s = QStringLiteral("9. SINIF"), a = QStringLiteral("Fizik"), o = QStringLiteral("Ece Kaya"),
+                  t = QStringLiteral("Can Er");
+    addOffering(s, a, o);
+    addOffering(s, a, t);
+    // Rows written with other letter case belong to the offerings and to the pupils. Ali is listed
+    // twice (two enrolments); Ayşe holds the target already; Can's absence is stored as "FIZIK"
+    // (ı is not i) and stays.
+    const Pupil aliUpper{QStringLiteral("9. sınıf"), QStringLiteral("a şubesi"), kAli.no, QStringLiteral("ALİ YILMAZ")};
+    enrol(kAli, QStringLiteral("9. sınıf"), QStringLiteral("FİZİK"), QStringLiteral("ECE KAYA"),
+          QStringLiteral("1.GRUP"));
+    enrol(aliUpper, s, a, o, QStringLiteral("2.GRUP"));
+    enrol(kAyse, s, a, o, QStringLiteral("1.GRUP"));
+    enrol({kAyse.sinif, kAyse.sube, kAyse.no, QStringLiteral("AYŞE IŞIK")}, s, QStringLiteral("FİZİK"),
+          QStringLiteral("can er"), QStringLiteral("3.GRUP"));
+    enrol(kCan, s, a, o);
+    absence(aliUpper, s, QStringLiteral("fizik"), o, QStringLiteral("1.GRUP"), QStringLiteral("01.10.2018"), QString());
+    absence(kCan, s, QStringLiteral("FIZIK"), o, QStringLiteral("1.GRUP"), QStringLiteral("02.10.2018"), QString());
+    ExpectDialogs dialogs;
+    Frm4DersOgretmenGirisi* w = openWindow();
+    auto* m = openHelper<Frm4OgretmenDegistir>(w->BtnOgretmenDegistir2, s, a, o);
+    QCOMPARE(m->GridOgrenciler->rows(), 5);
+    m->GridOgretmen->setRow(1);
+    dialogs.press(Dialogs::Yes);
+    m->BtnKaydet->click();
+    QStringList rows;
+    for (const Row& r :
+         db().select(QStringLiteral(R"(SELECT "adsoyad", "ögretmen", "grup" FROM "ögrencidersleri" ORDER BY rowid)")))
+        rows << r[u"adsoyad"] + u'|' + r[u"ögretmen"] + u'|' + r[u"grup"];
+    QCOMPARE(rows,
+             (QStringList{"Ali Yılmaz|Can Er|", "ALİ YILMAZ|Can Er|", "AYŞE IŞIK|can er|3.GRUP", "Can Öz|Can Er|"}));
+    QCOMPARE(db().text(QStringLiteral(R"(SELECT group_concat("ögretmen", ',') FROM "devamsızlık")")),
+             QStringLiteral("Can Er,Ece Kaya"));
+    QCOMPARE(offeringRows(s, a, o), 0);
+    closeHelper(m);
+}
+
 void TestOfferings::moveRefusesSourceAndMissingTarget() {
     const QString s = QStringLiteral("9. SINIF"), a = QStringLiteral("Fizik"), o = QStringLiteral("Ece Kaya");
     addOffering(s, a, o);
@@ -861,7 +899,8 @@ void TestOfferings::splitMatchesTheStoreWay() {
     addOffering(s, a, o);
     // Enrolments written with other letter case belong to the offering and to the pupil; Ayşe holds
     // the second new lesson already (in other letters), Can's is stored as "FIZIK" (ı is not i).
-    const Pupil ayseUpper{QStringLiteral("9. SINIF"), QStringLiteral("B ŞUBESİ"), kAyse.no, QStringLiteral("AYŞE IŞIK")};
+    const Pupil ayseUpper{QStringLiteral("9. SINIF"), QStringLiteral("B ŞUBESİ"), kAyse.no,
+                          QStringLiteral("AYŞE IŞIK")};
     enrol(kAli, QStringLiteral("9. sınıf"), QStringLiteral("FİZİK"), QStringLiteral("ECE KAYA"),
           QStringLiteral("1.GRUP"));
     enrol(kAyse, s, a, o);
@@ -874,8 +913,8 @@ void TestOfferings::splitMatchesTheStoreWay() {
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     h->BtnKaydet->click();
     QStringList rows;
-    for (const Row& r : db().select(
-             QStringLiteral(R"(SELECT "adsoyad", "dersadı", "grup" FROM "ögrencidersleri" ORDER BY rowid)")))
+    for (const Row& r :
+         db().select(QStringLiteral(R"(SELECT "adsoyad", "dersadı", "grup" FROM "ögrencidersleri" ORDER BY rowid)")))
         rows << r[u"adsoyad"] + u'|' + r[u"dersadı"] + u'|' + r[u"grup"];
     QCOMPARE(rows, (QStringList{"Ali Yılmaz|Fizik1-2|1.GRUP", "Ayşe Işık|Fizik1-2|", "AYŞE IŞIK|fizik3-4|2.GRUP",
                                 "Can Öz|FIZIK|", "Ali Yılmaz|Fizik3-4|"}));
