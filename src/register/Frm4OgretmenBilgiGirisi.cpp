@@ -45,7 +45,8 @@ Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener)
     CMBdurum = new QComboBox(FrameXP1);
     CMBdurum->setObjectName(QStringLiteral("CMBdurum"));
     for (int i = 0; i < 6; ++i) {
-        LBL[i] = makeLabel(FrameXP1, QStringLiteral("LBL_%1").arg(i).toUtf8().constData(), captions[i], {}, true);
+        // The fields and lists are bold, their labels are not.
+        LBL[i] = makeLabel(FrameXP1, QStringLiteral("LBL_%1").arg(i).toUtf8().constData(), captions[i]);
         LBL[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         placeTwips(LBL[i], 150, 300 + i * 480, 1900, 360);
         QWidget* field = nullptr;

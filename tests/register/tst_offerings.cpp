@@ -953,6 +953,10 @@ void TestOfferings::teacherInsertThenUpdate() {
     QCOMPARE(h->CMBdurum->currentIndex(), -1);
     QCOMPARE(h->CMBgorev->count(), 4);
     QCOMPARE(h->TXT[2]->text(), QString());
+    // The fields and lists in bold type under plain labels.
+    QCOMPARE(h->LBL[3]->text(), QStringLiteral("Durumu :"));
+    QVERIFY(!h->LBL[3]->font().bold());
+    QVERIFY(h->TXT[0]->font().bold() && h->TXT[5]->font().bold() && h->CMBdurum->font().bold());
     h->CMBgorev->setCurrentIndex(1);
     h->CMBdurum->setCurrentIndex(0);
     h->TXT[2]->setText(QStringLiteral("Fizik"));
