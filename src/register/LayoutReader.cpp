@@ -46,6 +46,17 @@ int LayoutReader::readNewer(const Worksheet& sheet, int lastRow, const Sink& sin
             WorkbookError::UnexpectedLayout,
             QStringLiteral("\"%1\" sayfasının A1 hücresi boş: başlık satırı bulunamadı.").arg(sheet.name()));
     checkSize(sheet, lastRow);
+    int toTake = 0;
+    for (int r = 1; r <= lastRow; ++r)
+        if (!sheet.cell(r, 2).isEmpty()) ++toTake;
+    if (qint64(toTake) * n > kMaxCells)
+        throw WorkbookError(WorkbookError::TooLarge,
+                            QStringLiteral("\"%1\" sayfasında %2 satır ve %3 sütun var; bir seferde en çok %4 hücre "
+                                           "gösterilebilir.")
+                                .arg(sheet.name())
+                                .arg(toTake)
+                                .arg(n)
+                                .arg(kMaxCells));
     if (sink.begin) sink.begin(n);
     return readRows(sheet, 1, lastRow, n, sink);
 }

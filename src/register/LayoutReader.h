@@ -23,8 +23,12 @@ public:
     // The most sheet rows an import reads: far more than any school's list, and the most a grid
     // can take without keeping the user waiting for minutes.
     static constexpr int kMaxRows = 65536;
+    // The most cells the rows taken by the newer layout may bring into the grid: a sheet of many
+    // headings would otherwise fill memory with empty cells.
+    static constexpr qint64 kMaxCells = 2000000;
 
-    // Both throw WorkbookError (TooLarge) when lastRow is beyond kMaxRows, before taking any row.
+    // Both throw WorkbookError (TooLarge) when lastRow is beyond kMaxRows, before taking any row;
+    // the newer layout also when its rows to take times its columns are more than kMaxCells.
     // Older layout: rows 2 .. lastRow whose column B is not empty, columns A to E.
     static int readOlder(const Worksheet& sheet, int lastRow, const Sink& sink);
     // Newer layout: the headings of row 1 from A up to the first empty one fix the columns read;

@@ -213,6 +213,43 @@ private slots:
         QVERIFY(!begun);
     }
 
+    // Many headings over many rows would make a grid too large to hold: refused before any row is
+    // taken. Rows without column B do not count.
+    void readTooManyCells_data() {
+        QTest::addColumn<int>("headings");
+        QTest::addColumn<int>("rowsWithB");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("every column") << Workbook::Limits::columns << 200 << 200 << true;
+        QTest::newRow("just over") << 1000 << 2001 << 2001 << true;
+        QTest::newRow("far rows without B") << 1000 << 10 << 60000 << false;
+    }
+    void readTooManyCells() {
+        QFETCH(int, headings);
+        QFETCH(int, rowsWithB);
+        QFETCH(int, lastRow);
+        QFETCH(bool, refused);
+        Worksheet sheet(QStringLiteral("S"), Worksheet::Normal);
+        for (int c = 1; c <= headings; ++c) sheet.setCell(1, c, QStringLiteral("H"));
+        for (int r = 1; r <= rowsWithB; ++r) sheet.setCell(r, 2, QStringLiteral("x"));
+        sheet.setCell(lastRow, 1, QStringLiteral("son"));
+        int taken = 0;
+        bool begun = false;
+        LayoutReader::Sink sink;
+        sink.begin = [&](int) { begun = true; };
+        sink.row = [&](int, const QStringList&) { ++taken; };
+        try {
+            LayoutReader::readNewer(sheet, sheet.lastUsedRow(), sink);
+            QVERIFY(!refused);
+            QCOMPARE(taken, rowsWithB);
+        } catch (const WorkbookError& e) {
+            QVERIFY(refused);
+            QCOMPARE(e.code(), int(WorkbookError::TooLarge));
+            QCOMPARE(taken, 0);
+            QVERIFY(!begun);
+        }
+    }
+
     void readOlder_data() { readNewer_data(); }
     void readOlder() {
         QFETCH(QString, file);
