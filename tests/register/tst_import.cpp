@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("last dash counts") << u"A - B - 11. sınıf / D"_qs << true << u"11. SINIF"_qs << u"D"_qs;
         QTest::newRow("no dash, no digit: from the 2nd character")
             << u" 12. Sınıf / B Şubesi"_qs << true << u"12. SINIF"_qs << u"B Şubesi"_qs;
+        QTest::newRow("no dash, a letter first: from the 2nd character")
+            << u"Lise 9. Sınıf / A Şubesi"_qs << true << u"İSE 9. SINIF"_qs << u"A Şubesi"_qs;
         QTest::newRow("long branch cut to 8")
             << u"11. Sınıf / Fen Bilimleri Şubesi"_qs << true << u"11. SINIF"_qs << u"Fen Bili"_qs;
         QTest::newRow("branch keeps its case")

@@ -323,6 +323,31 @@ private slots:
         QVERIFY(transfer->isEnabled());
     }
 
+    // Older layout: a second display replaces the rows and numbers them from 1 again; a sheet of a
+    // heading row alone leaves the heading row and the transfer button disabled.
+    void olderRedisplay() {
+        auto* w = openWizard<Frm3Excell>(false);
+        openWorkbook(w, "eski.xls", "Sayfa1");
+        display(w);
+        Grid* g = w->grid();
+        clickCell(g, 1, 0);
+        display(w);
+        QCOMPARE(g->rows(), 6);
+        QStringList numbers;
+        for (int r = 1; r < g->rows(); ++r) numbers << g->text(r, 1);
+        QCOMPARE(numbers, (QStringList{"1", "2", "3", "4", "5"}));
+        QCOMPARE(g->checkedCount(0), 5);
+
+        w->GeriButon_Click();
+        QListWidget* list = child<QListWidget>(w, "List1");
+        list->setCurrentItem(list->findItems(u"Başlık"_qs, Qt::MatchExactly).first());
+        w->ileriButon_Click();
+        display(w);
+        QCOMPARE(g->rows(), 1);
+        QCOMPARE(g->text(0, 3), u"ÖĞRENCİ AD SOYAD"_qs);
+        QVERIFY(!child<QPushButton>(w, "PelidorXPButton6")->isEnabled());
+    }
+
     // The transfer button writes the ticked rows and tells how it went; a second transfer adds nothing.
     void transferButton() {
         auto* w = openWizard<Frm3Excell>(false);
