@@ -210,6 +210,7 @@ private slots:
         QTest::newRow("zip bomb, sizes lie") << "bomba_yalanci.xlsx" << int(WorkbookError::TooLarge);
         QTest::newRow("row past the last") << "uzak_satir.xlsx" << int(WorkbookError::TooLarge);
         QTest::newRow("a million rows") << "milyon_satir.xlsx" << int(WorkbookError::TooLarge);
+        QTest::newRow("xls declaring full sheets") << "boyut.xls" << int(WorkbookError::TooLarge);
     }
     void hostileFiles() {
         QFETCH(QString, file);

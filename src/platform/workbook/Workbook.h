@@ -25,6 +25,9 @@ public:
         static constexpr int rows = 1048576;
         static constexpr int columns = 16384;
         static constexpr qint64 cells = 2000000;  // non-empty cells of the whole workbook
+        // The cells that the sheets of an .xls declare by their dimensions, empty ones too: the
+        // reader sets 16 bytes aside for each. Two sheets of the format's full size fit.
+        static constexpr qint64 xlsDeclaredCells = 40000000;
     };
 
     struct SheetInfo {
