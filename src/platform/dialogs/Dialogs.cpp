@@ -73,6 +73,7 @@ private:
     static Dialogs::Answer message(const DialogPrompt& p, QWidget* parent) {
         QMessageBox box(parent);
         box.setWindowTitle(p.title.isEmpty() ? QApplication::applicationName() : p.title);
+        box.setTextFormat(Qt::PlainText);  // names and file paths are shown as they are, never as markup
         box.setText(QString(p.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         switch (p.icon) {
             case Dialogs::Critical: box.setIcon(QMessageBox::Critical); break;
