@@ -203,7 +203,7 @@ QString ImportTransfer::Result::message() const {
     if (rowsWithoutClass > 0)
         text += QStringLiteral(
                     "\r\n\r\n%1 satırın SINIF bilgisinden sınıf okunamadı (sınıf ile şube \"/\" ile "
-                    "ayrılmamış); bu satırlar aktarılmadı.")
+                    "ayrılmalıdır, örneğin: 9. Sınıf / A Şubesi); bu satırlar aktarılmadı.")
                     .arg(rowsWithoutClass);
     if (rowsFailed > 0)
         text += QStringLiteral("\r\n\r\n%1 satırın bazı kayıtları veritabanına yazılamadı: %2")

@@ -445,6 +445,44 @@ private slots:
         QCOMPARE(result.message(), u"Aktarma işlemi başarıyla tamamlandı..."_qs);
     }
 
+    // A class text that gives no class level, with or without a "/": the row is not written, takes
+    // nothing of the row before it, and the user is told how the class text must look.
+    void rowWithoutClassLevel_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("text");
+        for (const ImportLayout l : {ImportLayout::Newer, ImportLayout::Older}) {
+            const char* name = l == ImportLayout::Newer ? "newer" : "older";
+            QTest::addRow("%s, no slash", name) << int(l) << u"Hazırlık"_qs;
+            QTest::addRow("%s, slash first", name) << int(l) << u"/A Şubesi"_qs;
+            QTest::addRow("%s, slash after a dash", name) << int(l) << u"Lise -/A"_qs;
+        }
+    }
+    void rowWithoutClassLevel() {
+        QFETCH(int, layout);
+        QFETCH(QString, text);
+        TempStore store;
+        const ImportLayout l = ImportLayout(layout);
+        TableSource source;
+        if (l == ImportLayout::Newer) {
+            source.add({"No", "B", "Ad", "Okul", "Sınıf", "Tel", "Matematik"}, false);
+            source.add({"1", "x", "Ali", "", u"9. Sınıf / A Şubesi"_qs, "", "1.TercihAhmet Kaya Kurs ID: 1"});
+            source.add({"2", "x", "Veli", "", text, "", "1.TercihAhmet Kaya Kurs ID: 1"});
+        } else {
+            source.add({"", "SIRA", "NO", "AD", "SINIF", "DERS", "ÖĞRETMEN"}, false);
+            source.add({"", "1", "1", "Ali", u"9. Sınıf / A Şubesi"_qs, "Matematik", "Ahmet Kaya"});
+            source.add({"", "2", "2", "Veli", text, "Fizik", "Mehmet Demir"});
+        }
+        const ImportTransfer::Result result = ImportTransfer(l, Baglanti()).run(source);
+        QCOMPARE(result.rowsWithoutClass, 1);
+        QCOMPARE(pupils().size(), 1);
+        QCOMPARE(offerings().size(), 1);
+        QCOMPARE(enrolments().size(), 1);
+        const QString message = result.message();
+        QVERIFY(message.startsWith(u"Aktarma işlemi tamamlandı, ancak 1 satır aktarılamadı."_qs));
+        QVERIFY2(message.contains(u"9. Sınıf / A Şubesi"_qs), qPrintable(message));
+        if (text.contains(u'/')) QVERIFY2(!message.contains(u"ayrılmamış"_qs), qPrintable(message));
+    }
+
     // A step that fails is skipped, the other steps of the row and the other rows are written, and
     // the user is told which rows were not written and why.
     void failedStepIsSkipped() {
