@@ -378,7 +378,7 @@ bool AnaFrm::baslatVeyaBildir() {
             QStringLiteral("Veri tabanı açılamadı, program kapatılacak.\n\nDosya: %1\nHata kodu: %2\nHata Adı: %3")
                 .arg(VeritabaniYolu)
                 .arg(e.code())
-                .arg(e.text()),
+                .arg(e.describe()),
             Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("HATA UYARISI"));
         return false;
     }
@@ -507,11 +507,8 @@ void AnaFrm::BtnMenu_Click(int index) {
         w = it->second();
         open_[index] = w;
         w->open();
-    } catch (const StoreError& e) {
-        drop();
-        HataGoster(e);
     } catch (const std::exception& e) {
         drop();
-        HataGoster(0, QString::fromLocal8Bit(e.what()));
+        HataGoster(e);
     }
 }

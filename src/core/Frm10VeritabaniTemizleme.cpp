@@ -8,6 +8,7 @@
 #include "AnaFrm.h"
 #include "Genel.h"
 #include "StoreMaintenance.h"
+#include "UserAction.h"
 #include "dialogs/Dialogs.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Controls.h"
@@ -90,15 +91,12 @@ void Frm10VeritabaniTemizleme::BtnSil_Click() {
     QList<int> ticked;
     for (int i = 0; i < CBox.size(); ++i)
         if (CBox[i]->isChecked()) ticked << i;
-    Dialogs::busyCursor();
-    try {
-        cleanStore(ticked);
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return;
+    {
+        BusyCursor busy;
+        if (!runAction([&](Store&) { cleanStore(ticked); })) return;
     }
-    Dialogs::normalCursor();
-    Dialogs::message(QStringLiteral("İşlem tamamlandı. "), Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
+    Dialogs::message(QStringLiteral("İşlem tamamlandı. "), Dialogs::Information, Dialogs::OkOnly,
+                     QStringLiteral("BİLGİ"));
 }
 
 void Frm10VeritabaniTemizleme::BtnYedekAl_Click() {
@@ -127,8 +125,8 @@ void Frm10VeritabaniTemizleme::VeritabaniYedekle() {
     Dialogs::busyCursor();
     try {
         backupStore(dosyaAdi_);
-    } catch (const StoreError& e) {
-        showCopyFailure(e.text());
+    } catch (const AppError& e) {
+        showCopyFailure(e.describeWithCode());
         return;
     }
     Dialogs::message(QStringLiteral("Veritabanı Yedekleme İşlemi Tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
@@ -147,8 +145,8 @@ void Frm10VeritabaniTemizleme::VeritabaniGeriYukle() {
     Dialogs::busyCursor();
     try {
         restoreStore(dosyaAdi_);
-    } catch (const StoreError& e) {
-        showCopyFailure(e.text());
+    } catch (const AppError& e) {
+        showCopyFailure(e.describeWithCode());
         return;
     }
     if (AnaFrm* main = AnaFrm::instance()) main->refreshCaption();

@@ -4,6 +4,7 @@
 
 #include "Genel.h"
 #include "Kurum.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -119,29 +120,23 @@ void Frm1Kurum::GrdKurum_AfterEdit(int, int) {
 void Frm1Kurum::PelidorXPButton1_Click() {
     // A cell still being edited ends its edit first, so that what was typed is saved too.
     if (GrdKurum->isEditing()) GrdKurum->commitEdit();
-    try {
-        Store& s = Baglanti();
-        Transaction tx(s);
+    QStringList sets;
+    QVariantList values;
+    for (int r = 0; r < kRowCount; ++r) {
+        sets << Store::quote(QString::fromUtf16(kRows[r].column)) + QStringLiteral(" = ?");
+        values << GrdKurum->text(r, 1);
+    }
+    const bool saved = runAction([&](Store& s) {
         QString id = s.text(QStringLiteral("SELECT rowid FROM \"Kurum\" ORDER BY rowid LIMIT 1"));
         if (id.isEmpty()) {
             s.exec(QStringLiteral("INSERT INTO \"Kurum\" DEFAULT VALUES"));
             id = QString::number(s.lastInsertRowId());
         }
-        QStringList sets;
-        QVariantList values;
-        for (int r = 0; r < kRowCount; ++r) {
-            sets << Store::quote(QString::fromUtf16(kRows[r].column)) + QStringLiteral(" = ?");
-            values << GrdKurum->text(r, 1);
-        }
-        values << id.toLongLong();
-        s.exec(QStringLiteral("UPDATE \"Kurum\" SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))), values);
-        tx.commit();
+        s.exec(QStringLiteral("UPDATE \"Kurum\" SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))),
+               values + QVariantList{id.toLongLong()});
         KurumBilgiAl();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return;
-    }
-    Dialogs::info(QStringLiteral("Kayıt işlemi tamamlandı."));
+    });
+    if (saved) Dialogs::info(QStringLiteral("Kayıt işlemi tamamlandı."));
 }
 
 void Frm1Kurum::PelidorXPButton2_Click() { closeWindow(); }

@@ -80,6 +80,18 @@ void HataGoster(qint64 hataNo, const QString& hataAdi) {
     Dialogs::normalCursor();
 }
 
+void HataGoster(const AppError& hata) {
+    HataGoster(hata.code(), hata.describe());
+}
+
+void HataGoster(const std::exception& hata) {
+    if (const auto* own = dynamic_cast<const AppError*>(&hata)) {
+        HataGoster(*own);
+        return;
+    }
+    HataGoster(0, QString::fromUtf8(hata.what()));
+}
+
 void resetSharedValues() {
     GunNumarasi = 0;
     GunAdi.clear();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <exception>
 
 #include "store/StoreError.h"
 
@@ -45,7 +46,11 @@ void TarihSirala(Grid& grid, int sutun);
 
 // The standard error box, then the default mouse pointer.
 void HataGoster(qint64 hataNo, const QString& hataAdi);
-inline void HataGoster(const StoreError& e) { HataGoster(e.code(), e.text()); }
+// The box for a failure of the program: its number, and its description (the Turkish sentence of a
+// common cause, then the original text).
+void HataGoster(const AppError& hata);
+// Any failure a catch site meets: the program's own as above, anything else with number 0 and its text.
+void HataGoster(const std::exception& hata);
 
 // Puts every shared value back to its state before the start-up (tests start each case afresh).
 void resetSharedValues();

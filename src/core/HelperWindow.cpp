@@ -27,11 +27,8 @@ void HelperWindow::open() {
     Dialogs::busyCursor();
     try {
         load();
-    } catch (const StoreError& e) {
-        failedLoad(e.code(), e.text());
-        return;
     } catch (const std::exception& e) {
-        failedLoad(0, QString::fromLocal8Bit(e.what()));
+        failedLoad(e);
         return;
     }
     Dialogs::normalCursor();
@@ -47,8 +44,8 @@ void HelperWindow::open() {
 }
 
 // A load that failed: the user is told, the window goes and its opener is usable again.
-void HelperWindow::failedLoad(qint64 code, const QString& text) {
-    HataGoster(code, text);
+void HelperWindow::failedLoad(const std::exception& error) {
+    HataGoster(error);
     close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 
 // A small window of its own (not a child of the main window's area) that works for the window
 // that opened it: the opener is disabled while the helper is open and enabled again when it closes.
@@ -29,7 +30,7 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
-    void failedLoad(qint64 code, const QString& text);
+    void failedLoad(const std::exception& error);
     void release();
     QPointer<QWidget> opener_;
     bool released_ = false;

@@ -252,12 +252,9 @@ void ImportWizard::PelidorXPButton3_Click() {
             List1->setCurrentRow(0);
             List1_Click(0);
         }
-    } catch (const WorkbookError& e) {
-        setEnabled(true);
-        HataGoster(e.code(), e.text());
     } catch (const std::exception& e) {
         setEnabled(true);
-        HataGoster(0, QString::fromLocal8Bit(e.what()));
+        HataGoster(e);
     }
 }
 
@@ -287,16 +284,11 @@ void ImportWizard::PelidorXPButton4_Click() {
         setEnabled(true);
         Dialogs::message(displayMessage(), Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
         Dialogs::normalCursor();
-    } catch (const WorkbookError& e) {
-        finishRows();
-        busy_ = false;
-        setEnabled(true);
-        HataGoster(e.code(), e.text());
     } catch (const std::exception& e) {
         finishRows();
         busy_ = false;
         setEnabled(true);
-        HataGoster(0, QString::fromLocal8Bit(e.what()));
+        HataGoster(e);
     }
 }
 
@@ -314,17 +306,11 @@ void ImportWizard::PelidorXPButton6_Click() {
     try {
         result = transfer.run(source);
         finishRows();
-    } catch (const StoreError& e) {
-        finishRows();
-        busy_ = false;
-        setEnabled(true);
-        HataGoster(e);
-        return;
     } catch (const std::exception& e) {
         finishRows();
         busy_ = false;
         setEnabled(true);
-        HataGoster(0, QString::fromLocal8Bit(e.what()));
+        HataGoster(e);
         return;
     }
     busy_ = false;

@@ -1,8 +1,12 @@
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "store/Store.h"
 
@@ -101,13 +105,73 @@ private slots:
         QVERIFY(rows[0].isNull(u"no"));
         QVERIFY(!rows[1].isNull(u"no"));  // an empty text stays apart from NULL in the store
         QCOMPARE(rows[0][u"AD"], QStringLiteral("Ali"));  // column names match without regard to case
-        QCOMPARE(rows[0][u"yok"], QString());
+        QVERIFY_THROWS_EXCEPTION(StoreError, rows[0][u"yok"]);
         QCOMPARE(s.text(QStringLiteral("SELECT count(*) FROM \"kişi\" WHERE \"no\" IS NULL")), QStringLiteral("1"));
         // A value with an apostrophe is only ever a value.
         s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\") VALUES (?)"), {QStringLiteral("O'Neil'); DROP TABLE x;--")});
         QCOMPARE(s.text(QStringLiteral("SELECT \"ad\" FROM \"kişi\" WHERE \"ad\" = ?"),
                         {QStringLiteral("o'neil'); drop table x;--")}),
                  QStringLiteral("O'Neil'); DROP TABLE x;--"));
+    }
+
+    // A misspelled name is an error the day it is written, never an empty value.
+    void misspelledColumnsThrow_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("in the condition") << R"(SELECT * FROM "kişi" WHERE "adi" = 'Ali')";
+        QTest::newRow("in the list") << R"(SELECT "ad", "numara" FROM "kişi")";
+        QTest::newRow("in an update") << R"(UPDATE "kişi" SET "no" = '1' WHERE "soyad" = 'x')";
+        QTest::newRow("in an insert") << R"(INSERT INTO "kişi" ("ad", "yas") VALUES ('a', '1'))";
+        QTest::newRow("in an order") << R"(SELECT "ad" FROM "kişi" ORDER BY "sıra")";
+        QTest::newRow("in an index") << R"(CREATE INDEX "i" ON "kişi" ("adi"))";
+    }
+    void misspelledColumnsThrow() {
+        QFETCH(QString, sql);
+        Store s;
+        s.open(path(QStringLiteral("strict.db")));
+        s.exec(QStringLiteral("DROP TABLE IF EXISTS \"kişi\""));
+        makePeople(s);
+        s.exec(QStringLiteral("INSERT INTO \"kişi\" VALUES ('Ali', '1')"));
+        try {
+            s.exec(sql);
+            QFAIL("a name that is no column must fail");
+        } catch (const StoreError& e) {
+            QCOMPARE(e.code(), SQLITE_ERROR);
+        }
+        QCOMPARE(s.text(QStringLiteral("SELECT count(*) FROM \"kişi\" WHERE \"no\" = '1'")), QStringLiteral("1"));
+    }
+
+    void rowLookupsOfAMissingColumnThrow() {
+        Store s;
+        s.open(path(QStringLiteral("strictrow.db")));
+        makePeople(s);
+        s.exec(QStringLiteral("INSERT INTO \"kişi\" VALUES ('Ali', NULL)"));
+        const Row row = s.first(QStringLiteral("SELECT \"ad\", \"no\" FROM \"kişi\""));
+        QCOMPARE(row[u"AD"], QStringLiteral("Ali"));
+        QVERIFY(row.isNull(u"no"));
+        try {
+            row.text(u"numara");
+            QFAIL("a column the row lacks must throw");
+        } catch (const StoreError& e) {
+            QCOMPARE(e.code(), int(StoreError::NoSuchColumn));
+            QVERIFY(e.text().contains(QStringLiteral("numara")));
+        }
+        QVERIFY_THROWS_EXCEPTION(StoreError, row.isNull(u"numara"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, row.value(u"numara"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, row.text(2));
+        QCOMPARE(row.indexOf(u"numara"), -1);  // asking whether it is there is no error
+
+        Query q = s.query(QStringLiteral("SELECT \"ad\" FROM \"kişi\""));
+        QVERIFY(q.next());
+        QCOMPARE(q[u"ad"], QStringLiteral("Ali"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, q.text(u"no"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, q.isNull(u"no"));
+
+        // Only the empty row of no result reads "" for any name.
+        const Row none = s.first(QStringLiteral("SELECT \"ad\" FROM \"kişi\" WHERE \"ad\" = 'yok'"));
+        QVERIFY(none.isEmpty());
+        QCOMPARE(none[u"herhangi"], QString());
+        QVERIFY(none.isNull(u"herhangi"));
+        QCOMPARE(Row()[u"ad"], QString());
     }
 
     void transactions() {
@@ -150,6 +214,124 @@ private slots:
         s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\") VALUES ('f')"));
         tx.commit();
         QCOMPARE(count(), 3);
+    }
+
+    // Another copy of the program writing: a write transaction waits for its lock at the start (up to
+    // the busy timeout) instead of reading old data and failing half-way.
+    void writeTransactionsWaitForAnotherWriter() {
+        const QString file = path(QStringLiteral("lock.db"));
+        Store s;
+        s.open(file);
+        makePeople(s);
+        std::atomic<bool> holding{false};
+        std::thread other([&] {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_busy_timeout(db, 5000);
+            sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO \"kişi\" VALUES ('Öteki', '2')", nullptr, nullptr, nullptr);
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        while (!holding) std::this_thread::yield();
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            Transaction tx(s);
+            const int before = s.text(QStringLiteral("SELECT count(*) FROM \"kişi\"")).toInt();
+            s.exec(QStringLiteral("INSERT INTO \"kişi\" VALUES (?, ?)"),
+                   {QStringLiteral("Bu"), QString::number(before + 1)});
+            tx.commit();
+        } catch (const StoreError& e) {
+            other.join();
+            QFAIL(qPrintable(e.text()));
+        }
+        other.join();
+        QVERIFY(clock.elapsed() >= 300);
+        QCOMPARE(s.text(QStringLiteral("SELECT group_concat(\"no\") FROM \"kişi\" ORDER BY rowid")),
+                 QStringLiteral("2,2"));
+    }
+
+    // A lock held longer than the busy timeout: the action fails at its start, before it wrote anything.
+    void aLockHeldTooLongFailsAtTheStart() {
+        const QString file = path(QStringLiteral("lock2.db"));
+        Store s;
+        s.open(file);
+        makePeople(s);
+        sqlite3_busy_timeout(s.handle(), 200);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            Transaction tx(s);
+            QFAIL("the lock is held by the other connection");
+        } catch (const StoreError& e) {
+            QCOMPARE(e.code() & 0xff, SQLITE_BUSY);
+            QCOMPARE(e.cause(), AppError::Cause::Busy);
+        }
+        QVERIFY(clock.elapsed() >= 150);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        // The store goes on working, and its next transaction is an outermost one again.
+        Transaction tx(s);
+        s.exec(QStringLiteral("INSERT INTO \"kişi\" VALUES ('a', '1')"));
+        tx.commit();
+        QCOMPARE(sqlite3_get_autocommit(s.handle()), 1);
+    }
+
+    // The common causes read as a Turkish sentence, with the original text kept after it.
+    void commonCausesInTurkish_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("not a database") << SQLITE_NOTADB << int(AppError::Cause::NotADatabase)
+                                        << "Dosya bir veri tabanı dosyası değil ya da şifreli.";
+        QTest::newRow("damaged") << SQLITE_CORRUPT << int(AppError::Cause::Damaged) << "Veri tabanı dosyası bozuk.";
+        QTest::newRow("busy") << SQLITE_BUSY << int(AppError::Cause::Busy)
+                              << "Veri tabanı başka bir program tarafından kullanılıyor (kilitli).";
+        QTest::newRow("locked") << SQLITE_LOCKED << int(AppError::Cause::Busy) << "Veri tabanı başka bir program";
+        QTest::newRow("busy, extended") << SQLITE_BUSY_SNAPSHOT << int(AppError::Cause::Busy) << "Veri tabanı başka";
+        QTest::newRow("disk full") << SQLITE_FULL << int(AppError::Cause::DiskFull) << "Diskte yer kalmadı.";
+        QTest::newRow("read-only") << SQLITE_READONLY << int(AppError::Cause::NoPermission)
+                                   << "Dosyaya erişim izni yok ya da dosya salt okunur.";
+        QTest::newRow("read-only, extended")
+            << SQLITE_READONLY_DBMOVED << int(AppError::Cause::NoPermission) << "Dosyaya";
+        QTest::newRow("no permission") << SQLITE_PERM << int(AppError::Cause::NoPermission) << "Dosyaya erişim";
+        QTest::newRow("cannot open") << SQLITE_CANTOPEN << int(AppError::Cause::CannotOpen) << "Dosya açılamadı";
+        QTest::newRow("disk failure") << SQLITE_IOERR_WRITE << int(AppError::Cause::InputOutput) << "Dosya okunurken";
+        QTest::newRow("other") << SQLITE_CONSTRAINT << int(AppError::Cause::Other) << "original";
+        QTest::newRow("ours") << int(StoreError::NotAProgramDatabase) << int(AppError::Cause::Other) << "original";
+    }
+    void commonCausesInTurkish() {
+        QFETCH(int, code);
+        QFETCH(int, cause);
+        QFETCH(QString, sentence);
+        const StoreError e(code, QStringLiteral("original"));
+        QCOMPARE(int(e.cause()), cause);
+        QVERIFY2(e.describe().startsWith(sentence), qPrintable(e.describe()));
+        QVERIFY(e.describe().endsWith(QStringLiteral("original")) ||
+                e.describe().endsWith(QStringLiteral("(original)")));
+        if (code > 0) QVERIFY(e.describeWithCode().contains(QString::number(code)));
+        QVERIFY(e.describeWithCode().contains(QStringLiteral("original")));
+    }
+
+    void aFileThatIsNoDatabaseSaysSoInTurkish() {
+        const QString notDb = path(QStringLiteral("junk.db"));
+        QFile f(notDb);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        Store s;
+        try {
+            s.open(notDb);
+            QFAIL("a file that is no database must not open");
+        } catch (const AppError& e) {
+            QCOMPARE(e.describe(),
+                     QStringLiteral("Dosya bir veri tabanı dosyası değil ya da şifreli. (file is not a database)"));
+        }
     }
 
     void failuresCarryNumberAndText() {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "store/UserInputBlock.h"
 #include "text/Text.h"
 
 namespace {
@@ -75,6 +76,31 @@ int errorNumber(const QSqlError& e) {
 
 }  // namespace
 
+AppError::Cause StoreError::causeOf(int code) {
+    if (code < 0) return Cause::Other;
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+            return Cause::NotADatabase;
+        case SQLITE_CORRUPT:
+            return Cause::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Cause::Busy;
+        case SQLITE_FULL:
+            return Cause::DiskFull;
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+            return Cause::NoPermission;
+        case SQLITE_CANTOPEN:
+            return Cause::CannotOpen;
+        case SQLITE_IOERR:
+            return Cause::InputOutput;
+        default:
+            return Cause::Other;
+    }
+}
+
 Store::Store() : connectionName_(QStringLiteral("ulvenra_store_%1").arg(++g_connectionCounter)) {}
 
 Store::~Store() { close(); }
@@ -106,6 +132,11 @@ void Store::open(const QString& path, Missing missing) {
     try {
         if (!handle_) throw StoreError(StoreError::NotOpen, QStringLiteral("SQLite bağlantısına ulaşılamadı."));
         installFunctions();
+        // A misspelled "column" is an error, never a string.
+        for (const int option : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL}) {
+            const int rc = sqlite3_db_config(handle_, option, 0, static_cast<int*>(nullptr));
+            if (rc != SQLITE_OK) throw StoreError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+        }
         // SQLite reads the file lazily: this is where a file that is no database shows.
         run(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
         if (sqlite3_db_readonly(handle_, "main") == 1)
@@ -241,7 +272,24 @@ void Store::addColumn(const QString& table, const QString& column) {
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT COLLATE NOCASE").arg(quote(table), quote(column)));
 }
 
-void Store::dropTable(const QString& table) { exec(QStringLiteral("DROP TABLE %1").arg(quote(table))); }
+void Store::renameTable(const QString& from, const QString& to) {
+    if (from == to) return;
+    // SQLite takes names that differ only in ASCII letter case as the same: go through a third name.
+    const QString between = QStringLiteral("ulv_yeniden_adlandir_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quote(from), quote(between)));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quote(between), quote(to)));
+}
+
+void Store::renameColumn(const QString& table, const QString& from, const QString& to) {
+    if (from == to) return;
+    const QString between = QStringLiteral("ulv_yeniden_adlandir_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(quote(table), quote(from), quote(between)));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(quote(table), quote(between), quote(to)));
+}
+
+void Store::dropTable(const QString& table) {
+    exec(QStringLiteral("DROP TABLE %1").arg(quote(table)));
+}
 
 void Store::backupTo(const QString& target) {
     requireOpen();
@@ -378,18 +426,22 @@ Query::Query(QSqlQuery q) : q_(std::move(q)) {
 
 bool Query::next() { return q_.next(); }
 
-int Query::indexOf(QStringView column) const { return Row::indexIn(*names_, column); }
+int Query::indexOf(QStringView column) const {
+    const int i = Row::indexIn(*names_, column);
+    if (i < 0)
+        throw StoreError(StoreError::NoSuchColumn,
+                         QStringLiteral("Sorgunun sonucunda \"%1\" sütunu yok (sütunlar: %2).")
+                             .arg(column.toString(), names_->join(QStringLiteral(", "))));
+    return i;
+}
 
 QString Query::text(QStringView column) const {
-    const int i = indexOf(column);
-    if (i < 0) return {};
-    const QVariant v = q_.value(i);
+    const QVariant v = q_.value(indexOf(column));
     return v.isNull() ? QString() : v.toString();
 }
 
 bool Query::isNull(QStringView column) const {
-    const int i = indexOf(column);
-    return i < 0 || q_.value(i).isNull();
+    return q_.value(indexOf(column)).isNull();
 }
 
 Row Query::row() const {
@@ -402,13 +454,18 @@ Row Query::row() const {
 // --- Transaction
 
 Transaction::Transaction(Store& store) : store_(store) {
-    savepoint_ = QStringLiteral("ulv_%1").arg(++store_.transactionDepth_);
+    const int depth = ++store_.transactionDepth_;
+    if (depth > 1) savepoint_ = QStringLiteral("ulv_%1").arg(depth);
     try {
-        store_.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
+        // The outermost one takes the write lock now, waiting up to the busy timeout: taken later, a
+        // lock held by another connection would fail the action half-way without waiting.
+        store_.exec(savepoint_.isEmpty() ? QStringLiteral("BEGIN IMMEDIATE")
+                                         : QStringLiteral("SAVEPOINT ") + savepoint_);
     } catch (...) {
         --store_.transactionDepth_;
         throw;
     }
+    if (savepoint_.isEmpty()) blocksInput_ = UserInputBlock::begin();
 }
 
 Transaction::~Transaction() {
@@ -421,23 +478,33 @@ Transaction::~Transaction() {
     }
 }
 
+void Transaction::finish() {
+    done_ = true;
+    if (store_.transactionDepth_ > 0) --store_.transactionDepth_;
+    if (blocksInput_) UserInputBlock::end();
+    blocksInput_ = false;
+}
+
 void Transaction::commit() {
     if (done_) return;
     try {
-        store_.exec(QStringLiteral("RELEASE ") + savepoint_);
+        store_.exec(savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     } catch (...) {
         rollback();
         throw;
     }
-    done_ = true;
-    --store_.transactionDepth_;
+    finish();
 }
 
 void Transaction::rollback() {
     if (done_) return;
-    done_ = true;
-    --store_.transactionDepth_;
-    if (!store_.isOpen()) return;
-    store_.exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
-    store_.exec(QStringLiteral("RELEASE ") + savepoint_);
+    finish();
+    // SQLite itself ends the transaction after some failures (a full disk, an I/O error).
+    if (!store_.isOpen() || sqlite3_get_autocommit(store_.handle()) != 0) return;
+    if (savepoint_.isEmpty()) {
+        store_.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        store_.exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
+        store_.exec(QStringLiteral("RELEASE ") + savepoint_);
+    }
 }

@@ -16,6 +16,10 @@ class Query;
 // The one connection to an SQLite file. Every value comes in as a bound parameter ("?"), every
 // failure is thrown as a StoreError. Text in statements compares the Turkish way: the connection
 // replaces SQLite's NOCASE collation and its LIKE with case-blind Turkish ones.
+//
+// The store is strict: a double-quoted name that is no column is an error (SQLite's fallback that
+// reads it as a string is off), and a row read by a column name its result lacks throws
+// (StoreError::NoSuchColumn). Only an empty row (no result) reads "" for every name.
 class Store {
 public:
     Store();
@@ -54,6 +58,10 @@ public:
     void createTable(const QString& table, const QString& firstColumn);
     // Adds a text column at the end; fails when the table has one of that name (letter case not counting).
     void addColumn(const QString& table, const QString& column);
+    // Renames a table or a column, also when the names differ only in letters SQLite already takes as
+    // the same ("KURUM" to "Kurum"). Data, indexes and triggers go along.
+    void renameTable(const QString& from, const QString& to);
+    void renameColumn(const QString& table, const QString& from, const QString& to);
     void dropTable(const QString& table);
 
     // Writes a consistent copy of the open database to `target` (SQLite's backup API).
@@ -89,7 +97,8 @@ private:
     int transactionDepth_ = 0;
 };
 
-// A query walked forward once. Columns are read by name; NULL reads as "".
+// A query walked forward once. Columns are read by name (letter case not counting); NULL reads as "";
+// a name the result does not have throws StoreError::NoSuchColumn.
 class Query {
 public:
     bool next();
@@ -108,6 +117,10 @@ private:
 
 // All writes of one user action in one transaction: committed by commit(), rolled back when the
 // scope ends without it. Scopes nest (the inner ones are savepoints).
+//
+// The outermost one takes the write lock at its start (BEGIN IMMEDIATE), waiting for another
+// connection's write up to the busy timeout, so it never fails half-way for a lock. While it is
+// open, user input to the program's windows is dropped (UserInputBlock).
 class Transaction {
 public:
     explicit Transaction(Store& store);
@@ -118,7 +131,9 @@ public:
     void rollback();
 
 private:
+    void finish();
     Store& store_;
-    QString savepoint_;
+    QString savepoint_;  // empty for the outermost transaction
     bool done_ = false;
+    bool blocksInput_ = false;
 };

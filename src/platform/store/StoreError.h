@@ -1,18 +1,21 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "error/AppError.h"
 
-// A failure of the store: a number (the SQLite result code, or one of ours below) and a text.
-class StoreError : public std::runtime_error {
+// A failure of the store: the SQLite result code (or one of ours below) and a text. The common
+// SQLite causes (not a database, damaged, busy, disk full, read-only, cannot open) carry their cause.
+class StoreError : public AppError {
 public:
-    enum Code { NotOpen = -1, Duplicate = -2, NotAProgramDatabase = -3, FileError = -4 };
+    enum Code {
+        NotOpen = -1,
+        Duplicate = -2,
+        NotAProgramDatabase = -3,
+        FileError = -4,
+        NoSuchColumn = -5,  // a row or query read by a column name its result does not have
+    };
 
-    StoreError(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
-    int code() const { return code_; }
-    const QString& text() const { return text_; }
+    StoreError(int code, const QString& text) : AppError(code, text, causeOf(code)) {}
 
-private:
-    int code_;
-    QString text_;
+    // The cause of an SQLite result code (primary or extended); ours give Cause::Other.
+    static Cause causeOf(int code);
 };

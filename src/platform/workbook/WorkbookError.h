@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "error/AppError.h"
 
 // A workbook that cannot be read: a number the user can quote and a Turkish text that says why.
-class WorkbookError : public std::runtime_error {
+class WorkbookError : public AppError {
 public:
     enum Code {
         CannotOpen = 1001,        // missing, a folder, unreadable
@@ -17,11 +16,10 @@ public:
         UnexpectedLayout = 1008,  // the cells are not laid out as the reader expects
     };
 
-    WorkbookError(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
-    int code() const { return code_; }
-    const QString& text() const { return text_; }
-
-private:
-    int code_;
-    QString text_;
+    // A file that is no workbook, or a damaged one, gets the common cause's Turkish sentence first.
+    WorkbookError(int code, const QString& text)
+        : AppError(code, text,
+                   code == NotAWorkbook ? Cause::NotAWorkbook
+                   : code == Damaged    ? Cause::DamagedWorkbook
+                                        : Cause::Other) {}
 };
