@@ -2,6 +2,7 @@
 
 #include "AnaFrm.h"
 #include "MenuIcons.h"
+#include "Veritabani.h"
 #include "WindowTable.h"
 #include "text/Fonts.h"
 
@@ -13,8 +14,15 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(MenuIcons::programIcon());
 
     registerMenuWindows();
-    AnaFrm window;
-    if (!window.baslatVeyaBildir()) return 1;
-    window.show();
-    return app.exec();
+    int exitCode = 1;
+    {
+        AnaFrm window;
+        if (window.baslatVeyaBildir()) {
+            window.show();
+            exitCode = app.exec();
+        }
+    }
+    // The store's connection is a function-static: it must close while Qt's SQL drivers still exist.
+    VeritabaniKapat();
+    return exitCode;
 }
