@@ -8,7 +8,8 @@
 #include "Frm2Ogrenciler.h"
 #include "Genel.h"
 #include "Listeler.h"
-#include "PupilKeys.h"
+#include "PupilStore.h"
+#include "RegisterAction.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr int kWidth = 12300;
 constexpr int kListTop = 1740;
 constexpr int kGridTop = 300;
-
-// The tables that hold the pupil key, in the order they are written.
-const QString& table(int i) {
-    static const QString tables[] = {QStringLiteral("ögrenciler"), QStringLiteral("devamsızlık"),
-                                     QStringLiteral("ögrencidersleri")};
-    return tables[i];
-}
 
 }  // namespace
 
@@ -113,15 +107,11 @@ void Frm2OgrenciSinifNoDegistirme::Form_Resize() {
 }
 
 void Frm2OgrenciSinifNoDegistirme::AyarlaGridogrenci() {
-    const double u = (Text::pixelsToTwips(GridOgrenci->width()) - 300) / 38.0;
-    const int units[] = {0, 2, 4, 4, 4, 12, 4, 4, 4};
-    for (int c = 0; c < 9; ++c) GridOgrenci->setColWidth(c, int(std::lround(units[c] * u)));
+    GridColumns::spread(*GridOgrenci, {0, 2, 4, 4, 4, 12, 4, 4, 4}, 300, GridColumns::Rounding::HalfAwayFromZero);
 }
 
 void Frm2OgrenciSinifNoDegistirme::AyarlaGridArama() {
-    const double u = (Text::pixelsToTwips(GridArama->width()) - 40) / 8.0;
-    const int units[] = {1, 1, 2, 4};
-    for (int c = 0; c < 4; ++c) GridArama->setColWidth(c, int(std::lround(units[c] * u)));
+    GridColumns::spread(*GridArama, {1, 1, 2, 4}, 40, GridColumns::Rounding::HalfAwayFromZero);
 }
 
 void Frm2OgrenciSinifNoDegistirme::OgrenciAl() {
@@ -167,43 +157,23 @@ void Frm2OgrenciSinifNoDegistirme::GridOgrenci_Click(int mouseRow, int mouseCol)
 void Frm2OgrenciSinifNoDegistirme::SinifNoKaydet() {
     if (GridOgrenci->isEditing()) GridOgrenci->commitEdit();
     Dialogs::busyCursor();
-    struct Write {
-        int table;
-        qint64 id;
-        QString sinif, sube, no, ad;
-    };
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        // Every row to change is found by its key as loaded before any row is written, so that pupils
-        // who take each other's numbers are not caught again by the rows written after them.
-        std::vector<PupilKeys> keys;
-        for (int i = 0; i < 3; ++i) keys.emplace_back(db, table(i));
-        QList<Write> writes;
-        for (int r = 1; r < GridOgrenci->rows(); ++r) {
-            const QString sinif = GridOgrenci->text(r, 6);
-            const QString sube = GridOgrenci->text(r, 7);
-            const QString no = GridOgrenci->text(r, 8);
-            if (sinif.isEmpty() || sube.isEmpty() || no.isEmpty()) continue;
-            const QString ad = GridOgrenci->text(r, 5);
-            for (int i = 0; i < 3; ++i)
-                for (qint64 id :
-                     keys[i].rows(GridOgrenci->text(r, 2), GridOgrenci->text(r, 3), GridOgrenci->text(r, 4), ad))
-                    writes.append({i, id, sinif, sube, no, ad});
-        }
-        for (const Write& w : writes)
-            db.exec(QStringLiteral("UPDATE ") + Store::quote(table(w.table)) +
-                        QStringLiteral(
-                            " SET \"ögrsınıf\" = ?, \"şube\" = ?, \"ögrno\" = ?, \"adsoyad\" = ? WHERE rowid = ?"),
-                    {w.sinif, w.sube, w.no, w.ad, w.id});
-        t.commit();
-    } catch (const StoreError& e) {
-        // Nothing was written; the edits stay in the list so that the user can try again.
-        HataGoster(e);
-        return;
+    QList<PupilStore::Change> changes;
+    for (int r = 1; r < GridOgrenci->rows(); ++r) {
+        const PupilKey from = pupilInRow(*GridOgrenci, r);
+        const PupilKey to{GridOgrenci->text(r, 6), GridOgrenci->text(r, 7), GridOgrenci->text(r, 8), from.ad};
+        if (to.sinif.isEmpty() || to.sube.isEmpty() || to.no.isEmpty()) continue;
+        changes.append({from, to});
     }
+    QList<PupilKey> missing;
+    // On failure nothing was written; the edits stay in the list so that the user can try again.
+    if (!runStoreAction([&](Store& db) { missing = PupilStore::changeKeys(db, changes); })) return;
     OgrenciAl();
     Dialogs::normalCursor();
+    if (!missing.isEmpty())
+        Dialogs::message(
+            QStringLiteral("Şu öğrenciler kayıtlı değil, sınıf, şube ve numaraları değiştirilmedi:\r\n\r\n") +
+                pupilLines(missing),
+            Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
 }
 
 void Frm2OgrenciSinifNoDegistirme::OgrenciArama() {

@@ -8,8 +8,9 @@
 #include "ChildWindow.h"
 #include "Frm2Ogrenciler.h"
 #include "Genel.h"
-#include "PupilKeys.h"
+#include "PupilStore.h"
 #include "RPR2OgrenciTelefon.h"
+#include "RegisterAction.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
@@ -79,9 +80,7 @@ void Frm2OgrenciTelefon::Form_Resize() {
 }
 
 void Frm2OgrenciTelefon::AyarlaGridogrenci() {
-    const double u = (Text::pixelsToTwips(GridOgrenci->width()) - 300) / 38.0;
-    const int units[] = {0, 2, 4, 4, 4, 12, 6, 6};
-    for (int c = 0; c < 8; ++c) GridOgrenci->setColWidth(c, int(units[c] * u));
+    GridColumns::spread(*GridOgrenci, {0, 2, 4, 4, 4, 12, 6, 6}, 300, GridColumns::Rounding::Down);
 }
 
 void Frm2OgrenciTelefon::OgrenciAl() {
@@ -107,24 +106,21 @@ void Frm2OgrenciTelefon::GridOgrenci_Click(int mouseRow, int mouseCol) {
 void Frm2OgrenciTelefon::TlfKaydet() {
     if (GridOgrenci->isEditing()) GridOgrenci->commitEdit();
     Dialogs::busyCursor();
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        const PupilKeys keys(db, QStringLiteral("ögrenciler"));
-        // Every row is written, changed or not; where two rows find the same pupil the later one decides.
-        for (int r = 1; r < GridOgrenci->rows(); ++r) {
-            const QList<qint64> ids = keys.rows(GridOgrenci->text(r, 2), GridOgrenci->text(r, 3),
-                                                GridOgrenci->text(r, 4), GridOgrenci->text(r, 5));
-            for (qint64 id : ids)
-                db.exec(QStringLiteral("UPDATE \"ögrenciler\" SET \"ögrtlf\" = ?, \"velitlf\" = ? WHERE rowid = ?"),
-                        {GridOgrenci->text(r, 6), GridOgrenci->text(r, 7), id});
-        }
-        t.commit();
-    } catch (const StoreError& e) {
-        HataGoster(e);
+    QList<PupilStore::Phones> phones;
+    for (int r = 1; r < GridOgrenci->rows(); ++r)
+        phones.append({pupilInRow(*GridOgrenci, r), GridOgrenci->text(r, 6), GridOgrenci->text(r, 7)});
+    QList<PupilKey> missing;
+    if (!runStoreAction([&](Store& db) { missing = PupilStore::savePhones(db, phones); })) return;
+    Dialogs::normalCursor();
+    if (!missing.isEmpty()) {
+        // A pupil changed or deleted since the list was loaded: its numbers went nowhere.
+        QString text = QStringLiteral("Şu öğrenciler kayıtlı değil, telefon numaraları kaydedilmedi:\r\n\r\n") +
+                       pupilLines(missing);
+        if (missing.size() < phones.size())
+            text += QStringLiteral("\r\n\r\nListedeki diğer öğrencilerin telefon numaraları kaydedildi.");
+        Dialogs::message(text, Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
-    Dialogs::normalCursor();
     Dialogs::message(QStringLiteral("KAYIT TAMAMLANDI."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

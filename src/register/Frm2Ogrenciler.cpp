@@ -8,11 +8,14 @@
 #include "Frm2OgrenciTelefon.h"
 #include "Genel.h"
 #include "Listeler.h"
-#include "PupilKeys.h"
+#include "PupilStore.h"
+#include "RegisterAction.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "grid/GridColumns.h"
+#include "grid/TickList.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
@@ -39,10 +42,13 @@ Frm2Ogrenciler::Frm2Ogrenciler(QWidget* parent) : ChildWindow(parent) {
     BtnOgrSil = makeButton(FrameXP1, "BtnOgrSil", QStringLiteral("Seçili Öğrencileri SİL"));
     Command1 = makeButton(FrameXP1, "Command1", QStringLiteral("Öğrenci Sınıf ve Numara DEĞİŞTİRME"));
     Command2 = makeButton(FrameXP1, "Command2", QStringLiteral("Öğrenci İletişim Bilgileri"));
-    LBLsecilenogrenci = new QLabel(QStringLiteral("Seçilen:"), FrameXP1);
-    LBLsecilenogrenci->setObjectName(QStringLiteral("LBLsecilenogrenci"));
-    LBLsecilenogrenci->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBLsecilenogrenci = TickList::makeCounter(FrameXP1, "LBLsecilenogrenci");
     GridOgrenci = makeGrid(FrameXP1, "GridOgrenci");
+    // The heading box turns over even on an empty list; a tick leaves the current row where it is.
+    TickList::Options tickOptions;
+    tickOptions.emptyListIgnoresClicks = false;
+    tickOptions.tickMakesRowCurrent = false;
+    ticks_ = new TickList(GridOgrenci, LBLsecilenogrenci, {BtnOgrSil}, tickOptions);
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
     placeTwips(FrameXP2, 120, 60, kWidth - 360, 1455);
@@ -78,11 +84,7 @@ void Frm2Ogrenciler::load() {
     GridYeni->setRowTexts(0, {QString(), QString(), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
                               QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
     for (int c = 0; c < 6; ++c) GridYeni->setCellAlignment(0, c, Qt::AlignCenter);
-    {
-        const double u = Text::pixelsToTwips(GridYeni->width()) / 20.0;
-        const int units[] = {0, 0, 4, 4, 4, 8};
-        for (int c = 0; c < 6; ++c) GridYeni->setColWidth(c, int(units[c] * u));
-    }
+    GridColumns::spread(*GridYeni, {0, 0, 4, 4, 4, 8}, 0, GridColumns::Rounding::Down);
 
     GridOgrenci->setRows(1);
     GridOgrenci->setCols(8);
@@ -95,11 +97,7 @@ void Frm2Ogrenciler::load() {
         GridOgrenci->setCellAlignment(0, c, Qt::AlignCenter);
         GridOgrenci->setCellFontBold(0, c, true);
     }
-    {
-        const double u = (Text::pixelsToTwips(GridOgrenci->width()) - 300) / 23.0;
-        const int units[] = {1, 2, 4, 4, 4, 8};
-        for (int c = 0; c < 6; ++c) GridOgrenci->setColWidth(c, int(units[c] * u));
-    }
+    GridColumns::spread(*GridOgrenci, {1, 2, 4, 4, 4, 8}, 300, GridColumns::Rounding::Down);
 
     // The counter keeps its caption and the delete button stays off until the first tick.
     BtnOgrSil->setEnabled(false);
@@ -145,10 +143,7 @@ void Frm2Ogrenciler::OgrenciAl() {
 }
 
 void Frm2Ogrenciler::OgrenciSecimKontrol() {
-    BtnOgrSil->setEnabled(false);
-    const int count = GridOgrenci->checkedCount(0);
-    if (count > 0) BtnOgrSil->setEnabled(true);
-    LBLsecilenogrenci->setText(Grid::counterText(count));
+    ticks_->recount();
 }
 
 void Frm2Ogrenciler::BtnYeni_Click() {
@@ -179,22 +174,7 @@ void Frm2Ogrenciler::BtnKaydet_Click() {
         return;
     }
     bool kayitli = false;
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        kayitli = db.exists(QStringLiteral("SELECT 1 FROM \"ögrenciler\" WHERE \"ögrsınıf\" = ? AND \"şube\" = ? "
-                                           "AND \"ögrno\" = ? AND \"adsoyad\" = ?"),
-                            {sinif, sube, no, ad});
-        if (!kayitli) {
-            db.exec(QStringLiteral("INSERT INTO \"ögrenciler\" (\"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\") "
-                                   "VALUES (?, ?, ?, ?)"),
-                    {sinif, sube, no, ad});
-            t.commit();
-        }
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return;
-    }
+    if (!runStoreAction([&](Store& db) { kayitli = !PupilStore::addPupil(db, {sinif, sube, no, ad}); })) return;
     if (kayitli)
         Dialogs::message(QStringLiteral("Bu öğrenci kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
                          QStringLiteral("UYARI"));
@@ -210,15 +190,7 @@ void Frm2Ogrenciler::BtnKaydet_Click() {
 }
 
 void Frm2Ogrenciler::GridOgrenci_Click(int mouseRow, int mouseCol) {
-    if (mouseRow < 0 || mouseCol < 0) return;
-    if (mouseRow == 0 && mouseCol >= 1) {
-        GridOgrenci->sort(mouseCol, Grid::Sort::GenericAscending);
-    } else if (mouseRow >= 1 && mouseCol == 0) {
-        GridOgrenci->toggleChecked(mouseRow, 0);
-    } else if (mouseRow == 0 && mouseCol == 0) {
-        GridOgrenci->tickAll(0);
-    }
-    OgrenciSecimKontrol();
+    ticks_->click(mouseRow, mouseCol);
 }
 
 void Frm2Ogrenciler::GridOgrenci_DblClick() {
@@ -233,41 +205,18 @@ void Frm2Ogrenciler::BtnOgrSil_Click() {
         return;
     Dialogs::busyCursor();
     const int current = GridOgrenci->row();
-    // The window takes no input while the rows go, but it still repaints.
+    QList<int> rows = ticks_->tickedRows();
+    QList<PupilKey> pupils;
+    for (int r : rows) pupils.append(pupilInRow(*GridOgrenci, r));
+    // The window takes no input while the rows go, but it still repaints and shows how far the run has
+    // come; a repaint for every row would make a long list slow to delete.
     setEnabled(false);
-    bool ok = true;
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        const QString tables[] = {QStringLiteral("ögrenciler"), QStringLiteral("ögrencidersleri"),
-                                  QStringLiteral("devamsızlık")};
-        std::vector<PupilKeys> keys;
-        for (const QString& table : tables) keys.emplace_back(db, table);
-        int lastTicked = 0;
-        for (int r = 1; r < GridOgrenci->rows(); ++r) {
-            // The list shows how far the run has come; a repaint for every row would make a long
-            // list slow to delete.
-            if (r % 50 == 1) {
-                if (lastTicked > 0) GridOgrenci->showCell(lastTicked, 2);
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
-            if (!GridOgrenci->isChecked(r, 0)) continue;
-            lastTicked = r;
-            const QString sinif = GridOgrenci->text(r, 2);
-            const QString sube = GridOgrenci->text(r, 3);
-            const QString no = GridOgrenci->text(r, 4);
-            const QString ad = GridOgrenci->text(r, 5);
-            for (size_t i = 0; i < keys.size(); ++i)
-                for (qint64 id : keys[i].rows(sinif, sube, no, ad))
-                    db.exec(
-                        QStringLiteral("DELETE FROM ") + Store::quote(tables[i]) + QStringLiteral(" WHERE rowid = ?"),
-                        {id});
-        }
-        t.commit();
-    } catch (const StoreError& e) {
-        ok = false;
-        HataGoster(e);
-    }
+    const bool ok = runStoreAction([&](Store& db) {
+        PupilStore::deletePupils(db, pupils, [&](int i) {
+            if (i > 0) GridOgrenci->showCell(rows[i - 1], 2);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    });
     setEnabled(true);
     OgrenciAl();
     if (current >= 1 && current < GridOgrenci->rows()) GridOgrenci->setRow(current);

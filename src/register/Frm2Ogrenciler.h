@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class Frm2OgrenciSinifNoDegistirme;
 class Frm2OgrenciTelefon;
+class TickList;
 
 // The pupil register: adds pupils one at a time, lists them with a check box each, deletes the
 // ticked ones with their enrolments and absences, and opens the bulk change of class, branch and
@@ -59,4 +60,5 @@ private:
 
     QPointer<Frm2OgrenciSinifNoDegistirme> sinifNo_;
     QPointer<Frm2OgrenciTelefon> telefon_;
+    TickList* ticks_;
 };

@@ -9,14 +9,16 @@
 #include "Frm4OgretmenDegistir.h"
 #include "Frm4SaatlikDers.h"
 #include "Genel.h"
+#include "KeyIndex.h"
 #include "Listeler.h"
+#include "OfferingStore.h"
 #include "RPR3OgretmenDersDurumu.h"
-#include "OfferingPupils.h"
-#include "PupilKeys.h"
+#include "RegisterAction.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "grid/TickList.h"
 #include "text/Fonts.h"
 #include "widgets/CaptionedFrame.h"
 
@@ -24,8 +26,6 @@ namespace {
 const QString kSecilmedi = QStringLiteral("Seçilmedi");
 constexpr int kWidth = 11520;
 constexpr int kListTop = 1800;
-
-// The statements below match an offering by its key; the store compares the texts case-blind.
 }  // namespace
 
 Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(parent) {
@@ -45,10 +45,9 @@ Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(pa
     BtnDersSaati = makeButton(FrameXP2, "BtnDersSaati", QStringLiteral("Ders Saatini Değiştir ..."));
     BtnYazdir = makeButton(FrameXP2, "BtnYazdir", QStringLiteral("YAZDIR"));
     BtnOgretmenBilgileri = makeButton(FrameXP2, "BtnOgretmenBilgileri", QStringLiteral("Öğretmen Bilgi Girişi ..."));
-    LBLsecilen = new QLabel(QStringLiteral("Seçilen:"), FrameXP2);
-    LBLsecilen->setObjectName(QStringLiteral("LBLsecilen"));
-    LBLsecilen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBLsecilen = TickList::makeCounter(FrameXP2, "LBLsecilen");
     GridDersOgretmen = makeGrid(FrameXP2, "GridDersOgretmen");
+    ticks_ = new TickList(GridDersOgretmen, LBLsecilen, {BtnDersSil});
 
     // The design: the entry frame above, the list frame below it; heights follow the window (Form_Resize).
     placeTwips(FrameXP1, 120, 60, kWidth - 360, 1650);
@@ -98,12 +97,8 @@ void Frm4DersOgretmenGirisi::load() {
     GridYeni->setRowTexts(
         0, {QString(), QString(), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"), QStringLiteral("ÖĞRETMENİ")});
     for (int c = 0; c < 5; ++c) GridYeni->setCellAlignment(0, c, Qt::AlignCenter);
-    const int u = (::widthTwips(GridYeni) - 300) / 12;
-    GridYeni->setColWidth(0, 0);
-    GridYeni->setColWidth(1, 0);
-    GridYeni->setColWidth(2, 4 * u);
-    GridYeni->setColWidth(3, 4 * u);
-    GridYeni->setColWidth(4, 4 * u + 300);
+    GridColumns::spread(*GridYeni, {0, 0, 4, 4, 4}, 300, GridColumns::Rounding::WholeUnit);
+    GridYeni->setColWidth(4, GridYeni->colWidth(4) + 300);
     GridYeni->setCurrentCell(1, 2);
 
     // The list: read-only, a high heading row, a tick box per row and a tick-all box in the heading.
@@ -142,11 +137,8 @@ void Frm4DersOgretmenGirisi::Form_Resize() {
 
 void Frm4DersOgretmenGirisi::GridAyarla() {
     Grid& g = *GridDersOgretmen;
-    const int width = ::widthTwips(&g);
-    const bool allRowsFit = ::heightTwips(&g) >= g.rows() * 300 + 300;
-    const int u = (width - (allRowsFit ? 30 : 300)) / 25;
-    const int parts[6] = {1, 2, 3, 8, 8, 3};
-    for (int c = 0; c < 6; ++c) g.setColWidth(c, parts[c] * u);
+    GridColumns::spread(g, {1, 2, 3, 8, 8, 3}, GridColumns::scrollBarMargin(g, 300, 300),
+                        GridColumns::Rounding::WholeUnit);
 }
 
 void Frm4DersOgretmenGirisi::DersOgretmenAl() {
@@ -172,28 +164,21 @@ void Frm4DersOgretmenGirisi::DersOgretmenListele() {
     Grid& g = *GridDersOgretmen;
     Store& db = Baglanti();
     // The enrolments are counted per offering key in one read: a count statement per offering would
-    // go through every enrolment once for each offering, seconds for a whole school. The store takes
-    // two texts for equal when their folded forms are, and a missing value equals nothing.
-    QHash<QString, int> counts;
-    Query e = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "ögrencidersleri"
-        WHERE "drssınıf" IS NOT NULL AND "dersadı" IS NOT NULL AND "ögretmen" IS NOT NULL)"));
-    while (e.next()) ++counts[storeKey({e[u"drssınıf"], e[u"dersadı"], e[u"ögretmen"]})];
-    // Each offering with the number of enrolments that carry its key (a missing value counts as "").
+    // go through every enrolment once for each offering, seconds for a whole school.
+    const KeyIndex counts = OfferingStore::enrolmentsByOffering(db);
     Query q = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" ORDER BY rowid)"));
     while (q.next()) {
         const int r = g.addRow();
         g.setCellChecked(r, 0, Grid::Check::Unchecked);
-        const QString s = q[u"drssınıf"], a = q[u"dersadı"], o = q[u"ögretmen"];
-        g.setRowTexts(r, {QString::number(r), s, a, o, QString::number(counts.value(storeKey({s, a, o})))}, 1);
-        if (o == kSecilmedi) g.setCellForeColor(r, 4, Text::colorFromWindows(255));
+        const OfferingKey o = OfferingKey::from(q);
+        const int count = int(counts.rows(OfferingStore::whole(o)).size());
+        g.setRowTexts(r, {QString::number(r), o.sinif, o.ders, o.ogretmen, QString::number(count)}, 1);
+        if (o.ogretmen == kSecilmedi) g.setCellForeColor(r, 4, Text::colorFromWindows(255));
     }
 }
 
 void Frm4DersOgretmenGirisi::DersSecimKontrol() {
-    BtnDersSil->setEnabled(false);
-    const int count = GridDersOgretmen->checkedCount(0);
-    if (count > 0) BtnDersSil->setEnabled(true);
-    LBLsecilen->setText(Grid::counterText(count));
+    ticks_->recount();
 }
 
 int Frm4DersOgretmenGirisi::findRow(const QString& sinif, const QString& ders, const QString& ogretmen) const {
@@ -227,18 +212,7 @@ void Frm4DersOgretmenGirisi::BtnKaydet_Click() {
         return;
     }
     bool kayitli = false;
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        kayitli = db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kOfferingWhere, {sinif, ders, ogretmen});
-        if (!kayitli)
-            db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
-                    {sinif, ders, ogretmen});
-        t.commit();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return;
-    }
+    if (!runStoreAction([&](Store& db) { kayitli = !OfferingStore::addOffering(db, {sinif, ders, ogretmen}); })) return;
     if (kayitli)
         Dialogs::message(QStringLiteral("Bu ders ve öğretmeni kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
                          QStringLiteral("UYARI"));
@@ -267,18 +241,19 @@ void Frm4DersOgretmenGirisi::BtnDersAdiDegistir_Click() {
                            QStringLiteral(" (") + ogretmen + QStringLiteral(") dersinin adı değiştirilir."),
                        QStringLiteral("DERS ADI DEĞİŞTİR"));
     if (yeniAd.isEmpty()) return;
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        for (const char* table : {"dersler", "program", "devamsızlık", "ögrencidersleri"}) {
-            db.exec(
-                QStringLiteral(R"(UPDATE %1 SET "dersadı" = ? WHERE )").arg(Store::quote(QString::fromUtf8(table))) +
-                    kOfferingWhere,
-                {yeniAd, sinif, ders, ogretmen});
-        }
-        t.commit();
-    } catch (const StoreError& e) {
-        HataGoster(e);
+    const OfferingKey eski{sinif, ders, ogretmen};
+    OfferingStore::Rename result;
+    if (!runStoreAction([&](Store& db) { result = OfferingStore::DersAdiDegistir(db, eski, yeniAd); })) return;
+    if (result.outcome == OfferingStore::Rename::NoSuchOffering) {
+        // The entry row was edited after the double-click, or the offering was deleted meanwhile.
+        Dialogs::message(eski.caption() + QStringLiteral(" dersi kayıtlı değil. Ders adı değiştirilmedi."),
+                         Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
+    if (result.outcome == OfferingStore::Rename::NameTaken) {
+        // Two offerings under one key would be listed, counted and deleted as one.
+        Dialogs::message(result.existing.caption() + QStringLiteral(" dersi zaten kayıtlı. Ders adı değiştirilmedi."),
+                         Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
     const int r = findRow(sinif, ders, ogretmen);
@@ -287,19 +262,7 @@ void Frm4DersOgretmenGirisi::BtnDersAdiDegistir_Click() {
 }
 
 void Frm4DersOgretmenGirisi::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
-    Grid& g = *GridDersOgretmen;
-    if (mouseRow < 0 || mouseCol < 0 || g.rows() < 2) return;
-    if (mouseRow == 0 && mouseCol == 0) {
-        const int current = g.row();
-        g.tickAll(0);
-        g.setRow(current);
-    } else if (mouseRow == 0) {
-        g.sort(mouseCol, Grid::Sort::GenericAscending);
-    } else if (mouseCol == 0) {
-        g.setRow(mouseRow);
-        g.toggleChecked(mouseRow, 0);
-    }
-    DersSecimKontrol();
+    ticks_->click(mouseRow, mouseCol);
 }
 
 void Frm4DersOgretmenGirisi::BtnDersSil_Click() {
@@ -308,23 +271,9 @@ void Frm4DersOgretmenGirisi::BtnDersSil_Click() {
         return;
     Grid& g = *GridDersOgretmen;
     const int current = g.row();
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        for (int r = 1; r < g.rows(); ++r) {
-            if (!g.isChecked(r, 0)) continue;
-            const QVariantList key{g.text(r, 2), g.text(r, 3), g.text(r, 4)};
-            // The offering and its course groups (DersSil), then its enrolments (DersOgrenciSil); its
-            // absences stay on record.
-            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kOfferingWhere, key);
-            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kOfferingWhere, key);
-            db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE )") + kOfferingWhere, key);
-        }
-        t.commit();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return;
-    }
+    QList<OfferingKey> offerings;
+    for (int r : ticks_->tickedRows()) offerings.append(offeringInRow(g, r));
+    if (!runStoreAction([&](Store& db) { OfferingStore::deleteOfferings(db, offerings); })) return;
     g.setRow(current);
     DersOgretmenAl();
     Dialogs::message(QStringLiteral("Seçili Dersler Silindi."), Dialogs::Information, Dialogs::OkOnly,

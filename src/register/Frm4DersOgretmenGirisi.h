@@ -11,6 +11,7 @@ class CaptionedFrame;
 class Grid;
 class QLabel;
 class QPushButton;
+class TickList;
 
 // The lesson offerings of table dersler (one lesson of one class level taught by one teacher): adding,
 // listing with the pupil counts, renaming the lesson of one offering, deleting the ticked offerings,
@@ -73,4 +74,5 @@ private:
 
     QPointer<HelperWindow> helper_;
     QPointer<RPR3OgretmenDersDurumu> rapor_;
+    TickList* ticks_;
 };

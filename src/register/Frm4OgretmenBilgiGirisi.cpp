@@ -5,7 +5,9 @@
 
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
+#include "RegisterAction.h"
 #include "RegisterLayout.h"
+#include "TeacherStore.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "widgets/CaptionedFrame.h"
@@ -118,30 +120,10 @@ void Frm4OgretmenBilgiGirisi::BtnKaydet_Click() {
                          Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
-    const QVariantList values{ogretmen_,      CMBgorev->currentText(), TXT[2]->text(), CMBdurum->currentText(),
-                              TXT[4]->text(), TXT[5]->text()};
+    const TeacherStore::Details details{
+        ogretmen_, CMBgorev->currentText(), TXT[2]->text(), CMBdurum->currentText(), TXT[4]->text(), TXT[5]->text()};
     bool added = false;
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        const QString first =
-            db.text(QStringLiteral(R"(SELECT rowid FROM "ögretmenler" WHERE "ögretmen" = ? ORDER BY rowid LIMIT 1)"),
-                    {ogretmen_});
-        if (first.isEmpty()) {
-            db.exec(QStringLiteral(R"(INSERT INTO "ögretmenler" ("ögretmen", "görev", "branş", "durum", "görevyeri",
-                                      "kursgörevyeri") VALUES (?, ?, ?, ?, ?, ?))"),
-                    values);
-            added = true;
-        } else {
-            db.exec(QStringLiteral(R"(UPDATE "ögretmenler" SET "ögretmen" = ?, "görev" = ?, "branş" = ?, "durum" = ?,
-                                      "görevyeri" = ?, "kursgörevyeri" = ? WHERE rowid = ?)"),
-                    values + QVariantList{first});
-        }
-        t.commit();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return;
-    }
+    if (!runStoreAction([&](Store& db) { added = TeacherStore::saveDetails(db, details); })) return;
     Dialogs::message(added ? QStringLiteral("KAYIT TAMAMLANDI.") : QStringLiteral("KAYIT GÜNCELLENDİ."),
                      Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
 }

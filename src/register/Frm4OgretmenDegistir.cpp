@@ -9,11 +9,13 @@
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
 #include "OfferingPupils.h"
-#include "PupilKeys.h"
+#include "OfferingStore.h"
+#include "RegisterAction.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "grid/TickList.h"
 #include "text/Fonts.h"
 #include "widgets/CaptionedFrame.h"
 
@@ -22,8 +24,6 @@ constexpr int kWidth = 10470;
 constexpr int kLowerHeight = 3000;
 // Below this the pupil list would shrink to nothing on a low screen.
 constexpr int kLeastHeight = 7200;
-
-
 }  // namespace
 
 Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : HelperWindow(opener), frm_(opener) {
@@ -56,6 +56,9 @@ Frm4OgretmenDegistir::Frm4OgretmenDegistir(Frm4DersOgretmenGirisi* opener) : Hel
     BtnKaydet = makeButton(FrameXP2, "BtnKaydet", QStringLiteral("KAYDET / DEĞİŞTİR"), true);
     BtnYeni = makeButton(FrameXP2, "BtnYeni", QStringLiteral("YENİ ÖĞRETMEN"), true);
     BtnKapat = makeButton(FrameXP2, "BtnKapat", QStringLiteral("KAPAT"));
+    TickList::Options tickOptions;
+    tickOptions.headingClickSetsColumn = true;
+    ticks_ = new TickList(GridOgrenciler, LBLsecilen, {BtnKaydet}, tickOptions);
 
     placeTwips(FrameXP1, 120, 60, kWidth - 240, 4000);
     placeTwips(dersLabel, 150, 300, 1100, 300);
@@ -147,30 +150,32 @@ void Frm4OgretmenDegistir::OgrenciAl() {
     LBLders->setText(list.text(list.row(), 3));
     LBLogretmen->setText(list.text(list.row(), 4));
     LBLogrSayisi->setText(QStringLiteral("Öğrenci Sayısı : 0"));
-    fillOfferingPupils(*GridOgrenciler, LBLsinif->text(), LBLders->text(), LBLogretmen->text());
+    fillOfferingPupils(*GridOgrenciler, kaynak());
     showPupilCount();
     Dialogs::normalCursor();
 }
 
-int Frm4OgretmenDegistir::DersOgrenciSay(const QString& sinif, const QString& ders, const QString& ogretmen) {
-    return Baglanti()
-        .text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri" WHERE )") + kOfferingWhere, {sinif, ders, ogretmen})
-        .toInt();
+OfferingKey Frm4OgretmenDegistir::kaynak() const {
+    return {LBLsinif->text(), LBLders->text(), LBLogretmen->text()};
 }
 
 void Frm4OgretmenDegistir::DigerOgretmenAl() {
     Grid& t = *GridOgretmen;
     t.clearRows();
-    const QList<Row> rows = Baglanti().select(
-        QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" WHERE "drssınıf" = ? AND "dersadı" = ?
-                          ORDER BY rowid)"),
-        {LBLsinif->text(), LBLders->text()});
+    Store& db = Baglanti();
+    // Every teacher of the lesson at the class level (the store's case rules).
+    const KeyMatch lesson = kaynak().match(OfferingKey::Sinif | OfferingKey::Ders, Nulls::AsEmpty);
+    const QList<Row> rows =
+        db.select(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" WHERE )") + lesson.where() +
+                      QStringLiteral(" ORDER BY rowid"),
+                  lesson.values());
     for (const Row& row : rows) {
-        if (row[u"ögretmen"] == LBLogretmen->text()) continue;
+        const OfferingKey o = OfferingKey::from(row);
+        if (o.ogretmen == LBLogretmen->text()) continue;
         const int r = t.addRow();
         t.setRow(r);
-        t.setRowTexts(r, {QString::number(r), row[u"drssınıf"], row[u"dersadı"], row[u"ögretmen"],
-                          QString::number(DersOgrenciSay(row[u"drssınıf"], row[u"dersadı"], row[u"ögretmen"]))});
+        t.setRowTexts(r, {QString::number(r), o.sinif, o.ders, o.ogretmen,
+                          QString::number(OfferingStore::DersOgrenciSay(db, o))});
     }
     t.sort(2, Grid::Sort::GenericAscending);
     t.sort(1, Grid::Sort::NumericAscending);
@@ -179,27 +184,11 @@ void Frm4OgretmenDegistir::DigerOgretmenAl() {
 }
 
 void Frm4OgretmenDegistir::DersSecimKontrol() {
-    BtnKaydet->setEnabled(false);
-    const int count = GridOgrenciler->checkedCount(0);
-    if (count > 0) BtnKaydet->setEnabled(true);
-    LBLsecilen->setText(Grid::counterText(count));
+    ticks_->recount();
 }
 
 void Frm4OgretmenDegistir::GridOgrenciler_Click(int mouseRow, int mouseCol) {
-    Grid& p = *GridOgrenciler;
-    if (mouseRow < 0 || mouseCol < 0 || p.rows() < 2) return;
-    if (mouseRow == 0 && mouseCol == 0) {
-        const int current = p.row();
-        p.tickAll(0);
-        p.setRow(current);
-    } else if (mouseRow == 0) {
-        p.setCol(mouseCol);
-        p.sort(mouseCol, Grid::Sort::GenericAscending);
-    } else if (mouseCol == 0) {
-        p.setRow(mouseRow);
-        p.toggleChecked(mouseRow, 0);
-    }
-    DersSecimKontrol();
+    ticks_->click(mouseRow, mouseCol);
 }
 
 void Frm4OgretmenDegistir::BtnYeni_Click() {
@@ -211,7 +200,7 @@ void Frm4OgretmenDegistir::BtnYeni_Click() {
     Grid& t = *GridOgretmen;
     int count = 0;
     try {
-        count = DersOgrenciSay(LBLsinif->text(), LBLders->text(), ad);
+        count = OfferingStore::DersOgrenciSay(Baglanti(), {LBLsinif->text(), LBLders->text(), ad});
     } catch (const StoreError& e) {
         HataGoster(e);
         return;
@@ -223,7 +212,7 @@ void Frm4OgretmenDegistir::BtnYeni_Click() {
 }
 
 void Frm4OgretmenDegistir::BtnKaydet_Click() {
-    const QStringList kaynak{LBLsinif->text(), LBLders->text(), LBLogretmen->text()};
+    const OfferingKey from = kaynak();
     const Grid& t = *GridOgretmen;
     if (t.rows() < 2 || t.row() < 1) {
         Dialogs::message(QStringLiteral("Öğrencilerin kaydedileceği öğretmeni aşağıdaki listeden seçiniz. Listede "
@@ -231,90 +220,30 @@ void Frm4OgretmenDegistir::BtnKaydet_Click() {
                          Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
-    const QStringList hedef{t.text(t.row(), 1), t.text(t.row(), 2), t.text(t.row(), 3)};
+    const OfferingKey to = offeringInRow(t, t.row(), 1);
     // The store does not tell letter case apart: a target that it takes for the source is no move.
-    bool ayni = true;
-    for (int i = 0; i < 3; ++i) ayni = ayni && Store::compareNoCase(kaynak[i], hedef[i]) == 0;
-    if (ayni) {
+    if (to.sameAs(from, OfferingKey::Whole)) {
         Dialogs::message(QStringLiteral("Seçilen öğretmen, öğrencilerin şu anki öğretmeniyle aynıdır. Başka bir "
                                         "öğretmen seçiniz."),
                          Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
-    const QString soru = kaynak[0] + QStringLiteral("-") + kaynak[1] + QStringLiteral(" (") + kaynak[2] +
-                         QStringLiteral(")\r\nadlı derse kayıtlı olan seçili öğrenciler\r\n\r\n") + hedef[0] +
-                         QStringLiteral("-") + hedef[1] + QStringLiteral(" (") + hedef[2] +
+    const QString soru = from.sinif + QStringLiteral("-") + from.ders + QStringLiteral(" (") + from.ogretmen +
+                         QStringLiteral(")\r\nadlı derse kayıtlı olan seçili öğrenciler\r\n\r\n") + to.sinif +
+                         QStringLiteral("-") + to.ders + QStringLiteral(" (") + to.ogretmen +
                          QStringLiteral(")\r\n adlı derse kayıt edilecek. \r\n\r\nDEVAM EDELİM Mİ?");
     if (Dialogs::message(soru, Dialogs::Question, Dialogs::YesNo, QStringLiteral("ONAYLA")) != Dialogs::Yes) return;
-    if (!Degistir(kaynak, hedef)) return;
+    Grid& p = *GridOgrenciler;
+    const QList<int> ticked = ticks_->tickedRows();
+    QList<PupilKey> pupils;
+    for (int r : ticked) pupils.append(pupilInRow(p, r));
+    if (!runStoreAction([&](Store& db) { OfferingStore::movePupils(db, from, to, pupils); })) return;
+    for (int i = int(ticked.size()) - 1; i >= 0; --i) p.removeRow(ticked[i]);
+    showPupilCount();
     try {
         DigerOgretmenAl();
     } catch (const StoreError& e) {
         HataGoster(e);
     }
     frm_->DersOgretmenAl();
-}
-
-bool Frm4OgretmenDegistir::Degistir(const QStringList& kaynak, const QStringList& hedef) {
-    Grid& p = *GridOgrenciler;
-    QList<int> moved;
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        const QVariantList source{kaynak[0], kaynak[1], kaynak[2]};
-        const QVariantList target{hedef[0], hedef[1], hedef[2]};
-        // DersOgretmenEkle: the target offering, once.
-        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kOfferingWhere, target))
-            db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
-                    target);
-        // The enrolments of both offerings and the source's absences are read once and looked up by
-        // the pupil key the way the store compares texts: a statement per pupil would go through every
-        // enrolment of the school each time, many seconds for a large lesson.
-        const PupilKeys sourceRows(db, QStringLiteral("ögrencidersleri"), kOfferingWhere, source);
-        const PupilKeys targetRows(db, QStringLiteral("ögrencidersleri"), kOfferingWhere, target);
-        const PupilKeys absenceRows(db, QStringLiteral("devamsızlık"), kOfferingWhere, source);
-        // Rows already moved (or dropped) no longer carry the source key.
-        QSet<qint64> done, doneAbsences;
-        QSet<QString> inTarget;
-        for (int r = 1; r < p.rows(); ++r) {
-            if (!p.isChecked(r, 0)) continue;
-            // The pupil by the whole pupil key: a namesake of another class or branch stays where it is.
-            const QString sinif = p.text(r, 2), sube = p.text(r, 3), no = p.text(r, 4), ad = p.text(r, 5);
-            const QString pupil = storeKey({sinif, sube, no, ad});
-            // DersOgrenciOgretmenDegistir: a pupil who already holds the target offering keeps that
-            // enrolment alone; the others take the new teacher and lose their placement.
-            const bool keepsTarget = inTarget.contains(pupil) || !targetRows.rows(sinif, sube, no, ad).isEmpty();
-            for (qint64 id : sourceRows.rows(sinif, sube, no, ad)) {
-                if (done.contains(id)) continue;
-                if (keepsTarget)
-                    db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE rowid = ?)"), {id});
-                else
-                    db.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "ögretmen" = ?, "gün" = '', "saat" = '',
-                                              "derslik" = '', "grup" = '' WHERE rowid = ?)"),
-                            {hedef[2], id});
-                done.insert(id);
-                inTarget.insert(pupil);
-            }
-            // DevamsizlikOgretmendegistir: the absences follow with their group, date and state.
-            for (qint64 id : absenceRows.rows(sinif, sube, no, ad)) {
-                if (doneAbsences.contains(id)) continue;
-                db.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "ögretmen" = ? WHERE rowid = ?)"), {hedef[2], id});
-                doneAbsences.insert(id);
-            }
-            moved.append(r);
-        }
-        // EskiDersOgretmenSil, EskiOgretmenProgramSil: a source offering that the store holds no
-        // enrolment of any more goes with its course groups.
-        if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "ögrencidersleri" WHERE )") + kOfferingWhere, source)) {
-            db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kOfferingWhere, source);
-            db.exec(QStringLiteral(R"(DELETE FROM "program" WHERE )") + kOfferingWhere, source);
-        }
-        t.commit();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return false;
-    }
-    for (int i = int(moved.size()) - 1; i >= 0; --i) p.removeRow(moved[i]);
-    showPupilCount();
-    return true;
 }

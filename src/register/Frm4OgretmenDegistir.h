@@ -1,12 +1,14 @@
 #pragma once
 
 #include "HelperWindow.h"
+#include "OfferingKey.h"
 
 class CaptionedFrame;
 class Frm4DersOgretmenGirisi;
 class Grid;
 class QLabel;
 class QPushButton;
+class TickList;
 
 // Moves ticked pupils of one lesson offering (the offerings list's current row) to another teacher
 // of the same lesson: the upper list holds the offering's pupils, the lower one the other teachers.
@@ -45,10 +47,10 @@ private:
     void GridAyarlaOgretmen();
     void DersSecimKontrol();
     void Form_Resize();
-    // The move of the ticked pupils in one transaction; gives false (and has told the user) on failure.
-    bool Degistir(const QStringList& kaynak, const QStringList& hedef);
-    static int DersOgrenciSay(const QString& sinif, const QString& ders, const QString& ogretmen);
+    // The offering on show (the source of the move).
+    OfferingKey kaynak() const;
     void showPupilCount();
 
     Frm4DersOgretmenGirisi* frm_;
+    TickList* ticks_;
 };

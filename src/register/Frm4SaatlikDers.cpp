@@ -1,14 +1,14 @@
 #include "Frm4SaatlikDers.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QCoreApplication>
 
 #include "ChildWindow.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
 #include "OfferingPupils.h"
-#include "PupilKeys.h"
+#include "OfferingStore.h"
+#include "RegisterAction.h"
 #include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
@@ -78,7 +78,7 @@ Frm4SaatlikDers::Frm4SaatlikDers(Frm4DersOgretmenGirisi* opener) : HelperWindow(
 }
 
 QString Frm4SaatlikDers::newLessonName(const QString& ders, int k) {
-    return ders + QStringLiteral("%1-%2").arg(2 * k - 1).arg(2 * k);
+    return OfferingStore::newLessonName(ders, k);
 }
 
 int Frm4SaatlikDers::lessonCount(const QString& hours) {
@@ -122,7 +122,7 @@ void Frm4SaatlikDers::OgrenciAl() {
     LBLsinif->setText(list.text(list.row(), 2));
     LBLders->setText(list.text(list.row(), 3));
     LBLogretmen->setText(list.text(list.row(), 4));
-    fillOfferingPupils(*GridOgrenciler, LBLsinif->text(), LBLders->text(), LBLogretmen->text());
+    fillOfferingPupils(*GridOgrenciler, {LBLsinif->text(), LBLders->text(), LBLogretmen->text()});
     Dialogs::normalCursor();
 }
 
@@ -137,72 +137,14 @@ void Frm4SaatlikDers::BtnKaydet_Click() {
     if (Dialogs::message(soru, Dialogs::Question, Dialogs::YesNo, QStringLiteral("ONAYLA")) != Dialogs::Yes) return;
     Dialogs::busyCursor();
     QCoreApplication::processEvents();
-    try {
-        Bol(sinif, ders, ogretmen, lessonCount(saat));
-    } catch (const StoreError& e) {
-        HataGoster(e);
+    // Every pupil listed, ticked or not.
+    QList<PupilKey> pupils;
+    for (int r = 1; r < GridOgrenciler->rows(); ++r) pupils.append(pupilInRow(*GridOgrenciler, r));
+    const OfferingKey offering{sinif, ders, ogretmen};
+    if (!runStoreAction([&](Store& db) { OfferingStore::splitLesson(db, offering, pupils, lessonCount(saat)); }))
         return;
-    }
     frm_->DersOgretmenAl();
     Dialogs::normalCursor();
     Dialogs::message(QStringLiteral("İŞLEM TAMAMLANDI."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
-}
-
-// The split in one transaction. Enrolments are matched by the whole offering key and the whole pupil
-// key, so the same lesson of another teacher or class level is left alone; a pupil never gets a
-// second enrolment in one new offering, so a repeated run adds nothing.
-//
-// The enrolments of the class level and teacher (the old offering and every new one) are read once
-// and looked up in memory, the way the store compares texts: a statement per pupil and lesson would
-// go through every enrolment of the school each time, many seconds for a large lesson.
-void Frm4SaatlikDers::Bol(const QString& sinif, const QString& ders, const QString& ogretmen, int n) {
-    const Grid& p = *GridOgrenciler;
-    if (p.rows() < 2) return;
-    Store& db = Baglanti();
-    Transaction t(db);
-    const QVariantList oldKey{sinif, ders, ogretmen};
-    // Lesson and pupil key -> the enrolments' row ids, in store order. A missing value matches nothing.
-    QHash<QString, QList<qint64>> enrolments;
-    Query q = db.query(QStringLiteral(R"(SELECT rowid AS "_id", "dersadı", "ögrsınıf", "şube", "ögrno", "adsoyad"
-                                          FROM "ögrencidersleri" WHERE "drssınıf" = ? AND "ögretmen" = ?
-                                          AND "dersadı" IS NOT NULL AND "ögrsınıf" IS NOT NULL AND "şube" IS NOT NULL
-                                          AND "ögrno" IS NOT NULL AND "adsoyad" IS NOT NULL ORDER BY rowid)"),
-                       {sinif, ogretmen});
-    while (q.next())
-        enrolments[storeKey({q[u"dersadı"], q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"]})].append(
-            q[u"_id"].toLongLong());
-    db.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE )") + kOfferingWhere, oldKey);
-    for (int k = 1; k <= n; ++k) {
-        const QString yeniAd = newLessonName(ders, k);
-        const QVariantList newKey{sinif, yeniAd, ogretmen};
-        for (int r = 1; r < p.rows(); ++r) {
-            const QVariantList pupil{p.text(r, 2), p.text(r, 3), p.text(r, 4), p.text(r, 5)};
-            const QString oldAt = storeKey({ders, p.text(r, 2), p.text(r, 3), p.text(r, 4), p.text(r, 5)});
-            const QString newAt = storeKey({yeniAd, p.text(r, 2), p.text(r, 3), p.text(r, 4), p.text(r, 5)});
-            const bool hasNew = !enrolments.value(newAt).isEmpty();
-            QList<qint64>& old = enrolments[oldAt];
-            if (!old.isEmpty()) {
-                // The old enrolment becomes the new lesson with its placement, unless the pupil holds
-                // that lesson already.
-                const qint64 id = old.takeFirst();
-                if (hasNew) {
-                    db.exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE rowid = ?)"), {id});
-                } else {
-                    db.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "dersadı" = ? WHERE rowid = ?)"),
-                            {yeniAd, id});
-                    enrolments[newAt].append(id);
-                }
-            } else if (!hasNew) {
-                db.exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad",
-                                          "drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?, ?, ?, ?, ?))"),
-                        pupil + newKey);
-                enrolments[newAt].append(db.lastInsertRowId());
-            }
-            if (!db.exists(QStringLiteral(R"(SELECT 1 FROM "dersler" WHERE )") + kOfferingWhere, newKey))
-                db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
-                        newKey);
-        }
-    }
-    t.commit();
 }

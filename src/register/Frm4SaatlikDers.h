@@ -45,7 +45,6 @@ private:
     void OgrenciAl();
     void GridAyarlaOgrenci();
     void Form_Resize();
-    void Bol(const QString& sinif, const QString& ders, const QString& ogretmen, int n);
 
     Frm4DersOgretmenGirisi* frm_;
 };

@@ -1,10 +1,10 @@
 #include "OfferingPupils.h"
 
+#include "OfferingStore.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
+#include "grid/GridColumns.h"
 #include "text/Fonts.h"
-
-const QString kOfferingWhere = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
 
 void setUpOfferingPupilGrid(Grid& p) {
     p.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
@@ -14,25 +14,25 @@ void setUpOfferingPupilGrid(Grid& p) {
     p.setScrollBars(Grid::ScrollBars::Vertical);
     p.setSelectionMode(Grid::Selection::ByRow);
     p.setRowHeight(0, 500);
-    p.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
-                      QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
+    GridColumns::setHeadings(p,
+                             {QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
+                              QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")},
+                             Qt::AlignCenter, true, 1);
     p.setCellChecked(0, 0, Grid::Check::Checked);
-    for (int c = 1; c <= 5; ++c) {
-        p.setCellAlignment(0, c, Qt::AlignCenter);
-        p.setCellFontBold(0, c, true);
-        p.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    for (int c = 1; c <= 5; ++c) p.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void fillOfferingPupils(Grid& p, const QString& sinif, const QString& ders, const QString& ogretmen) {
+void fillOfferingPupils(Grid& p, const OfferingKey& offering) {
     p.clearRows();
+    const KeyMatch key = OfferingStore::whole(offering);
     Query q = Baglanti().query(
-        QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrencidersleri" WHERE )") +
-            kOfferingWhere + QStringLiteral(" ORDER BY rowid"),
-        {sinif, ders, ogretmen});
+        QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrencidersleri" WHERE )") + key.where() +
+            QStringLiteral(" ORDER BY rowid"),
+        key.values());
     while (q.next()) {
         const int r = p.addRow();
         p.setCellChecked(r, 0, Grid::Check::Checked);
-        p.setRowTexts(r, {QString::number(r), q[u"ögrsınıf"], q[u"şube"], q[u"ögrno"], q[u"adsoyad"]}, 1);
+        const PupilKey pupil = PupilKey::from(q);
+        p.setRowTexts(r, {QString::number(r), pupil.sinif, pupil.sube, pupil.no, pupil.ad}, 1);
     }
 }

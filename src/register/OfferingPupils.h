@@ -2,13 +2,12 @@
 
 #include <QString>
 
-class Grid;
+#include "OfferingKey.h"
 
-// The condition on a lesson offering's key, for statements with bound values.
-extern const QString kOfferingWhere;  // "drssınıf", "dersadı", "ögretmen"
+class Grid;
 
 // The list of the pupils of one lesson offering that the offerings list's small windows show: a tick
 // (the heading's ticks all), "SIRA", class, branch, number and name.
 void setUpOfferingPupilGrid(Grid& grid);
 // Fills that list from the offering's enrolments, in store order, every pupil ticked.
-void fillOfferingPupils(Grid& grid, const QString& sinif, const QString& ders, const QString& ogretmen);
+void fillOfferingPupils(Grid& grid, const OfferingKey& offering);

@@ -30,23 +30,6 @@ T* child(QWidget* w, const char* name) {
     return c;
 }
 
-int count(const char* table) {
-    return Baglanti()
-        .text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(QString::fromUtf8(table))))
-        .toInt();
-}
-
-// A real click on a grid cell, so that the grid knows the cell under the mouse.
-void clickCell(Grid* grid, int row, int col) {
-    grid->showCell(row, col);
-    QCoreApplication::processEvents();
-    const QRect r = grid->cellRect(row, col);
-    QVERIFY2(!r.isEmpty(), "cell not in view");
-    QWidget* target = grid->childAt(r.center());
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, r.center()));
-}
-
 QStringList listItems(QListWidget* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
@@ -363,16 +346,17 @@ private slots:
             QCOMPARE(d.last().title, u"BİLGİ"_qs);
             QCOMPARE(d.last().icon, Dialogs::Information);
         }
-        const int offerings = count("dersler"), pupils = count("ögrenciler"), enrolments = count("ögrencidersleri");
+        const int offerings = countRows("dersler"), pupils = countRows("ögrenciler"),
+                  enrolments = countRows("ögrencidersleri");
         QVERIFY(offerings > 0);
         {
             ExpectDialogs d;
             d.press(Dialogs::Ok);
             child<QPushButton>(w, "PelidorXPButton6")->click();
         }
-        QCOMPARE(count("dersler"), offerings);
-        QCOMPARE(count("ögrenciler"), pupils);
-        QCOMPARE(count("ögrencidersleri"), enrolments);
+        QCOMPARE(countRows("dersler"), offerings);
+        QCOMPARE(countRows("ögrenciler"), pupils);
+        QCOMPARE(countRows("ögrencidersleri"), enrolments);
         QVERIFY(w->isEnabled());
         QCOMPARE(w->page(), 3);
         QVERIFY(!w->grid()->isChecked(4, 0));  // the ticks stay as they were
@@ -387,7 +371,7 @@ private slots:
             QCOMPARE(d.last().title, u"UYARI"_qs);
             QCOMPARE(d.last().icon, Dialogs::Exclamation);
         }
-        QCOMPARE(count("ögrenciler"), pupils);
+        QCOMPARE(countRows("ögrenciler"), pupils);
     }
 
     // While the display or the transfer lets the message loop run, the window takes no second
@@ -423,8 +407,8 @@ private slots:
         }
         QCOMPARE(checks, 2);
         QVERIFY(alive);
-        QCOMPARE(count("ögrenciler"), 120);
-        QCOMPARE(count("ögrencidersleri"), 180);
+        QCOMPARE(countRows("ögrenciler"), 120);
+        QCOMPARE(countRows("ögrencidersleri"), 180);
         QVERIFY(w->isEnabled());
         QVERIFY(!w->isBusy());
         // and the window closes normally afterwards

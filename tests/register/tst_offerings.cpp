@@ -58,19 +58,13 @@ void addGroup(const QString& sinif, const QString& ders, const QString& ogretmen
               {sinif, ders, ogretmen, grup});
 }
 
-int count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& values = {}) {
-    return db()
-        .text(QStringLiteral("SELECT COUNT(*) FROM ") + Store::quote(table) + QStringLiteral(" WHERE ") + where, values)
-        .toInt();
-}
-
 const QString kKey = QStringLiteral(R"("drssınıf" = ? AND "dersadı" = ? AND "ögretmen" = ?)");
 
 int offeringRows(const QString& s, const QString& a, const QString& o) {
-    return count(QStringLiteral("dersler"), kKey, {s, a, o});
+    return countRows(QStringLiteral("dersler"), kKey, {s, a, o});
 }
 int enrolments(const QString& s, const QString& a, const QString& o) {
-    return count(QStringLiteral("ögrencidersleri"), kKey, {s, a, o});
+    return countRows(QStringLiteral("ögrencidersleri"), kKey, {s, a, o});
 }
 
 // The texts of the list's columns 1 to 5, one line per data row.
@@ -116,6 +110,9 @@ private slots:
     void addNewAndCaseVariant();
     void renameCarriesTheNewName();
     void renameCancelledChangesNothing();
+    void renameOntoAnotherOfferingIsRefused();
+    void renameOfAMissingOfferingSaysSo();
+    void nullKeyColumnsAreFoundAsEmpty();
     void deleteTickedKeepsAbsences();
     void ticksSortAndCounter();
     void printedList();
@@ -132,7 +129,7 @@ private slots:
 
     void splitNames_data();
     void splitNames();
-    void splitKeepsPlacementOnFirstOnly();
+    void splitDropsTheGroupsAndPlacement();
     void splitLeavesOtherOfferingsAlone();
     void splitTwiceAddsNothing();
     void splitMatchesTheStoreWay();
@@ -187,7 +184,8 @@ void TestOfferings::listOrderColoursAndCounts() {
     enrol(kAyse, QStringLiteral("9. sınıf"), QStringLiteral("KİMYA"), QStringLiteral("ÖMER ŞEN"));
     enrol(kCan, QStringLiteral("9. SINIF"), QStringLiteral("Kimya"), QStringLiteral("Ömer Şen "));
     enrol(kCan, QStringLiteral("9. SINIF"), QStringLiteral("KIMYA"), QStringLiteral("Ömer Şen"));  // ı is not i
-    // An offering without a teacher counts the enrolments whose teacher is empty, not those without one.
+    // An offering without a teacher (NULL) is listed with an empty one and counts the enrolments whose
+    // teacher is empty or NULL alike: the list shows both as "", and a delete takes both.
     enrol(kAli, QStringLiteral("11. SINIF"), QStringLiteral("Tarih"), QString());
     db().exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "drssınıf", "dersadı")
                                 VALUES ('11. SINIF', '11. SINIF', 'Tarih'))"));
@@ -201,7 +199,7 @@ void TestOfferings::listOrderColoursAndCounts() {
                               "3|9. SINIF|Matematik|Seçilmedi |0",
                               "4|10. SINIF|Edebiyat|Işıl Ak|0",
                               "5|10. SINIF|Fizik|Seçilmedi|0",
-                              "6|11. SINIF|Tarih||1",
+                              "6|11. SINIF|Tarih||2",
                               "7|12. SINIF|Biyoloji|seçilmedi|0",
                           }));
     QCOMPARE(g.cellForeColor(5, 4), QColor(255, 0, 0));
@@ -243,7 +241,7 @@ void TestOfferings::emptyList() {
     split->BtnKaydet_Click();
     QCOMPARE(dialogs.prompts()[0].text, QStringLiteral("- () dersi 4 saate çıkarılacak.\r\n\r\nDEVAM EDELİM Mİ?"));
     QCOMPARE(dialogs.prompts()[1].text, QStringLiteral("İŞLEM TAMAMLANDI."));
-    QCOMPARE(count(QStringLiteral("dersler")) + count(QStringLiteral("ögrencidersleri")), 0);
+    QCOMPARE(countRows(QStringLiteral("dersler")) + countRows(QStringLiteral("ögrencidersleri")), 0);
     closeHelper(split);
     dialogs.clear();
 
@@ -252,7 +250,7 @@ void TestOfferings::emptyList() {
     dialogs.press(Dialogs::Ok);
     teacher->BtnKaydet_Click();
     QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
-    QCOMPARE(count(QStringLiteral("ögretmenler")), 0);
+    QCOMPARE(countRows(QStringLiteral("ögretmenler")), 0);
     closeHelper(teacher);
     QVERIFY(w->isEnabled());
 }
@@ -285,7 +283,7 @@ void TestOfferings::addRefusals() {
              QStringLiteral("Ders bilgilerinden Sınıf, Ders Adı ve Öğretmen Adı bilgileri boş olamaz. "));
     QCOMPARE(dialogs.last().icon, Dialogs::Critical);
     QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
-    QCOMPARE(count(QStringLiteral("dersler")), 0);
+    QCOMPARE(countRows(QStringLiteral("dersler")), 0);
 }
 
 void TestOfferings::addNewAndCaseVariant() {
@@ -312,7 +310,7 @@ void TestOfferings::addNewAndCaseVariant() {
     w->BtnKaydet->click();
     QCOMPARE(dialogs.last().text, QStringLiteral("Bu ders ve öğretmeni kayıtlı..."));
     QCOMPARE(dialogs.last().icon, Dialogs::Critical);
-    QCOMPARE(count(QStringLiteral("dersler")), 3);
+    QCOMPARE(countRows(QStringLiteral("dersler")), 3);
     QCOMPARE(w->GridDersOgretmen->row(), 1);
 
     // "Yeni" empties the entry row and starts editing the class level with the class-level list.
@@ -350,8 +348,8 @@ void TestOfferings::renameCarriesTheNewName() {
              QStringLiteral("Yeni ders adını giriniz.\r\n\r\n9. SINIF - Fizik (Ece Kaya) dersinin adı değiştirilir."));
     const QString n = QStringLiteral("İleri Fizik");
     QCOMPARE(offeringRows(s, n, o), 1);
-    QCOMPARE(count(QStringLiteral("program"), kKey, {s, n, o}), 1);
-    QCOMPARE(count(QStringLiteral("devamsızlık"), kKey, {s, n, o}), 1);
+    QCOMPARE(countRows(QStringLiteral("program"), kKey, {s, n, o}), 1);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık"), kKey, {s, n, o}), 1);
     QCOMPARE(enrolments(s, n, o), 1);
     // Other teachers and class levels keep the old name.
     QCOMPARE(offeringRows(s, a, QStringLiteral("Can Er")), 1);
@@ -371,6 +369,87 @@ void TestOfferings::renameCancelledChangesNothing() {
     w->BtnDersAdiDegistir->click();
     QCOMPARE(offeringRows(QStringLiteral("9. SINIF"), QStringLiteral("Fizik"), QStringLiteral("Ece Kaya")), 1);
     QCOMPARE(w->GridYeni->text(1, 3), QStringLiteral("Fizik"));
+}
+
+void TestOfferings::renameOntoAnotherOfferingIsRefused() {
+    const QString s = QStringLiteral("9. SINIF"), o = QStringLiteral("Ece Kaya");
+    addOffering(s, QStringLiteral("Fizik"), o);
+    addOffering(s, QStringLiteral("İleri Fizik"), o);
+    enrol(kAli, s, QStringLiteral("Fizik"), o);
+    enrol(kAyse, s, QStringLiteral("İleri Fizik"), o);
+    ExpectDialogs dialogs;
+    Frm4DersOgretmenGirisi* w = openWindow();
+    const int row = findListRow(*w->GridDersOgretmen, s, QStringLiteral("Fizik"), o);
+    w->GridDersOgretmen->setRow(row);
+    w->GridDersOgretmen_DblClick();
+    // The other offering's name in other letters is the same name to the store.
+    dialogs.type(QStringLiteral("İLERİ FİZİK")).press(Dialogs::Ok);
+    w->BtnDersAdiDegistir->click();
+    QCOMPARE(dialogs.last().text,
+             QStringLiteral("9. SINIF - İleri Fizik (Ece Kaya) dersi zaten kayıtlı. Ders adı değiştirilmedi."));
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QCOMPARE(offeringRows(s, QStringLiteral("Fizik"), o), 1);
+    QCOMPARE(enrolments(s, QStringLiteral("Fizik"), o), 1);
+    QCOMPARE(enrolments(s, QStringLiteral("İleri Fizik"), o), 1);
+    QCOMPARE(w->GridDersOgretmen->text(row, 3), QStringLiteral("Fizik"));
+    QCOMPARE(w->GridYeni->text(1, 3), QStringLiteral("Fizik"));
+
+    // Its own name in other letters is a rename.
+    dialogs.type(QStringLiteral("FİZİK"));
+    w->BtnDersAdiDegistir->click();
+    QCOMPARE(offeringRows(s, QStringLiteral("FİZİK"), o), 1);
+    QCOMPARE(db().text(QStringLiteral(R"(SELECT "dersadı" FROM "dersler" ORDER BY rowid)")), QStringLiteral("FİZİK"));
+    QCOMPARE(w->GridDersOgretmen->text(row, 3), QStringLiteral("FİZİK"));
+}
+
+void TestOfferings::renameOfAMissingOfferingSaysSo() {
+    const QString s = QStringLiteral("9. SINIF"), a = QStringLiteral("Fizik"), o = QStringLiteral("Ece Kaya");
+    addOffering(s, a, o);
+    enrol(kAli, s, a, QStringLiteral("Can Er"));
+    ExpectDialogs dialogs;
+    Frm4DersOgretmenGirisi* w = openWindow();
+    w->GridDersOgretmen_DblClick();
+    // The teacher in the entry row was edited after the double-click: no such offering.
+    w->GridYeni->setText(1, 4, QStringLiteral("Can Er"));
+    dialogs.type(QStringLiteral("Yeni Fizik")).press(Dialogs::Ok);
+    w->BtnDersAdiDegistir->click();
+    QCOMPARE(dialogs.last().text,
+             QStringLiteral("9. SINIF - Fizik (Can Er) dersi kayıtlı değil. Ders adı değiştirilmedi."));
+    QCOMPARE(dialogs.last().icon, Dialogs::Exclamation);
+    QCOMPARE(w->GridYeni->text(1, 3), a);
+    QCOMPARE(enrolments(s, a, QStringLiteral("Can Er")), 1);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri"), QStringLiteral(R"("dersadı" = 'Yeni Fizik')")), 0);
+}
+
+void TestOfferings::nullKeyColumnsAreFoundAsEmpty() {
+    // An offering and enrolments written by another tool, with NULL where a text was expected.
+    db().exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı") VALUES ('9. SINIF', 'Fizik'))"));
+    db().exec(QStringLiteral(
+        R"(INSERT INTO "program" ("drssınıf", "dersadı", "grup") VALUES ('9. SINIF', 'Fizik', '1.GRUP'))"));
+    db().exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "ögrno", "adsoyad", "drssınıf", "dersadı")
+                                VALUES ('9. SINIF', '12', 'Ali Yılmaz', '9. SINIF', 'Fizik'))"));
+    ExpectDialogs dialogs;
+    Frm4DersOgretmenGirisi* w = openWindow();
+    QCOMPARE(listRows(*w->GridDersOgretmen), QStringList{"1|9. SINIF|Fizik||1"});
+    // The small windows find its pupil, listed with an empty branch.
+    auto* m = openHelper<Frm4OgretmenDegistir>(w->BtnOgretmenDegistir2);
+    QCOMPARE(m->GridOgrenciler->rowTexts(1).mid(2), (QStringList{"9. SINIF", "", "12", "Ali Yılmaz"}));
+    closeHelper(m);
+    // A rename finds it in every table.
+    w->GridDersOgretmen_DblClick();
+    dialogs.type(QStringLiteral("Fizik 2"));
+    w->BtnDersAdiDegistir->click();
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri"), QStringLiteral(R"("dersadı" = 'Fizik 2')")), 1);
+    QCOMPARE(countRows(QStringLiteral("program"), QStringLiteral(R"("dersadı" = 'Fizik 2')")), 1);
+    // A delete takes the offering with its groups and enrolments.
+    w->DersOgretmenAl();
+    w->GridDersOgretmen_Click(1, 0);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnDersSil->click();
+    QCOMPARE(dialogs.last().text, QStringLiteral("Seçili Dersler Silindi."));
+    QCOMPARE(countRows(QStringLiteral("dersler")) + countRows(QStringLiteral("program")) +
+                 countRows(QStringLiteral("ögrencidersleri")),
+             0);
 }
 
 void TestOfferings::deleteTickedKeepsAbsences() {
@@ -401,9 +480,9 @@ void TestOfferings::deleteTickedKeepsAbsences() {
     QCOMPARE(dialogs.last().icon, Dialogs::Information);
     QCOMPARE(offeringRows(s, a, o), 0);
     QCOMPARE(enrolments(s, a, o), 0);
-    QCOMPARE(count(QStringLiteral("program")), 0);
-    QCOMPARE(count(QStringLiteral("devamsızlık"), kKey, {s, a, o}), 1);
-    QCOMPARE(count(QStringLiteral("ögretmenler")), 1);
+    QCOMPARE(countRows(QStringLiteral("program")), 0);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık"), kKey, {s, a, o}), 1);
+    QCOMPARE(countRows(QStringLiteral("ögretmenler")), 1);
     QCOMPARE(offeringRows(s, QStringLiteral("Kimya"), o), 1);
     QCOMPARE(w->GridDersOgretmen->rows(), 2);
     QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen: 0"));
@@ -576,12 +655,12 @@ void TestOfferings::moveAllDeletesSource() {
              QStringLiteral("9. SINIF-Fizik (Ece Kaya)\r\nadlı derse kayıtlı olan seçili öğrenciler\r\n\r\n9. "
                             "SINIF-Fizik (Can Er)\r\n adlı derse kayıt edilecek. \r\n\r\nDEVAM EDELİM Mİ?"));
     QCOMPARE(offeringRows(s, a, o), 0);
-    QCOMPARE(count(QStringLiteral("program"), kKey, {s, a, o}), 0);
-    QCOMPARE(count(QStringLiteral("program"), kKey, {s, a, t}), 1);
+    QCOMPARE(countRows(QStringLiteral("program"), kKey, {s, a, o}), 0);
+    QCOMPARE(countRows(QStringLiteral("program"), kKey, {s, a, t}), 1);
     QCOMPARE(offeringRows(s, a, t), 1);
     QCOMPARE(enrolments(s, a, t), 2);
     // Moved pupils are unplaced; their absences carry the new teacher and keep group and state.
-    QCOMPARE(count(QStringLiteral("ögrencidersleri"), QStringLiteral(R"("grup" = '' AND "gün" = '' AND "saat" = ''
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri"), QStringLiteral(R"("grup" = '' AND "gün" = '' AND "saat" = ''
                                                                        AND "derslik" = '')")),
              2);
     const Row ab = db().first(QStringLiteral(R"(SELECT * FROM "devamsızlık")"));
@@ -615,7 +694,7 @@ void TestOfferings::moveSomeKeepsSource() {
     dialogs.press(Dialogs::Yes);
     m->BtnKaydet->click();
     QCOMPARE(offeringRows(s, a, o), 1);
-    QCOMPARE(count(QStringLiteral("program"), kKey, {s, a, o}), 1);
+    QCOMPARE(countRows(QStringLiteral("program"), kKey, {s, a, o}), 1);
     QCOMPARE(enrolments(s, a, o), 1);
     QCOMPARE(enrolments(s, a, t), 2);
     QCOMPARE(db().text(QStringLiteral(R"(SELECT "grup" FROM "ögrencidersleri" WHERE "ögretmen" = ?)"), {o}),
@@ -672,7 +751,7 @@ void TestOfferings::moveDoesNotDuplicateEnrolments() {
     dialogs.press(Dialogs::Yes);
     m->BtnKaydet->click();
     QCOMPARE(enrolments(s, a, t), 2);
-    QCOMPARE(count(QStringLiteral("ögrencidersleri"), QStringLiteral(R"("ögrno" = '101')")), 1);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri"), QStringLiteral(R"("ögrno" = '101')")), 1);
     // The enrolment already in the target keeps its placement.
     QCOMPARE(db().text(QStringLiteral(R"(SELECT "grup" FROM "ögrencidersleri" WHERE "ögrno" = '101')")),
              QStringLiteral("2.GRUP"));
@@ -768,7 +847,7 @@ void TestOfferings::moveToNewTeacher() {
     QVERIFY(
         db().first(QStringLiteral(R"(SELECT * FROM "dersler" WHERE "ögretmen" = 'Nur Işık')")).isNull(u"grupsayısı"));
     QCOMPARE(enrolments(s, a, QStringLiteral("Nur Işık")), 2);
-    QCOMPARE(count(QStringLiteral("ögretmenler")), 0);
+    QCOMPARE(countRows(QStringLiteral("ögretmenler")), 0);
     QCOMPARE(m->GridOgretmen->rowTexts(1), (QStringList{"1", s, a, "Nur Işık", "2"}));
     QCOMPARE(listRows(*w->GridDersOgretmen),
              (QStringList{"1|9. SINIF|Fizik|Ece Kaya|1", "2|9. SINIF|Fizik|Nur Işık|2"}));
@@ -820,7 +899,7 @@ void TestOfferings::splitNames() {
     QVERIFY(w->isEnabled());
 }
 
-void TestOfferings::splitKeepsPlacementOnFirstOnly() {
+void TestOfferings::splitDropsTheGroupsAndPlacement() {
     const QString s = QStringLiteral("9. SINIF"), a = QStringLiteral("Fizik"), o = QStringLiteral("Ece Kaya");
     addOffering(s, a, o);
     enrol(kAli, s, a, o, QStringLiteral("1.GRUP"), QStringLiteral("SALI"), QStringLiteral("1-2. DERS"),
@@ -832,9 +911,11 @@ void TestOfferings::splitKeepsPlacementOnFirstOnly() {
     h->ComboDersSaati->setCurrentIndex(1);
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     h->BtnKaydet->click();
+    // The old enrolment becomes the first new lesson; its group went with the old offering, so it
+    // loses its placement and keeps the rest.
     const Row first = db().first(QStringLiteral(R"(SELECT * FROM "ögrencidersleri" WHERE "dersadı" = 'Fizik1-2')"));
-    QCOMPARE(first[u"grup"], QStringLiteral("1.GRUP"));
-    QCOMPARE(first[u"derslik"], QStringLiteral("A1"));
+    QCOMPARE(first[u"grup"] + first[u"gün"] + first[u"saat"] + first[u"derslik"], QString());
+    QVERIFY(!first.isNull(u"grup"));
     QCOMPARE(first[u"puan"], QStringLiteral("85"));
     for (const QString& n : {QStringLiteral("Fizik3-4"), QStringLiteral("Fizik5-6")}) {
         const Row r = db().first(QStringLiteral(R"(SELECT * FROM "ögrencidersleri" WHERE "dersadı" = ?)"), {n});
@@ -844,8 +925,8 @@ void TestOfferings::splitKeepsPlacementOnFirstOnly() {
         QCOMPARE(r[u"ögretmen"], o);
         QVERIFY(r.isNull(u"grup") && r.isNull(u"gün") && r.isNull(u"saat") && r.isNull(u"derslik"));
     }
-    // Course groups keep the old name.
-    QCOMPARE(count(QStringLiteral("program"), kKey, {s, a, o}), 1);
+    // The course groups of the old offering are gone with it: none holds the teacher's slot.
+    QCOMPARE(countRows(QStringLiteral("program")), 0);
     closeHelper(h);
 }
 
@@ -866,8 +947,11 @@ void TestOfferings::splitLeavesOtherOfferingsAlone() {
     h->BtnKaydet->click();
     QCOMPARE(enrolments(s, a, QStringLiteral("Can Er")), 1);
     QCOMPARE(enrolments(QStringLiteral("10. SINIF"), a, o), 1);
-    QCOMPARE(db().text(QStringLiteral(R"(SELECT "grup" FROM "ögrencidersleri" WHERE "dersadı" = 'Fizik1-2')")),
-             QStringLiteral("1.GRUP"));
+    // The old enrolment became the first new lesson (its row, unplaced); the other teacher's keeps its group.
+    QCOMPARE(db().text(QStringLiteral(R"(SELECT rowid FROM "ögrencidersleri" WHERE "dersadı" = 'Fizik1-2')")),
+             QStringLiteral("3"));
+    QCOMPARE(db().text(QStringLiteral(R"(SELECT "grup" FROM "ögrencidersleri" WHERE "ögretmen" = 'Can Er')")),
+             QStringLiteral("3.GRUP"));
     QCOMPARE(enrolments(s, QStringLiteral("Fizik3-4"), o), 1);
     QCOMPARE(offeringRows(s, a, QStringLiteral("Can Er")), 1);
     QCOMPARE(offeringRows(QStringLiteral("10. SINIF"), a, o), 1);
@@ -887,10 +971,10 @@ void TestOfferings::splitTwiceAddsNothing() {
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok).press(Dialogs::Yes).press(Dialogs::Ok);
     h->BtnKaydet->click();
     h->BtnKaydet->click();
-    QCOMPARE(count(QStringLiteral("dersler")), 2);
+    QCOMPARE(countRows(QStringLiteral("dersler")), 2);
     QCOMPARE(offeringRows(s, QStringLiteral("Fizik1-2"), o), 1);
     QCOMPARE(offeringRows(s, QStringLiteral("Fizik3-4"), o), 1);
-    QCOMPARE(count(QStringLiteral("ögrencidersleri")), 4);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri")), 4);
     closeHelper(h);
 }
 
@@ -916,7 +1000,7 @@ void TestOfferings::splitMatchesTheStoreWay() {
     for (const Row& r :
          db().select(QStringLiteral(R"(SELECT "adsoyad", "dersadı", "grup" FROM "ögrencidersleri" ORDER BY rowid)")))
         rows << r[u"adsoyad"] + u'|' + r[u"dersadı"] + u'|' + r[u"grup"];
-    QCOMPARE(rows, (QStringList{"Ali Yılmaz|Fizik1-2|1.GRUP", "Ayşe Işık|Fizik1-2|", "AYŞE IŞIK|fizik3-4|2.GRUP",
+    QCOMPARE(rows, (QStringList{"Ali Yılmaz|Fizik1-2|", "Ayşe Işık|Fizik1-2|", "AYŞE IŞIK|fizik3-4|2.GRUP",
                                 "Can Öz|FIZIK|", "Ali Yılmaz|Fizik3-4|"}));
     closeHelper(h);
 }
@@ -932,7 +1016,7 @@ void TestOfferings::splitEmptyOfferingChangesNothing() {
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     h->BtnKaydet->click();
     QCOMPARE(dialogs.last().text, QStringLiteral("İŞLEM TAMAMLANDI."));
-    QCOMPARE(count(QStringLiteral("dersler")), 1);
+    QCOMPARE(countRows(QStringLiteral("dersler")), 1);
     QCOMPARE(offeringRows(s, a, o), 1);
     closeHelper(h);
 }
@@ -972,7 +1056,7 @@ void TestOfferings::teacherInsertThenUpdate() {
     dialogs.press(Dialogs::Ok);
     h->BtnKaydet->click();
     QCOMPARE(dialogs.last().text, QStringLiteral("KAYIT GÜNCELLENDİ."));
-    QCOMPARE(count(QStringLiteral("ögretmenler")), 1);
+    QCOMPARE(countRows(QStringLiteral("ögretmenler")), 1);
     QCOMPARE(db().text(QStringLiteral(R"(SELECT "kursgörevyeri" FROM "ögretmenler")")), QStringLiteral("Merkez"));
     closeHelper(h);
     QVERIFY(w->isEnabled());

@@ -60,10 +60,6 @@ qint64 absence(const QString& sinif, const QString& sube, const QString& no, con
     return db().lastInsertRowId();
 }
 
-int count(const QString& table) {
-    return db().text(QStringLiteral("SELECT count(*) FROM ") + Store::quote(table)).toInt();
-}
-
 // The pupil key and one more column of a row, joined with "|".
 QString keyOf(const QString& table, qint64 id, const QString& extra = QStringLiteral("adsoyad")) {
     const Row r =
@@ -71,19 +67,6 @@ QString keyOf(const QString& table, qint64 id, const QString& extra = QStringLit
                        .arg(Store::quote(extra), Store::quote(table)),
                    {id});
     return QStringList{r[u"ögrsınıf"], r[u"şube"], r[u"ögrno"], r[u"adsoyad"], r.text(4)}.join(u'|');
-}
-
-// A click (or double-click) on a cell, as the user makes it.
-void click(Grid* g, int row, int col, bool twice = false) {
-    g->showCell(row, col);
-    const QRect r = g->cellRect(row, col);
-    QVERIFY2(!r.isEmpty(), "cell not on screen");
-    QWidget* w = g->childAt(r.center());
-    QVERIFY(w);
-    if (twice)
-        QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(g, r.center()));
-    else
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(g, r.center()));
 }
 
 QStringList column(const Grid* g, int col) {
@@ -102,10 +85,6 @@ void typeEntry(Frm2Ogrenciler* w, const QStringList& values) {
     for (int i = 0; i < 4; ++i) w->GridYeni->setText(1, 2 + i, values.value(i));
 }
 
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }  // namespace
 
 class TestPupils : public QObject {
@@ -113,7 +92,7 @@ class TestPupils : public QObject {
 private slots:
     void init() { store_ = std::make_unique<TempStore>(); }
     void cleanup() {
-        flush();
+        flushDeletes();
         store_.reset();
     }
 
@@ -128,12 +107,14 @@ private slots:
     void deleteRemovesThePupilEverywhere();
     void deleteAllThroughTheHeadingBox();
     void deleteFailureRollsBack();
+    void nullKeyColumnsAreFoundAsEmpty();
     void smallWindowsDisableTheRegister();
 
     // The phone numbers and their printed list.
     void phoneNumbersSavedVerbatim();
     void phoneCaseVariantsTakeTheLaterRow();
     void phoneSaveFailureRollsBack();
+    void phoneSaveOfAMissingPupilSaysSo();
     void phoneEmptyRegister();
     void printedListFollowsTheGrid();
 
@@ -144,6 +125,7 @@ private slots:
     void bulkSkipsARowWithAnEmptyCell();
     void bulkSavesHiddenRows();
     void bulkSaveFailureRollsBack();
+    void bulkChangeOfAMissingPupilSaysSo();
     void search_data();
     void search();
     void searchClearAndRenumber();
@@ -177,7 +159,7 @@ void TestPupils::emptyRegister() {
     QVERIFY(w->findChild<QWidget*>(QStringLiteral("FrameXP1")));
     QVERIFY(w->findChild<QPushButton*>(QStringLiteral("Command2")));
     w->BtnKapat->click();
-    flush();
+    flushDeletes();
     QVERIFY(!w);
 }
 
@@ -203,7 +185,7 @@ void TestPupils::addRefusesAnEmptyValue() {
     QCOMPARE(dialogs.last().text, kDolu);
     QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
     QCOMPARE(dialogs.last().icon, Dialogs::Critical);
-    QCOMPARE(count("ögrenciler"), 1);
+    QCOMPARE(countRows("ögrenciler"), 1);
     QVERIFY(w.GridOgrenci->isChecked(1, 0));  // the list was not refilled
     QCOMPARE(w.GridYeni->rowTexts(1).mid(2), values);
 }
@@ -218,7 +200,7 @@ void TestPupils::addStoresAsTypedAndOnce() {
     typeEntry(&w, values);
     w.BtnKaydet->click();
     QVERIFY(dialogs.prompts().isEmpty());
-    QCOMPARE(count("ögrenciler"), 2);
+    QCOMPARE(countRows("ögrenciler"), 2);
     const Row r = db().first(QStringLiteral("SELECT * FROM \"ögrenciler\" ORDER BY rowid DESC"));
     QCOMPARE(QStringList({r[u"ögrsınıf"], r[u"şube"], r[u"ögrno"], r[u"adsoyad"]}), values);
     QVERIFY(r.isNull(u"puan") && r.isNull(u"okul") && r.isNull(u"ögrtlf") && r.isNull(u"velitlf") && r.isNull(u"sıra"));
@@ -234,7 +216,7 @@ void TestPupils::addStoresAsTypedAndOnce() {
     QCOMPARE(dialogs.last().text, kKayitli);
     QCOMPARE(dialogs.last().icon, Dialogs::Critical);
     QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
-    QCOMPARE(count("ögrenciler"), 2);
+    QCOMPARE(countRows("ögrenciler"), 2);
     QCOMPARE(w.GridOgrenci->row(), 2);
 }
 
@@ -250,12 +232,12 @@ void TestPupils::caseVariantIsRefused() {
     typeEntry(&w, {"9. sınıf", "i şubesi", "14", "ipek ırmak"});
     w.BtnKaydet->click();
     QCOMPARE(dialogs.last().text, kKayitli);
-    QCOMPARE(count("ögrenciler"), 2);
+    QCOMPARE(countRows("ögrenciler"), 2);
     QVERIFY(w.GridOgrenci->row() != 2);  // no row equals the entry exactly
     // Another pupil with the same name in another branch is a new pupil.
     typeEntry(&w, {"9. SINIF", "B Şubesi", "12", "Ali Işık"});
     w.BtnKaydet->click();
-    QCOMPARE(count("ögrenciler"), 3);
+    QCOMPARE(countRows("ögrenciler"), 3);
     QCOMPARE(w.GridOgrenci->row(), 3);
 }
 
@@ -290,7 +272,7 @@ void TestPupils::entryRowAndItsLists() {
     QCOMPARE(branchList().split(u'|').size(), 29);  // 28 branches and the closing separator
 
     // A double-click on a pupil copies it into the entry row.
-    click(w.GridOgrenci, 1, 4, true);
+    clickCell(w.GridOgrenci, 1, 4, true);
     QCOMPARE(w.GridYeni->rowTexts(1).mid(2), QStringList({"10. SINIF", "Ü Şubesi", "501", "Şükrü Öztürk"}));
 }
 
@@ -301,32 +283,32 @@ void TestPupils::ticksCounterAndSort() {
     pupil("9. SINIF", "B Şubesi", "200", "Büşra Çay");
     Frm2Ogrenciler w;
     QVERIFY(w.open());
-    click(w.GridOgrenci, 1, 0);
-    click(w.GridOgrenci, 3, 0);
+    clickCell(w.GridOgrenci, 1, 0);
+    clickCell(w.GridOgrenci, 3, 0);
     QCOMPARE(w.LBLsecilenogrenci->text(), QStringLiteral("Seçilen: 2"));
     QVERIFY(w.BtnOgrSil->isEnabled());
-    click(w.GridOgrenci, 1, 0);
+    clickCell(w.GridOgrenci, 1, 0);
     QCOMPARE(w.LBLsecilenogrenci->text(), QStringLiteral("Seçilen: 1"));
     // A click on another cell only recounts.
-    click(w.GridOgrenci, 2, 3);
+    clickCell(w.GridOgrenci, 2, 3);
     QCOMPARE(w.GridOgrenci->checkedCount(), 1);
     // The heading box ticks all on its first click, whatever was ticked, and clears all on the next.
-    click(w.GridOgrenci, 0, 0);
+    clickCell(w.GridOgrenci, 0, 0);
     QCOMPARE(w.LBLsecilenogrenci->text(), QStringLiteral("Seçilen: 3"));
-    click(w.GridOgrenci, 0, 0);
+    clickCell(w.GridOgrenci, 0, 0);
     QCOMPARE(w.LBLsecilenogrenci->text(), QStringLiteral("Seçilen: 0"));
     QVERIFY(!w.BtnOgrSil->isEnabled());
 
     // A heading sorts by its column (numbers by value); the numbers of the rows go with them.
-    click(w.GridOgrenci, 0, 4);
+    clickCell(w.GridOgrenci, 0, 4);
     QCOMPARE(column(w.GridOgrenci, 4), QStringList({"4", "30", "200"}));
     QCOMPARE(column(w.GridOgrenci, 1), QStringList({"2", "1", "3"}));
-    click(w.GridOgrenci, 0, 5);
+    clickCell(w.GridOgrenci, 0, 5);
     QCOMPARE(column(w.GridOgrenci, 5), QStringList({"Ahmet Can", "Büşra Çay", "Cemil Bal"}));
 
     // Adding a pupil refills the list without ticks.
-    click(w.GridOgrenci, 1, 0);
-    click(w.GridOgrenci, 2, 0);
+    clickCell(w.GridOgrenci, 1, 0);
+    clickCell(w.GridOgrenci, 2, 0);
     typeEntry(&w, {"11. SINIF", "C Şubesi", "7", "Deniz Ek"});
     w.BtnKaydet->click();
     QCOMPARE(w.GridOgrenci->checkedCount(), 0);
@@ -358,10 +340,10 @@ void TestPupils::deleteRemovesThePupilEverywhere() {
     Frm2Ogrenciler w;
     QVERIFY(w.open());
     // Sorted by name, the pupil to delete is the second row.
-    click(w.GridOgrenci, 0, 5);
+    clickCell(w.GridOgrenci, 0, 5);
     QCOMPARE(w.GridOgrenci->text(1, 5), QStringLiteral("Ali Işık"));
     QCOMPARE(w.GridOgrenci->text(2, 4), QStringLiteral("12"));
-    click(w.GridOgrenci, 2, 0);
+    clickCell(w.GridOgrenci, 2, 0);
 
     // "No" keeps everything.
     dialogs.press(Dialogs::No);
@@ -369,7 +351,7 @@ void TestPupils::deleteRemovesThePupilEverywhere() {
     QCOMPARE(dialogs.last().text, kSilinecek);
     QCOMPARE(dialogs.last().buttons, Dialogs::YesNo);
     QCOMPARE(dialogs.last().icon, Dialogs::Question);
-    QCOMPARE(count("ögrenciler"), 3);
+    QCOMPARE(countRows("ögrenciler"), 3);
     QVERIFY(w.GridOgrenci->isChecked(2, 0));
 
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
@@ -378,14 +360,14 @@ void TestPupils::deleteRemovesThePupilEverywhere() {
     QCOMPARE(dialogs.last().title, QStringLiteral("BİLGİ"));
     QCOMPARE(dialogs.last().icon, Dialogs::Information);
     QVERIFY(!dialogs.busy());
-    QCOMPARE(count("ögrenciler"), 2);
+    QCOMPARE(countRows("ögrenciler"), 2);
     QVERIFY(db().exists(QStringLiteral("SELECT 1 FROM \"ögrenciler\" WHERE rowid = ?"), {other}));
     QVERIFY(db().exists(QStringLiteral("SELECT 1 FROM \"ögrenciler\" WHERE rowid = ?"), {sameNameOtherNo}));
     QCOMPARE(db().text(QStringLiteral("SELECT group_concat(rowid) FROM \"ögrencidersleri\"")),
              QStringLiteral("%1,%2").arg(keep1).arg(keep2));
     QCOMPARE(db().text(QStringLiteral("SELECT group_concat(rowid) FROM \"devamsızlık\"")), QString::number(keep3));
-    QCOMPARE(count("dersler"), 1);
-    QCOMPARE(count("program"), 1);
+    QCOMPARE(countRows("dersler"), 1);
+    QCOMPARE(countRows("program"), 1);
     // The list is refilled in store order without ticks.
     QCOMPARE(column(w.GridOgrenci, 4), QStringList({"12", "13"}));
     QCOMPARE(w.LBLsecilenogrenci->text(), QStringLiteral("Seçilen: 0"));
@@ -397,16 +379,16 @@ void TestPupils::deleteAllThroughTheHeadingBox() {
     for (int i = 1; i <= 3; ++i) pupil("8. SINIF", "D Şubesi", QString::number(i), QStringLiteral("Öğrenci %1").arg(i));
     Frm2Ogrenciler w;
     QVERIFY(w.open());
-    click(w.GridOgrenci, 0, 0);
+    clickCell(w.GridOgrenci, 0, 0);
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     w.BtnOgrSil->click();
-    QCOMPARE(count("ögrenciler"), 0);
+    QCOMPARE(countRows("ögrenciler"), 0);
     QCOMPARE(w.GridOgrenci->rows(), 1);
     // The heading box still shows ticked: its next click clears, the one after ticks.
     QVERIFY(w.GridOgrenci->isChecked(0, 0));
-    click(w.GridOgrenci, 0, 0);
+    clickCell(w.GridOgrenci, 0, 0);
     QVERIFY(!w.GridOgrenci->isChecked(0, 0));
-    click(w.GridOgrenci, 0, 0);
+    clickCell(w.GridOgrenci, 0, 0);
     QVERIFY(w.GridOgrenci->isChecked(0, 0));
     QCOMPARE(w.LBLsecilenogrenci->text(), QStringLiteral("Seçilen: 0"));
 }
@@ -424,18 +406,38 @@ void TestPupils::deleteFailureRollsBack() {
                        "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
     Frm2Ogrenciler w;
     QVERIFY(w.open());
-    click(w.GridOgrenci, 0, 0);
+    clickCell(w.GridOgrenci, 0, 0);
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     w.BtnOgrSil->click();
     QCOMPARE(dialogs.prompts().size(), 2);
     QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
     QVERIFY(dialogs.last().text.startsWith(QStringLiteral("HATA OLUŞTU: ")));
     QVERIFY(!dialogs.busy());
-    QCOMPARE(count("ögrenciler"), 2);
-    QCOMPARE(count("ögrencidersleri"), 2);
-    QCOMPARE(count("devamsızlık"), 1);
+    QCOMPARE(countRows("ögrenciler"), 2);
+    QCOMPARE(countRows("ögrencidersleri"), 2);
+    QCOMPARE(countRows("devamsızlık"), 1);
     QCOMPARE(w.GridOgrenci->rows(), 3);
     QVERIFY(w.isEnabled());
+}
+
+void TestPupils::nullKeyColumnsAreFoundAsEmpty() {
+    ExpectDialogs dialogs;
+    // A pupil written by another tool without a branch (NULL), with an enrolment and an absence alike.
+    insertRow(QStringLiteral("ögrenciler"), {{"ögrsınıf", "9. SINIF"}, {"ögrno", "12"}, {"adsoyad", "Ali Işık"}});
+    insertRow(QStringLiteral("ögrencidersleri"),
+              {{"ögrsınıf", "9. SINIF"}, {"ögrno", "12"}, {"adsoyad", "Ali Işık"}, {"dersadı", "FİZİK"}});
+    insertRow(QStringLiteral("devamsızlık"), {{"ögrsınıf", "9. SINIF"}, {"ögrno", "12"}, {"adsoyad", "ALİ IŞIK"}});
+    pupil("9. SINIF", "", "12", "Ali Işık");  // the same pupil with an empty branch
+    const qint64 other = pupil("9. SINIF", "A Şubesi", "12", "Ali Işık");
+    Frm2Ogrenciler w;
+    QVERIFY(w.open());
+    QCOMPARE(w.GridOgrenci->rowTexts(1).mid(2, 4), (QStringList{"9. SINIF", "", "12", "Ali Işık"}));
+    clickCell(w.GridOgrenci, 1, 0);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w.BtnOgrSil->click();
+    QCOMPARE(dialogs.last().text, kSilindi);
+    QCOMPARE(db().text(QStringLiteral("SELECT group_concat(rowid) FROM \"ögrenciler\"")), QString::number(other));
+    QCOMPARE(countRows("ögrencidersleri") + countRows("devamsızlık"), 0);
 }
 
 void TestPupils::smallWindowsDisableTheRegister() {
@@ -453,7 +455,7 @@ void TestPupils::smallWindowsDisableTheRegister() {
     QVERIFY(!w.isEnabled());
     pupil("9. SINIF", "A Şubesi", "2", "Efe Can");
     tel->BtnKapat->click();
-    flush();
+    flushDeletes();
     QVERIFY(!tel);
     QVERIFY(w.isEnabled());
     QCOMPARE(w.GridOgrenci->rows(), 2);
@@ -466,7 +468,7 @@ void TestPupils::smallWindowsDisableTheRegister() {
     QVERIFY(!w.isEnabled());
     deg->GridOgrenci->setText(1, 8, QStringLiteral("99"));
     deg->close();
-    flush();
+    flushDeletes();
     QVERIFY(!deg);
     QVERIFY(w.isEnabled());
     QCOMPARE(w.GridOgrenci->rows(), 3);
@@ -477,7 +479,7 @@ void TestPupils::smallWindowsDisableTheRegister() {
     tel = w.telefonPenceresi();
     QVERIFY(tel);
     w.closeWindow();
-    flush();
+    flushDeletes();
     QVERIFY(!tel);
     QVERIFY(!reg);
 }
@@ -531,17 +533,17 @@ void TestPupils::phoneNumbersSavedVerbatim() {
              QStringLiteral("1"));
 
     // A heading sorts and "SIRA" runs 1, 2, ... again; so does a click on a data cell.
-    click(g, 0, 5);
+    clickCell(g, 0, 5);
     QCOMPARE(column(g, 5), QStringList({"Ada Gül", "Ece Naz", "Efe Can"}));
     QCOMPARE(column(g, 1), numbers(3));
     g->setText(2, 1, QStringLiteral("x"));
-    click(g, 3, 3);
+    clickCell(g, 3, 3);
     QCOMPARE(column(g, 1), numbers(3));
     // A row whose pupil is gone from the store is passed over without a word.
     db().exec(QStringLiteral("DELETE FROM \"ögrenciler\" WHERE rowid = ?"), {a});
     dialogs.press(Dialogs::Ok);
     w->TlfKaydet();
-    QCOMPARE(count("ögrenciler"), 2);
+    QCOMPARE(countRows("ögrenciler"), 2);
     QCOMPARE(dialogs.prompts().size(), 2);
 }
 
@@ -586,6 +588,29 @@ void TestPupils::phoneSaveFailureRollsBack() {
     QCOMPARE(w->GridOgrenci->text(1, 6), QStringLiteral("yeni"));  // the typed numbers are still there
 }
 
+void TestPupils::phoneSaveOfAMissingPupilSaysSo() {
+    ExpectDialogs dialogs;
+    const qint64 a = pupil("9. SINIF", "A Şubesi", "1", "Ece Naz");
+    pupil("10. SINIF", "B Şubesi", "2", "Efe Can");
+    Frm2Ogrenciler reg;
+    QVERIFY(reg.open());
+    reg.Command2->click();
+    Frm2OgrenciTelefon* w = reg.telefonPenceresi();
+    // The second pupil goes (another copy of the program) while the list is open.
+    db().exec(QStringLiteral("DELETE FROM \"ögrenciler\" WHERE \"ögrno\" = '2'"));
+    w->GridOgrenci->setText(1, 6, QStringLiteral("0532"));
+    w->GridOgrenci->setText(2, 6, QStringLiteral("0533"));
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.last().text, QStringLiteral("Şu öğrenciler kayıtlı değil, telefon numaraları kaydedilmedi:\r\n\r\n"
+                                                 "10. SINIF B Şubesi 2 Efe Can\r\n\r\n"
+                                                 "Listedeki diğer öğrencilerin telefon numaraları kaydedildi."));
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QVERIFY(!dialogs.busy());
+    QCOMPARE(keyOf("ögrenciler", a, "ögrtlf"), QStringLiteral("9. SINIF|A Şubesi|1|Ece Naz|0532"));
+    QCOMPARE(countRows("ögrenciler"), 1);
+}
+
 void TestPupils::phoneEmptyRegister() {
     ExpectDialogs dialogs;
     Frm2Ogrenciler reg;
@@ -615,7 +640,7 @@ void TestPupils::printedListFollowsTheGrid() {
     reg.Command2->click();
     Frm2OgrenciTelefon* w = reg.telefonPenceresi();
     Grid* g = w->GridOgrenci;
-    click(g, 0, 4);  // by number: the last pupil first
+    clickCell(g, 0, 4);  // by number: the last pupil first
     QCOMPARE(g->text(1, 5), QStringLiteral("Öğrenci 090"));
     g->setText(1, 7, QStringLiteral("kaydedilmedi"));
     w->Command1->click();
@@ -817,6 +842,31 @@ void TestPupils::bulkSaveFailureRollsBack() {
     QCOMPARE(w->GridOgrenci->text(1, 8), QStringLiteral("5"));
 }
 
+void TestPupils::bulkChangeOfAMissingPupilSaysSo() {
+    ExpectDialogs dialogs;
+    const qint64 a = pupil("9. SINIF", "A Şubesi", "1", "Ece Naz");
+    const qint64 b = pupil("9. SINIF", "A Şubesi", "2", "Efe Can");
+    const qint64 e = enrol("9. SINIF", "A Şubesi", "2", "Efe Can", "TARİH");
+    Frm2Ogrenciler reg;
+    QVERIFY(reg.open());
+    reg.Command1->click();
+    Frm2OgrenciSinifNoDegistirme* w = reg.sinifNoPenceresi();
+    // Another copy of the program changes the second pupil's number while the list is open.
+    db().exec(QStringLiteral("UPDATE \"ögrenciler\" SET \"ögrno\" = '20' WHERE rowid = ?"), {b});
+    w->GridOgrenci->setText(1, 8, QStringLiteral("11"));
+    w->GridOgrenci->setText(2, 8, QStringLiteral("12"));
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.last().text,
+             QStringLiteral("Şu öğrenciler kayıtlı değil, sınıf, şube ve numaraları değiştirilmedi:\r\n\r\n"
+                            "9. SINIF A Şubesi 2 Efe Can"));
+    QCOMPARE(dialogs.last().icon, Dialogs::Exclamation);
+    QCOMPARE(keyOf("ögrenciler", a), QStringLiteral("9. SINIF|A Şubesi|11|Ece Naz|Ece Naz"));
+    QCOMPARE(keyOf("ögrenciler", b), QStringLiteral("9. SINIF|A Şubesi|20|Efe Can|Efe Can"));
+    // Nothing of a pupil that is not there is written: its enrolment keeps its key.
+    QCOMPARE(keyOf("ögrencidersleri", e), QStringLiteral("9. SINIF|A Şubesi|2|Efe Can|Efe Can"));
+}
+
 void TestPupils::search_data() {
     QTest::addColumn<QStringList>("criteria");
     // Name of each pupil with the height its row ends with.
@@ -910,9 +960,9 @@ void TestPupils::searchClearAndRenumber() {
     for (int r = 1; r < g->rows(); ++r) QCOMPARE(g->rowHeight(r), 240);
     QCOMPARE(column(g, 4), QStringList({"4", "30", "200"}));
     // A click on the grid numbers the rows from the top; a heading sorts first.
-    click(g, 2, 3);
+    clickCell(g, 2, 3);
     QCOMPARE(column(g, 1), numbers(3));
-    click(g, 0, 5);
+    clickCell(g, 0, 5);
     QCOMPARE(column(g, 5), QStringList({"Ahmet Can", "Büşra Çay", "Cemil Bal"}));
     QCOMPARE(column(g, 1), numbers(3));
 }
@@ -945,7 +995,7 @@ void TestPupils::insideTheMainWindow() {
     QCOMPARE(deg->pos(), main.mdiArea()->mapToGlobal(QPoint(0, 0)));
     QVERIFY(!w->isEnabled());
     w->closeWindow();
-    flush();
+    flushDeletes();
     QVERIFY(!deg);
     QVERIFY(!main.openWindow(2));
 }
@@ -977,7 +1027,7 @@ void TestPupils::screenshots() {
     QCOMPARE(pdfPageCount(pdf), 1);
     keepArtifact(pdf, QStringLiteral("ogrenci-iletisim-bilgileri.pdf"));
     reg.telefonPenceresi()->closeWindow();
-    flush();
+    flushDeletes();
 
     reg.Command1->click();
     Frm2OgrenciSinifNoDegistirme* w = reg.sinifNoPenceresi();

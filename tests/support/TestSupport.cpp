@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include "Genel.h"
+#include "StoreKey.h"
 #include "Veritabani.h"
+#include "grid/Grid.h"
 
 TempStore::TempStore(bool prepareSchema) {
     resetSharedValues();
@@ -23,7 +25,9 @@ TempStore::~TempStore() {
     resetSharedValues();
 }
 
-ExpectDialogs::~ExpectDialogs() { verify(); }
+ExpectDialogs::~ExpectDialogs() {
+    verify();
+}
 
 bool ExpectDialogs::verify() {
     const QStringList found = problems();
@@ -55,4 +59,48 @@ void keepScreenshot(QWidget* widget, const QString& name) {
 
 QString fixturePath(const QString& name) {
     return QDir(qEnvironmentVariable("ULVENRA_FIXTURES")).filePath(name);
+}
+
+int countRows(const QString& table, const QString& where, const QVariantList& values) {
+    return Baglanti()
+        .text(QStringLiteral("SELECT COUNT(*) FROM ") + Store::quote(table) +
+                  (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+              values)
+        .toInt();
+}
+
+int countRows(const QString& table, const KeyMatch& key) {
+    return countRows(table, key.where(), key.values());
+}
+
+qint64 insertRow(const QString& table, const QList<std::pair<QString, QVariant>>& values) {
+    QStringList columns, marks;
+    QVariantList bound;
+    for (const auto& [column, value] : values) {
+        columns << Store::quote(column);
+        marks << QStringLiteral("?");
+        bound << value;
+    }
+    Store& db = Baglanti();
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(Store::quote(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            bound);
+    return db.lastInsertRowId();
+}
+
+void clickCell(Grid* grid, int row, int col, bool twice) {
+    grid->showCell(row, col);
+    QCoreApplication::processEvents();
+    const QRect r = grid->cellRect(row, col);
+    QVERIFY2(!r.isEmpty(), "cell not on screen");
+    QWidget* target = grid->childAt(r.center());
+    QVERIFY(target);
+    if (twice)
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(grid, r.center()));
+    else
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, r.center()));
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

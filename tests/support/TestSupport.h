@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantList>
+#include <utility>
 
 #include "dialogs/ScriptedDialogs.h"
 
@@ -27,6 +30,32 @@ public:
     // Checks now (and forgets what was found).
     bool verify();
 };
+
+class Grid;
+class KeyMatch;
+
+// --- The store (the program's connection) ----------------------------------------------------------
+
+// The number of rows of a table, or of those that meet a condition with bound values.
+//     countRows("dersler")
+//     countRows("ögrencidersleri", R"("grup" = '' AND "gün" = '')")
+//     countRows("program", offering.match(OfferingKey::Whole, Nulls::NoMatch))
+int countRows(const QString& table, const QString& where = {}, const QVariantList& values = {});
+int countRows(const QString& table, const KeyMatch& key);
+
+// Inserts one row with the given columns (the others stay NULL) and returns its row id. A value
+// QVariant() stores NULL; a text, even "", is stored as text.
+//     insertRow("ögrenciler", {{"ögrsınıf", "9. SINIF"}, {"şube", QVariant()}, {"ögrno", "12"}, {"adsoyad", "Ali"}});
+qint64 insertRow(const QString& table, const QList<std::pair<QString, QVariant>>& values);
+
+// --- Windows -----------------------------------------------------------------------------------------
+
+// A real mouse click (or double-click) on a grid cell, scrolled into view first, so that the grid
+// knows the cell under the mouse and fires its own signals.
+void clickCell(Grid* grid, int row, int col, bool twice = false);
+
+// Deletes the objects whose deleteLater() has run (closed windows), as the event loop would.
+void flushDeletes();
 
 // The folder where tests keep their exported files and screenshots, or "" when not asked for.
 QString artifactsDir();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <Qt>
+
+class Grid;
+
+// Column set-up of a list: the heading texts, and the widths as shares of the list's width.
+//
+// A window's width procedure takes a unit = (list width − margin) ÷ the sum of the shares and gives
+// each column its share times the unit. The margin leaves room for the vertical scroll bar while the
+// rows do not fit (scrollBarMargin). Each window rounds as its design says:
+//     GridColumns::spread(g, {1, 2, 3, 8, 8, 3}, GridColumns::scrollBarMargin(g, 300, 300),
+//                         GridColumns::Rounding::WholeUnit);
+namespace GridColumns {
+
+enum class Rounding {
+    HalfEven,          // share × unit to the nearest twip, halves to the even one
+    HalfAwayFromZero,  // share × unit to the nearest twip, halves away from zero
+    Down,              // share × unit cut to whole twips
+    WholeUnit,         // the unit cut to whole twips first, then times the share
+};
+
+// Sets the widths of the columns from `firstCol` on, one per share (a share of 0 hides the column).
+void spread(Grid& grid, const QList<int>& shares, int marginTwips, Rounding rounding, int firstCol = 0);
+
+// `fitMargin` when every row fits in the list's height (rows × rowTwips + extraTwips), else
+// `barMargin` (room for the vertical scroll bar).
+int scrollBarMargin(const Grid& grid, int rowTwips, int extraTwips = 0, int fitMargin = 30, int barMargin = 300);
+
+// Writes the heading row (row 0) from `firstCol` on, each cell aligned and bold as given.
+void setHeadings(Grid& grid, const QStringList& texts, Qt::Alignment alignment = Qt::AlignCenter, bool bold = true,
+                 int firstCol = 0);
+
+}  // namespace GridColumns
