@@ -7,18 +7,6 @@ const QStringList& GroupKey::columnNames() {
     return names;
 }
 
-KeyColumns GroupKey::columns(Columns which, Nulls nulls) {
-    return pickColumns(columnNames(), which.toInt(), nulls);
-}
-
-KeyMatch GroupKey::match(Columns which, Nulls nulls) const {
-    return pickMatch(columnNames(), texts(), which.toInt(), nulls);
-}
-
-bool GroupKey::sameAs(const GroupKey& other, Columns which) const {
-    return match(which, Nulls::AsEmpty).fold() == other.match(which, Nulls::AsEmpty).fold();
-}
-
 GroupKey GroupKey::from(const Row& row) {
     return {OfferingKey::from(row), row.text(u"grup")};
 }

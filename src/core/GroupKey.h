@@ -18,11 +18,11 @@ struct GroupKey {
     Q_DECLARE_FLAGS(Columns, Column)
 
     static const QStringList& columnNames();
-    static KeyColumns columns(Columns which, Nulls nulls);
-    KeyMatch match(Columns which, Nulls nulls) const;
+    static KeyColumns columns(Columns which, Nulls nulls) { return KeyTraits<GroupKey>::columns(which, nulls); }
+    KeyMatch match(Columns which, Nulls nulls) const { return KeyTraits<GroupKey>::match(*this, which, nulls); }
 
     QStringList texts() const { return offering.texts() << grup; }
-    bool sameAs(const GroupKey& other, Columns which) const;
+    bool sameAs(const GroupKey& other, Columns which) const { return KeyTraits<GroupKey>::same(*this, other, which); }
     bool operator==(const GroupKey&) const = default;
 
     static GroupKey from(const Row& row);

@@ -7,18 +7,6 @@ const QStringList& OfferingKey::columnNames() {
     return names;
 }
 
-KeyColumns OfferingKey::columns(Columns which, Nulls nulls) {
-    return pickColumns(columnNames(), which.toInt(), nulls);
-}
-
-KeyMatch OfferingKey::match(Columns which, Nulls nulls) const {
-    return pickMatch(columnNames(), texts(), which.toInt(), nulls);
-}
-
-bool OfferingKey::sameAs(const OfferingKey& other, Columns which) const {
-    return match(which, Nulls::AsEmpty).fold() == other.match(which, Nulls::AsEmpty).fold();
-}
-
 QString OfferingKey::caption() const {
     return sinif + QStringLiteral(" - ") + ders + QStringLiteral(" (") + ogretmen + u')';
 }

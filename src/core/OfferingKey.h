@@ -21,11 +21,13 @@ struct OfferingKey {
     Q_DECLARE_FLAGS(Columns, Column)
 
     static const QStringList& columnNames();
-    static KeyColumns columns(Columns which, Nulls nulls);
-    KeyMatch match(Columns which, Nulls nulls) const;
+    static KeyColumns columns(Columns which, Nulls nulls) { return KeyTraits<OfferingKey>::columns(which, nulls); }
+    KeyMatch match(Columns which, Nulls nulls) const { return KeyTraits<OfferingKey>::match(*this, which, nulls); }
 
     QStringList texts() const { return {sinif, ders, ogretmen}; }
-    bool sameAs(const OfferingKey& other, Columns which) const;
+    bool sameAs(const OfferingKey& other, Columns which) const {
+        return KeyTraits<OfferingKey>::same(*this, other, which);
+    }
     bool operator==(const OfferingKey&) const = default;
     // "9. SINIF - Fizik (Ece Kaya)", as messages name an offering.
     QString caption() const;

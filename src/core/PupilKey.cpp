@@ -8,18 +8,6 @@ const QStringList& PupilKey::columnNames() {
     return names;
 }
 
-KeyColumns PupilKey::columns(Columns which, Nulls nulls) {
-    return pickColumns(columnNames(), which.toInt(), nulls);
-}
-
-KeyMatch PupilKey::match(Columns which, Nulls nulls) const {
-    return pickMatch(columnNames(), texts(), which.toInt(), nulls);
-}
-
-bool PupilKey::sameAs(const PupilKey& other, Columns which) const {
-    return match(which, Nulls::AsEmpty).fold() == other.match(which, Nulls::AsEmpty).fold();
-}
-
 namespace {
 template <class Source>
 PupilKey pupilFrom(const Source& s) {

@@ -25,13 +25,13 @@ struct PupilKey {
 
     // The four column names in key order.
     static const QStringList& columnNames();
-    static KeyColumns columns(Columns which, Nulls nulls);
-    KeyMatch match(Columns which, Nulls nulls) const;
+    static KeyColumns columns(Columns which, Nulls nulls) { return KeyTraits<PupilKey>::columns(which, nulls); }
+    KeyMatch match(Columns which, Nulls nulls) const { return KeyTraits<PupilKey>::match(*this, which, nulls); }
 
     // The four texts in key order.
     QStringList texts() const { return {sinif, sube, no, ad}; }
     // Whether the store takes the two for the same pupil by these columns (letter case not counting).
-    bool sameAs(const PupilKey& other, Columns which) const;
+    bool sameAs(const PupilKey& other, Columns which) const { return KeyTraits<PupilKey>::same(*this, other, which); }
     bool operator==(const PupilKey&) const = default;
 
     // The key of a result row that selected the four columns (a NULL reads as "").

@@ -86,3 +86,17 @@ private:
 // For the key types: the columns and texts whose bit is set in `which` (bit i for column i).
 KeyColumns pickColumns(const QStringList& names, unsigned which, Nulls nulls);
 KeyMatch pickMatch(const QStringList& names, const QStringList& texts, unsigned which, Nulls nulls);
+
+// What every key type gives from its columnNames() and texts().
+template <class Key>
+struct KeyTraits {
+    static KeyColumns columns(typename Key::Columns which, Nulls nulls) {
+        return pickColumns(Key::columnNames(), unsigned(which.toInt()), nulls);
+    }
+    static KeyMatch match(const Key& key, typename Key::Columns which, Nulls nulls) {
+        return pickMatch(Key::columnNames(), key.texts(), unsigned(which.toInt()), nulls);
+    }
+    static bool same(const Key& a, const Key& b, typename Key::Columns which) {
+        return match(a, which, Nulls::AsEmpty).fold() == match(b, which, Nulls::AsEmpty).fold();
+    }
+};

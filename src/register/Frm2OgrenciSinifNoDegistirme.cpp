@@ -116,15 +116,15 @@ void Frm2OgrenciSinifNoDegistirme::AyarlaGridArama() {
 
 void Frm2OgrenciSinifNoDegistirme::OgrenciAl() {
     GridOgrenci->clearRows();
-    try {
-        const QList<Row> rows = Baglanti().select(
-            QStringLiteral("SELECT \"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\" FROM \"ögrenciler\" ORDER BY rowid"));
-        for (const Row& r : rows)
-            GridOgrenci->addRow({QString(), QString::number(GridOgrenci->rows()), r[u"ögrsınıf"], r[u"şube"],
-                                 r[u"ögrno"], r[u"adsoyad"], r[u"ögrsınıf"], r[u"şube"], r[u"ögrno"]});
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] {
+        Query q = Baglanti().query(
+            QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrenciler" ORDER BY rowid)"));
+        while (q.next()) {
+            const PupilKey p = PupilKey::from(q);
+            GridOgrenci->addRow(
+                {QString(), QString::number(GridOgrenci->rows()), p.sinif, p.sube, p.no, p.ad, p.sinif, p.sube, p.no});
+        }
+    });
 }
 
 void Frm2OgrenciSinifNoDegistirme::GridOgrenci_BeforeEdit(int, int col) {

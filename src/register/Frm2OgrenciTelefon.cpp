@@ -85,16 +85,15 @@ void Frm2OgrenciTelefon::AyarlaGridogrenci() {
 
 void Frm2OgrenciTelefon::OgrenciAl() {
     GridOgrenci->clearRows();
-    try {
-        const QList<Row> rows = Baglanti().select(QStringLiteral(
-            "SELECT \"ögrsınıf\", \"şube\", \"ögrno\", \"adsoyad\", \"ögrtlf\", \"velitlf\" FROM \"ögrenciler\" "
-            "ORDER BY rowid"));
-        for (const Row& r : rows)
-            GridOgrenci->addRow({QString(), QString::number(GridOgrenci->rows()), r[u"ögrsınıf"], r[u"şube"],
-                                 r[u"ögrno"], r[u"adsoyad"], r[u"ögrtlf"], r[u"velitlf"]});
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] {
+        Query q = Baglanti().query(QStringLiteral(
+            R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad", "ögrtlf", "velitlf" FROM "ögrenciler" ORDER BY rowid)"));
+        while (q.next()) {
+            const PupilKey p = PupilKey::from(q);
+            GridOgrenci->addRow({QString(), QString::number(GridOgrenci->rows()), p.sinif, p.sube, p.no, p.ad,
+                                 q[u"ögrtlf"], q[u"velitlf"]});
+        }
+    });
 }
 
 void Frm2OgrenciTelefon::GridOgrenci_Click(int mouseRow, int mouseCol) {

@@ -134,11 +134,7 @@ void Frm2Ogrenciler::fillList() {
 }
 
 void Frm2Ogrenciler::OgrenciAl() {
-    try {
-        fillList();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] { fillList(); });
     OgrenciSecimKontrol();
 }
 

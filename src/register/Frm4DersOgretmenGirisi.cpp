@@ -103,20 +103,11 @@ void Frm4DersOgretmenGirisi::load() {
 
     // The list: read-only, a high heading row, a tick box per row and a tick-all box in the heading.
     Grid& g = *GridDersOgretmen;
-    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
-    g.setRows(1);
-    g.setCols(6);
-    g.setEditable(Grid::Editing::None);
-    g.setScrollBars(Grid::ScrollBars::Vertical);
-    g.setSelectionMode(Grid::Selection::ByRow);
-    g.setRowHeight(0, 600);
-    g.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
-                      QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ SAYISI")});
+    setUpList(g, 6, 600,
+              {QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"), QStringLiteral("ÖĞRETMENİ"),
+               QStringLiteral("ÖĞRENCİ SAYISI")},
+              1, Qt::AlignLeft | Qt::AlignVCenter);
     g.setCellChecked(0, 0, Grid::Check::Unchecked);
-    for (int c = 1; c <= 5; ++c) {
-        g.setCellFontBold(0, c, true);
-        g.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
     g.setWordWrap(true);
     Form_Resize();
     DersOgretmenAl();
@@ -145,11 +136,7 @@ void Frm4DersOgretmenGirisi::DersOgretmenAl() {
     Grid& g = *GridDersOgretmen;
     g.setRedraw(false);
     g.clearRows();
-    try {
-        DersOgretmenListele();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] { DersOgretmenListele(); });
     // By lesson first; the stable sort by the class level's number then keeps that order within a level.
     g.sort(3, Grid::Sort::GenericAscending);
     g.sort(2, Grid::Sort::NumericAscending);

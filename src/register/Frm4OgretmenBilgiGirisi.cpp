@@ -90,11 +90,7 @@ void Frm4OgretmenBilgiGirisi::load() {
     TXT[0]->setText(ogretmen_);
     TXT[0]->setEnabled(false);
     if (!ogretmenAlindi_) return;
-    try {
-        OgretmenBilgiAl();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] { OgretmenBilgiAl(); });
 }
 
 void Frm4OgretmenBilgiGirisi::OgretmenBilgiAl() {

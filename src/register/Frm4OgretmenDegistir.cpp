@@ -89,33 +89,14 @@ void Frm4OgretmenDegistir::load() {
     Form_Resize();
 
     setUpOfferingPupilGrid(*GridOgrenciler);
-    try {
-        OgrenciAl();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] { OgrenciAl(); });
     GridAyarlaOgrenci();
 
-    Grid& t = *GridOgretmen;
-    t.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
-    t.setRows(1);
-    t.setCols(5);
-    t.setEditable(Grid::Editing::None);
-    t.setScrollBars(Grid::ScrollBars::Vertical);
-    t.setSelectionMode(Grid::Selection::ByRow);
-    t.setRowHeight(0, 500);
-    t.setRowTexts(0, {QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS"),
-                      QStringLiteral("ÖĞRETMEN"), QStringLiteral("ÖGR. SAY.")});
-    for (int c = 0; c <= 4; ++c) {
-        t.setCellAlignment(0, c, Qt::AlignCenter);
-        t.setCellFontBold(0, c, true);
-        t.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    try {
-        DigerOgretmenAl();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    setUpList(*GridOgretmen, 5, 500,
+              {QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS"), QStringLiteral("ÖĞRETMEN"),
+               QStringLiteral("ÖGR. SAY.")},
+              0);
+    showStoreErrors([&] { DigerOgretmenAl(); });
     GridAyarlaOgretmen();
 }
 
@@ -199,12 +180,10 @@ void Frm4OgretmenDegistir::BtnYeni_Click() {
     if (ad.isEmpty()) return;
     Grid& t = *GridOgretmen;
     int count = 0;
-    try {
-        count = OfferingStore::DersOgrenciSay(Baglanti(), {LBLsinif->text(), LBLders->text(), ad});
-    } catch (const StoreError& e) {
-        HataGoster(e);
+    if (!showStoreErrors([&] {
+            count = OfferingStore::DersOgrenciSay(Baglanti(), {LBLsinif->text(), LBLders->text(), ad});
+        }))
         return;
-    }
     const int r = t.addRow();
     t.setRowTexts(r, {QString::number(r), LBLsinif->text(), LBLders->text(), ad, QString::number(count)});
     t.setCurrentCell(r, 1);
@@ -240,10 +219,6 @@ void Frm4OgretmenDegistir::BtnKaydet_Click() {
     if (!runStoreAction([&](Store& db) { OfferingStore::movePupils(db, from, to, pupils); })) return;
     for (int i = int(ticked.size()) - 1; i >= 0; --i) p.removeRow(ticked[i]);
     showPupilCount();
-    try {
-        DigerOgretmenAl();
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] { DigerOgretmenAl(); });
     frm_->DersOgretmenAl();
 }

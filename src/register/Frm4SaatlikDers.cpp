@@ -94,12 +94,7 @@ void Frm4SaatlikDers::load() {
     ComboDersSaati->setCurrentIndex(0);
 
     setUpOfferingPupilGrid(*GridOgrenciler);
-    try {
-        OgrenciAl();
-    } catch (const StoreError& e) {
-        Dialogs::normalCursor();
-        HataGoster(e);
-    }
+    showStoreErrors([&] { OgrenciAl(); });
     GridAyarlaOgrenci();
 }
 

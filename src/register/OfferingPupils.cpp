@@ -1,25 +1,18 @@
 #include "OfferingPupils.h"
 
 #include "OfferingStore.h"
+#include "RegisterLayout.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
 #include "text/Fonts.h"
 
 void setUpOfferingPupilGrid(Grid& p) {
-    p.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
-    p.setRows(1);
-    p.setCols(6);
-    p.setEditable(Grid::Editing::None);
-    p.setScrollBars(Grid::ScrollBars::Vertical);
-    p.setSelectionMode(Grid::Selection::ByRow);
-    p.setRowHeight(0, 500);
-    GridColumns::setHeadings(p,
-                             {QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
-                              QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")},
-                             Qt::AlignCenter, true, 1);
+    setUpList(p, 6, 500,
+              {QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"), QStringLiteral("ÖĞRENCİ NO"),
+               QStringLiteral("ÖĞRENCİ AD SOYAD")},
+              1);
     p.setCellChecked(0, 0, Grid::Check::Checked);
-    for (int c = 1; c <= 5; ++c) p.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void fillOfferingPupils(Grid& p, const OfferingKey& offering) {

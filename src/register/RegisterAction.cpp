@@ -15,3 +15,13 @@ bool runStoreAction(const std::function<void(Store&)>& work) {
         return false;
     }
 }
+
+bool showStoreErrors(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const StoreError& e) {
+        HataGoster(e);
+        return false;
+    }
+}

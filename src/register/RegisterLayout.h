@@ -9,6 +9,7 @@
 #include "PupilKey.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
+#include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
@@ -20,6 +21,21 @@
 // the even one); the margin leaves room for a vertical scroll bar when the rows do not all fit.
 inline void spreadColumns(Grid& g, const QList<int>& shares) {
     GridColumns::spread(g, shares, GridColumns::scrollBarMargin(g, 300), GridColumns::Rounding::HalfEven);
+}
+
+// A read-only list of the register: Arial Narrow, a heading row of the given height with bold
+// headings from `firstCol` on (their columns left-aligned), rows selected whole, a vertical scroll bar.
+inline void setUpList(Grid& g, int cols, int headingTwips, const QStringList& headings, int firstCol,
+                      Qt::Alignment headingAlignment = Qt::AlignCenter) {
+    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+    g.setRows(1);
+    g.setCols(cols);
+    g.setEditable(Grid::Editing::None);
+    g.setScrollBars(Grid::ScrollBars::Vertical);
+    g.setSelectionMode(Grid::Selection::ByRow);
+    g.setRowHeight(0, headingTwips);
+    GridColumns::setHeadings(g, headings, headingAlignment, true, firstCol);
+    for (int c = firstCol; c < firstCol + headings.size(); ++c) g.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A small window of the register opens at the top left corner of the main window's free area.
