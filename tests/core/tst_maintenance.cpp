@@ -9,10 +9,6 @@
 #include "Veritabani.h"
 
 namespace {
-int count(const QString& table) {
-    return Baglanti().text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(table))).toInt();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -64,7 +60,7 @@ private slots:
         QVERIFY(isLiveStorePath(store.path()));
         QVERIFY(isLiveStorePath(QDir(store.dir()).filePath(QStringLiteral("./datakurs.db"))));
         QVERIFY_THROWS_EXCEPTION(StoreError, backupStore(store.path()));
-        QCOMPARE(count(QStringLiteral("dersler")), 1);
+        QCOMPARE(countRows(QStringLiteral("dersler")), 1);
     }
 
     void restoreOfAnOlderCopyGetsTheNewColumns() {
@@ -84,7 +80,7 @@ private slots:
         QCOMPARE(Baglanti().tableNames().size(), 12);
         QCOMPARE(Baglanti().columns(QStringLiteral("ögrenciler")).size(), 9);
         QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"adsoyad\" FROM \"ögrenciler\"")), QStringLiteral("Eski Öğrenci"));
-        QCOMPARE(count(QStringLiteral("dersler")), 0);
+        QCOMPARE(countRows(QStringLiteral("dersler")), 0);
         QCOMPARE(KrmOkulAdi, QStringLiteral("Eski Okul"));
         QCOMPARE(Baglanti().path(), store.path());  // the program goes on with its own file
     }
@@ -135,7 +131,7 @@ private slots:
             s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
         }
         restoreStore(file);
-        QCOMPARE(count(QStringLiteral("Kurum")), 0);
+        QCOMPARE(countRows(QStringLiteral("Kurum")), 0);
         QCOMPARE(KrmOkulAdi, QStringLiteral("Bizim Okul"));
     }
 
@@ -176,7 +172,7 @@ private slots:
         clock.start();
         QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(store.path()));
         QVERIFY(clock.elapsed() < 2000);  // refused at once, not after waiting for a lock
-        QCOMPARE(count(QStringLiteral("dersler")), 1);
+        QCOMPARE(countRows(QStringLiteral("dersler")), 1);
     }
 
     void cleaningEmptiesTheTickedBoxesOnly() {
@@ -184,17 +180,17 @@ private slots:
         fillEveryTable();
         cleanStore({2});
         for (const char* emptied : {"ögrenciler", "ögrencidersleri", "devamsızlık"})
-            QCOMPARE(count(QString::fromUtf8(emptied)), 0);
+            QCOMPARE(countRows(QString::fromUtf8(emptied)), 0);
         for (const char* kept : {"ögretmenler", "derslik", "DevamTakip", "açıklama", "Kurum", "dersler", "program",
                                     "günsaat", "zamançizelgesi"})
-            QCOMPARE(count(QString::fromUtf8(kept)), 1);
+            QCOMPARE(countRows(QString::fromUtf8(kept)), 1);
         QCOMPARE(Baglanti().columns(QStringLiteral("ögrencidersleri")).size(), 14);
 
         cleanStore({0, 1, 3, 4});
         for (const char* emptied : {"Kurum", "dersler", "program", "günsaat", "zamançizelgesi"})
-            QCOMPARE(count(QString::fromUtf8(emptied)), 0);
+            QCOMPARE(countRows(QString::fromUtf8(emptied)), 0);
         for (const char* kept : {"ögretmenler", "derslik", "DevamTakip", "açıklama"})
-            QCOMPARE(count(QString::fromUtf8(kept)), 1);
+            QCOMPARE(countRows(QString::fromUtf8(kept)), 1);
     }
 
     void aFailedCleaningChangesNothing() {
@@ -207,8 +203,8 @@ private slots:
             if (t.name != QStringLiteral("dersler")) Baglanti().createTable(t.name, t.columns.first());
         Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"sıra\") VALUES ('k')"));
         QVERIFY_THROWS_EXCEPTION(StoreError, cleanStore({0, 1}));
-        QCOMPARE(count(QStringLiteral("Kurum")), 1);
-        QCOMPARE(count(QStringLiteral("DERSLER")), 1);
+        QCOMPARE(countRows(QStringLiteral("Kurum")), 1);
+        QCOMPARE(countRows(QStringLiteral("DERSLER")), 1);
     }
 };
 

@@ -416,7 +416,7 @@ void TestReportDesigner::failedExportKeepsPreview() {
     QCOMPARE(dialogs.beeps(), 1);
     QVERIFY(!dialogs.busy());
     QVERIFY(!QFile::exists(path));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     QVERIFY(r.preview());
     QCOMPARE(area.subWindowList().size(), 1);
 }
@@ -432,7 +432,7 @@ void TestReportDesigner::kapatUnloadsAndReuseMakesNew() {
     QVERIFY(first->preview());
     QPointer<ReportPreview> preview = first->preview();
     QVERIFY(preview->clickTool(QStringLiteral("KAPAT")));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     QVERIFY(!slot);
     QVERIFY(!preview);
     RPROrnekTelefon* second = ReportDesigner::reuse(slot, &w);
@@ -453,7 +453,7 @@ void TestReportDesigner::closingTheCallingWindow() {
     QCOMPARE(area.subWindowList().size(), 1);
     delete w;  // the designer and its preview go with the window
     QVERIFY(!slot);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     QCOMPARE(area.subWindowList().size(), 0);
 }
 
@@ -473,7 +473,7 @@ void TestReportDesigner::previewIsAChildOfTheMainWindow() {
     QTest::qWait(50);
     keepScreenshot(&main, QStringLiteral("report-preview.png"));
     delete w;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     QCOMPARE(main.mdiArea()->subWindowList().size(), 0);
 }
 

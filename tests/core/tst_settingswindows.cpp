@@ -15,10 +15,6 @@
 #include "grid/Grid.h"
 
 namespace {
-int count(const QString& table) {
-    return Baglanti().text(QStringLiteral("SELECT count(*) FROM %1").arg(Store::quote(table))).toInt();
-}
-
 // Types into a value cell as the user does: the editor opens, takes the text and is closed.
 void typeInto(Grid* grid, int row, const QString& text) {
     grid->setCurrentCell(row, 1);
@@ -53,7 +49,7 @@ private slots:
             QCOMPARE(dialogs.last().text, QStringLiteral("Kayıt işlemi tamamlandı."));
             QCOMPARE(dialogs.last().title, QStringLiteral("BİLGİ"));
         }
-        QCOMPARE(count(QStringLiteral("Kurum")), 1);
+        QCOMPARE(countRows(QStringLiteral("Kurum")), 1);
         QCOMPARE(KrmOkulAdi, QStringLiteral("Işıklar Ortaokulu"));
         QCOMPARE(KrmDevamsizlikSiniri, QStringLiteral("3"));  // saved empty, read as 3
         const Row saved = Baglanti().first(QStringLiteral("SELECT * FROM \"Kurum\""));
@@ -67,7 +63,7 @@ private slots:
             dialogs.press(Dialogs::Ok);
             w->PelidorXPButton1->click();
         }
-        QCOMPARE(count(QStringLiteral("Kurum")), 1);
+        QCOMPARE(countRows(QStringLiteral("Kurum")), 1);
         QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Yeni Ad"));
         w->closeWindow();
     }
@@ -186,7 +182,7 @@ private slots:
             QCOMPARE(dialogs.last().text, QStringLiteral("Veritabanındaki seçili bilgiler silinecek. Emin misiniz?"));
             QCOMPARE(dialogs.last().title, QStringLiteral("SİLME İŞLEMİNİ ONAYLA"));
         }
-        QCOMPARE(count(QStringLiteral("ögrenciler")), 1);
+        QCOMPARE(countRows(QStringLiteral("ögrenciler")), 1);
         {
             ExpectDialogs dialogs;
             dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
@@ -194,9 +190,9 @@ private slots:
             QCOMPARE(dialogs.last().text, QStringLiteral("İşlem tamamlandı. "));
         }
         for (const char* emptied : {"ögrenciler", "ögrencidersleri", "devamsızlık"})
-            QCOMPARE(count(QString::fromUtf8(emptied)), 0);
+            QCOMPARE(countRows(QString::fromUtf8(emptied)), 0);
         for (const char* kept : {"ögretmenler", "derslik", "DevamTakip", "açıklama", "Kurum", "dersler"})
-            QCOMPARE(count(QString::fromUtf8(kept)), 1);
+            QCOMPARE(countRows(QString::fromUtf8(kept)), 1);
         QVERIFY(w->CBox[2]->isChecked());
         QVERIFY(w->BtnSil->isEnabled());
         w->closeWindow();
@@ -250,7 +246,7 @@ private slots:
             w->BtnYedekAl->click();
             QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
         }
-        QCOMPARE(count(QStringLiteral("dersler")), 2);
+        QCOMPARE(countRows(QStringLiteral("dersler")), 2);
         w->closeWindow();
     }
 
@@ -275,7 +271,7 @@ private slots:
                 QStringLiteral("\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp tekrar deneyiniz.")));
         }
         QCOMPARE(main.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Şimdiki Okul"));
-        QCOMPARE(count(QStringLiteral("Kurum")), 1);
+        QCOMPARE(countRows(QStringLiteral("Kurum")), 1);
 
         const QString older = out.filePath(QStringLiteral("eski.ulv"));
         {

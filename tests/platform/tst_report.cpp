@@ -478,7 +478,7 @@ void TestReport::previewToolsAndNavigation() {
     QCOMPARE(area.subWindowList().size(), 1);
     QSignalSpy closed(&r, &Report::previewClosed);
     r.closePreview();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     QCOMPARE(closed.size(), 1);
     QVERIFY(!r.preview());
 }
