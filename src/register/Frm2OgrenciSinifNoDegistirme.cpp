@@ -11,6 +11,7 @@
 #include "PupilStore.h"
 #include "RegisterAction.h"
 #include "RegisterLayout.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -156,7 +157,6 @@ void Frm2OgrenciSinifNoDegistirme::GridOgrenci_Click(int mouseRow, int mouseCol)
 
 void Frm2OgrenciSinifNoDegistirme::SinifNoKaydet() {
     if (GridOgrenci->isEditing()) GridOgrenci->commitEdit();
-    Dialogs::busyCursor();
     QList<PupilStore::Change> changes;
     for (int r = 1; r < GridOgrenci->rows(); ++r) {
         const PupilKey from = pupilInRow(*GridOgrenci, r);
@@ -165,10 +165,12 @@ void Frm2OgrenciSinifNoDegistirme::SinifNoKaydet() {
         changes.append({from, to});
     }
     QList<PupilKey> missing;
-    // On failure nothing was written; the edits stay in the list so that the user can try again.
-    if (!runStoreAction([&](Store& db) { missing = PupilStore::changeKeys(db, changes); })) return;
-    OgrenciAl();
-    Dialogs::normalCursor();
+    {
+        BusyCursor busy;
+        // On failure nothing was written; the edits stay in the list so that the user can try again.
+        if (!runAction([&](Store& db) { missing = PupilStore::changeKeys(db, changes); })) return;
+        OgrenciAl();
+    }
     if (!missing.isEmpty())
         Dialogs::message(
             QStringLiteral("Şu öğrenciler kayıtlı değil, sınıf, şube ve numaraları değiştirilmedi:\r\n\r\n") +
@@ -207,7 +209,7 @@ void Frm2OgrenciSinifNoDegistirme::AdSoyadArama(const QString& aranan, int arama
 }
 
 void Frm2OgrenciSinifNoDegistirme::arama(const QString& aranan, int aramaSutunu, int yukseklik) {
-    Dialogs::busyCursor();
+    BusyCursor busy;
     GridOgrenci->setCol(aramaSutunu);
     GridOgrenci->sort(aramaSutunu, Grid::Sort::GenericAscending);
     GridOgrenci->sort(aramaSutunu, Grid::Sort::NumericAscending);
@@ -216,7 +218,6 @@ void Frm2OgrenciSinifNoDegistirme::arama(const QString& aranan, int aramaSutunu,
         if (text.isEmpty()) continue;
         GridOgrenci->setRowHeight(r, text.contains(aranan, Qt::CaseSensitive) ? yukseklik : 0);
     }
-    Dialogs::normalCursor();
 }
 
 void Frm2OgrenciSinifNoDegistirme::BtnTemizle_Click() {

@@ -12,6 +12,7 @@
 #include "RPR2OgrenciTelefon.h"
 #include "RegisterAction.h"
 #include "RegisterLayout.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -104,13 +105,14 @@ void Frm2OgrenciTelefon::GridOgrenci_Click(int mouseRow, int mouseCol) {
 
 void Frm2OgrenciTelefon::TlfKaydet() {
     if (GridOgrenci->isEditing()) GridOgrenci->commitEdit();
-    Dialogs::busyCursor();
     QList<PupilStore::Phones> phones;
     for (int r = 1; r < GridOgrenci->rows(); ++r)
         phones.append({pupilInRow(*GridOgrenci, r), GridOgrenci->text(r, 6), GridOgrenci->text(r, 7)});
     QList<PupilKey> missing;
-    if (!runStoreAction([&](Store& db) { missing = PupilStore::savePhones(db, phones); })) return;
-    Dialogs::normalCursor();
+    {
+        BusyCursor busy;
+        if (!runAction([&](Store& db) { missing = PupilStore::savePhones(db, phones); })) return;
+    }
     if (!missing.isEmpty()) {
         // A pupil changed or deleted since the list was loaded: its numbers went nowhere.
         QString text = QStringLiteral("Şu öğrenciler kayıtlı değil, telefon numaraları kaydedilmedi:\r\n\r\n") +

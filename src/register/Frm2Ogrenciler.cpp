@@ -11,6 +11,7 @@
 #include "PupilStore.h"
 #include "RegisterAction.h"
 #include "RegisterLayout.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -170,7 +171,7 @@ void Frm2Ogrenciler::BtnKaydet_Click() {
         return;
     }
     bool kayitli = false;
-    if (!runStoreAction([&](Store& db) { kayitli = !PupilStore::addPupil(db, {sinif, sube, no, ad}); })) return;
+    if (!runAction([&](Store& db) { kayitli = !PupilStore::addPupil(db, {sinif, sube, no, ad}); })) return;
     if (kayitli)
         Dialogs::message(QStringLiteral("Bu öğrenci kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
                          QStringLiteral("UYARI"));
@@ -199,24 +200,27 @@ void Frm2Ogrenciler::BtnOgrSil_Click() {
     if (Dialogs::message(QStringLiteral("Seçili öğrenciler silinecek. EMİN MİSİNİZ?"), Dialogs::Question,
                          Dialogs::YesNo, QStringLiteral("UYARI")) != Dialogs::Yes)
         return;
-    Dialogs::busyCursor();
     const int current = GridOgrenci->row();
-    QList<int> rows = ticks_->tickedRows();
+    const QList<int> rows = ticks_->tickedRows();
     QList<PupilKey> pupils;
     for (int r : rows) pupils.append(pupilInRow(*GridOgrenci, r));
-    // The window takes no input while the rows go, but it still repaints and shows how far the run has
-    // come; a repaint for every row would make a long list slow to delete.
-    setEnabled(false);
-    const bool ok = runStoreAction([&](Store& db) {
-        PupilStore::deletePupils(db, pupils, [&](int i) {
-            if (i > 0) GridOgrenci->showCell(rows[i - 1], 2);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-    });
-    setEnabled(true);
-    OgrenciAl();
-    if (current >= 1 && current < GridOgrenci->rows()) GridOgrenci->setRow(current);
-    Dialogs::normalCursor();
+    bool ok = false;
+    {
+        BusyCursor busy;
+        {
+            // The window takes no input while the rows go, but it still repaints and shows how far the
+            // run has come; a repaint for every row would make a long list slow to delete.
+            WindowDisabled off(this);
+            ok = runAction([&](Store& db) {
+                PupilStore::deletePupils(db, pupils, [&](int i) {
+                    if (i > 0) GridOgrenci->showCell(rows[i - 1], 2);
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
+            });
+        }
+        OgrenciAl();
+        if (current >= 1 && current < GridOgrenci->rows()) GridOgrenci->setRow(current);
+    }
     if (ok)
         Dialogs::message(QStringLiteral("Seçili Öğrenciler Silindi."), Dialogs::Information, Dialogs::OkOnly,
                          QStringLiteral("BİLGİ"));

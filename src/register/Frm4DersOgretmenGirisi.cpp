@@ -15,6 +15,7 @@
 #include "RPR3OgretmenDersDurumu.h"
 #include "RegisterAction.h"
 #include "RegisterLayout.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -199,7 +200,7 @@ void Frm4DersOgretmenGirisi::BtnKaydet_Click() {
         return;
     }
     bool kayitli = false;
-    if (!runStoreAction([&](Store& db) { kayitli = !OfferingStore::addOffering(db, {sinif, ders, ogretmen}); })) return;
+    if (!runAction([&](Store& db) { kayitli = !OfferingStore::addOffering(db, {sinif, ders, ogretmen}); })) return;
     if (kayitli)
         Dialogs::message(QStringLiteral("Bu ders ve öğretmeni kayıtlı..."), Dialogs::Critical, Dialogs::OkOnly,
                          QStringLiteral("UYARI"));
@@ -230,7 +231,7 @@ void Frm4DersOgretmenGirisi::BtnDersAdiDegistir_Click() {
     if (yeniAd.isEmpty()) return;
     const OfferingKey eski{sinif, ders, ogretmen};
     OfferingStore::Rename result;
-    if (!runStoreAction([&](Store& db) { result = OfferingStore::DersAdiDegistir(db, eski, yeniAd); })) return;
+    if (!runAction([&](Store& db) { result = OfferingStore::DersAdiDegistir(db, eski, yeniAd); })) return;
     if (result.outcome == OfferingStore::Rename::NoSuchOffering) {
         // The entry row was edited after the double-click, or the offering was deleted meanwhile.
         Dialogs::message(eski.caption() + QStringLiteral(" dersi kayıtlı değil. Ders adı değiştirilmedi."),
@@ -260,7 +261,7 @@ void Frm4DersOgretmenGirisi::BtnDersSil_Click() {
     const int current = g.row();
     QList<OfferingKey> offerings;
     for (int r : ticks_->tickedRows()) offerings.append(offeringInRow(g, r));
-    if (!runStoreAction([&](Store& db) { OfferingStore::deleteOfferings(db, offerings); })) return;
+    if (!runAction([&](Store& db) { OfferingStore::deleteOfferings(db, offerings); })) return;
     g.setRow(current);
     DersOgretmenAl();
     Dialogs::message(QStringLiteral("Seçili Dersler Silindi."), Dialogs::Information, Dialogs::OkOnly,

@@ -8,6 +8,7 @@
 #include "RegisterAction.h"
 #include "RegisterLayout.h"
 #include "TeacherStore.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "widgets/CaptionedFrame.h"
@@ -119,7 +120,7 @@ void Frm4OgretmenBilgiGirisi::BtnKaydet_Click() {
     const TeacherStore::Details details{
         ogretmen_, CMBgorev->currentText(), TXT[2]->text(), CMBdurum->currentText(), TXT[4]->text(), TXT[5]->text()};
     bool added = false;
-    if (!runStoreAction([&](Store& db) { added = TeacherStore::saveDetails(db, details); })) return;
+    if (!runAction([&](Store& db) { added = TeacherStore::saveDetails(db, details); })) return;
     Dialogs::message(added ? QStringLiteral("KAYIT TAMAMLANDI.") : QStringLiteral("KAYIT GÜNCELLENDİ."),
                      Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
 }

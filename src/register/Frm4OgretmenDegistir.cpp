@@ -12,6 +12,7 @@
 #include "OfferingStore.h"
 #include "RegisterAction.h"
 #include "RegisterLayout.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -125,7 +126,7 @@ void Frm4OgretmenDegistir::showPupilCount() {
 void Frm4OgretmenDegistir::OgrenciAl() {
     const Grid& list = *frm_->GridDersOgretmen;
     if (list.rows() < 2 || list.row() < 1) return;
-    Dialogs::busyCursor();
+    BusyCursor busy;
     QCoreApplication::processEvents();
     LBLsinif->setText(list.text(list.row(), 2));
     LBLders->setText(list.text(list.row(), 3));
@@ -133,7 +134,6 @@ void Frm4OgretmenDegistir::OgrenciAl() {
     LBLogrSayisi->setText(QStringLiteral("Öğrenci Sayısı : 0"));
     fillOfferingPupils(*GridOgrenciler, kaynak());
     showPupilCount();
-    Dialogs::normalCursor();
 }
 
 OfferingKey Frm4OgretmenDegistir::kaynak() const {
@@ -216,7 +216,7 @@ void Frm4OgretmenDegistir::BtnKaydet_Click() {
     const QList<int> ticked = ticks_->tickedRows();
     QList<PupilKey> pupils;
     for (int r : ticked) pupils.append(pupilInRow(p, r));
-    if (!runStoreAction([&](Store& db) { OfferingStore::movePupils(db, from, to, pupils); })) return;
+    if (!runAction([&](Store& db) { OfferingStore::movePupils(db, from, to, pupils); })) return;
     for (int i = int(ticked.size()) - 1; i >= 0; --i) p.removeRow(ticked[i]);
     showPupilCount();
     showStoreErrors([&] { DigerOgretmenAl(); });

@@ -10,6 +10,7 @@
 #include "OfferingStore.h"
 #include "RegisterAction.h"
 #include "RegisterLayout.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "text/Fonts.h"
@@ -112,13 +113,12 @@ void Frm4SaatlikDers::GridAyarlaOgrenci() {
 void Frm4SaatlikDers::OgrenciAl() {
     const Grid& list = *frm_->GridDersOgretmen;
     if (list.rows() < 2 || list.row() < 1) return;
-    Dialogs::busyCursor();
+    BusyCursor busy;
     QCoreApplication::processEvents();
     LBLsinif->setText(list.text(list.row(), 2));
     LBLders->setText(list.text(list.row(), 3));
     LBLogretmen->setText(list.text(list.row(), 4));
     fillOfferingPupils(*GridOgrenciler, {LBLsinif->text(), LBLders->text(), LBLogretmen->text()});
-    Dialogs::normalCursor();
 }
 
 void Frm4SaatlikDers::BtnKaydet_Click() {
@@ -130,16 +130,16 @@ void Frm4SaatlikDers::BtnKaydet_Click() {
                          QStringLiteral(" dersi ") + saat + QStringLiteral(" saate çıkarılacak.") +
                          QStringLiteral("\r\n\r\nDEVAM EDELİM Mİ?");
     if (Dialogs::message(soru, Dialogs::Question, Dialogs::YesNo, QStringLiteral("ONAYLA")) != Dialogs::Yes) return;
-    Dialogs::busyCursor();
-    QCoreApplication::processEvents();
     // Every pupil listed, ticked or not.
     QList<PupilKey> pupils;
     for (int r = 1; r < GridOgrenciler->rows(); ++r) pupils.append(pupilInRow(*GridOgrenciler, r));
     const OfferingKey offering{sinif, ders, ogretmen};
-    if (!runStoreAction([&](Store& db) { OfferingStore::splitLesson(db, offering, pupils, lessonCount(saat)); }))
-        return;
-    frm_->DersOgretmenAl();
-    Dialogs::normalCursor();
+    {
+        BusyCursor busy;
+        QCoreApplication::processEvents();
+        if (!runAction([&](Store& db) { OfferingStore::splitLesson(db, offering, pupils, lessonCount(saat)); })) return;
+        frm_->DersOgretmenAl();
+    }
     Dialogs::message(QStringLiteral("İŞLEM TAMAMLANDI."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

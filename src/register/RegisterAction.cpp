@@ -1,26 +1,14 @@
 #include "RegisterAction.h"
 
-#include "Genel.h"
-#include "Veritabani.h"
+#include <exception>
 
-bool runStoreAction(const std::function<void(Store&)>& work) {
-    try {
-        Store& db = Baglanti();
-        Transaction t(db);
-        work(db);
-        t.commit();
-        return true;
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return false;
-    }
-}
+#include "Genel.h"
 
 bool showStoreErrors(const std::function<void()>& read) {
     try {
         read();
         return true;
-    } catch (const StoreError& e) {
+    } catch (const std::exception& e) {
         HataGoster(e);
         return false;
     }
