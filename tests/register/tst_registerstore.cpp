@@ -237,7 +237,7 @@ void TestRegisterStore::rename() {
     const QStringList before = column("dersler", "dersadı");
     const OfferingStore::Rename r = OfferingStore::DersAdiDegistir(db(), ok(old), newName);
     QCOMPARE(int(r.outcome), outcome);
-    QCOMPARE(r.existing.caption() == existing || existing.isEmpty(), true);
+    if (!existing.isEmpty()) QCOMPARE(r.existing.caption(), existing);
     if (outcome != OfferingStore::Rename::Renamed) {
         QCOMPARE(column("dersler", "dersadı"), before);
         QCOMPARE(countRows("ögrencidersleri", R"("dersadı" = ?)", {newName}), 0);
