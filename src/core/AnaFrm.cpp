@@ -355,7 +355,7 @@ void AnaFrm::baslat() {
     lblTarih_->setText(tarihEtiketi(programFile_));
     if (VeritabaniYolu.isEmpty()) VeritabaniYolu = defaultDatabasePath();
     VeritabaniAc();
-    TablolariHazirla();
+    prepareStoreSchema();
     KurumBilgiAl();
     GridYardimHazirla();
     IlkTarih = QString();

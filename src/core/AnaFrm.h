@@ -21,9 +21,9 @@ public:
     explicit AnaFrm(QWidget* parent = nullptr);
     ~AnaFrm() override;
 
-    // The start-up: placement, selected tabs, palette, date label, store, schema, settings, help grid
-    // and caption, in that order. Throws StoreError when the store cannot be opened or prepared; the
-    // program must not go on then.
+    // The start-up: placement, selected tabs, palette, date label, store, schema (names that differ
+    // from ours only in letter case renamed first), settings, help grid and caption, in that order.
+    // Throws StoreError when the store cannot be opened or prepared; the program must not go on then.
     void baslat();
 
     // The start-up as the program runs it: on a store failure the user is told in Turkish and the
