@@ -54,6 +54,12 @@ public:
     // The open window of a menu index, or null.
     ChildWindow* openWindow(int index) const;
 
+    // Closes every window of the program but the main window and `keep`: the child windows of the
+    // area (report previews too) and the small windows of their own. A restore needs it: they would
+    // go on showing, and could write back, the data of the store it replaces. False when one of them
+    // refused to close.
+    bool closeOtherWindows(QWidget* keep);
+
     // The help toggle: hides the help pane and reads "Göster", or shows it and reads "Gizle".
     void BtnYardim_Click();
 
