@@ -71,6 +71,24 @@ private slots:
         VeritabaniKapat();
     }
 
+    // The common cause reads as a Turkish sentence, with SQLite's own text kept after it for support.
+    void theStartFailureSaysWhyInTurkish() {
+        QTemporaryDir dir;
+        resetSharedValues();
+        VeritabaniYolu = dir.filePath(QStringLiteral("datakurs.db"));
+        QFile f(VeritabaniYolu);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x02'));
+        f.close();
+        ExpectDialogs dialogs;
+        dialogs.press(Dialogs::Ok);
+        AnaFrm w;
+        QVERIFY(!w.baslatVeyaBildir());
+        QVERIFY2(dialogs.last().text.endsWith(QStringLiteral("Hata kodu: 26\nHata Adı: Dosya bir veri tabanı dosyası "
+                                                             "değil ya da şifreli. (file is not a database)")),
+                 qPrintable(dialogs.last().text));
+    }
+
     void aFileThatIsNoStoreEndsTheProgram() {
         QTemporaryDir dir;
         resetSharedValues();
