@@ -355,7 +355,7 @@ void AnaFrm::baslat() {
     lblTarih_->setText(tarihEtiketi(programFile_));
     if (VeritabaniYolu.isEmpty()) VeritabaniYolu = defaultDatabasePath();
     VeritabaniAc();
-    TablolariHazirla();
+    prepareStoreSchema();
     KurumBilgiAl();
     GridYardimHazirla();
     IlkTarih = QString();
@@ -461,6 +461,22 @@ void AnaFrm::closeEvent(QCloseEvent* event) {
     // Ends at once: no child window is asked or closed first.
     event->accept();
     QCoreApplication::exit(0);
+}
+
+bool AnaFrm::closeOtherWindows(QWidget* keep) {
+    bool allClosed = true;
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (keep && (sub == keep || sub->isAncestorOf(keep))) continue;
+        if (!sub->close()) allClosed = false;
+    }
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w || w == this || !w->isVisible() || w->windowType() != Qt::Window) continue;
+        if (keep && (w == keep || w->isAncestorOf(keep))) continue;
+        if (!w->close()) allClosed = false;
+    }
+    return allClosed;
 }
 
 // ---- the menu's window table ----

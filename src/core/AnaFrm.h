@@ -21,9 +21,9 @@ public:
     explicit AnaFrm(QWidget* parent = nullptr);
     ~AnaFrm() override;
 
-    // The start-up: placement, selected tabs, palette, date label, store, schema, settings, help grid
-    // and caption, in that order. Throws StoreError when the store cannot be opened or prepared; the
-    // program must not go on then.
+    // The start-up: placement, selected tabs, palette, date label, store, schema (names that differ
+    // from ours only in letter case renamed first), settings, help grid and caption, in that order.
+    // Throws StoreError when the store cannot be opened or prepared; the program must not go on then.
     void baslat();
 
     // The start-up as the program runs it: on a store failure the user is told in Turkish and the
@@ -53,6 +53,12 @@ public:
     void BtnMenu_Click(int index);
     // The open window of a menu index, or null.
     ChildWindow* openWindow(int index) const;
+
+    // Closes every window of the program but the main window and `keep`: the child windows of the
+    // area (report previews too) and the small windows of their own. A restore needs it: they would
+    // go on showing, and could write back, the data of the store it replaces. False when one of them
+    // refused to close.
+    bool closeOtherWindows(QWidget* keep);
 
     // The help toggle: hides the help pane and reads "Göster", or shows it and reads "Gizle".
     void BtnYardim_Click();

@@ -143,15 +143,24 @@ void Frm10VeritabaniTemizleme::BtnGeriYukle_Click() {
 
 void Frm10VeritabaniTemizleme::VeritabaniGeriYukle() {
     Dialogs::busyCursor();
+    QString kept;
     try {
-        restoreStore(dosyaAdi_);
+        // A file that cannot be restored leaves every window as it was.
+        checkRestoreSource(dosyaAdi_);
+        // The other windows would go on showing, and could write back, the data being replaced.
+        if (AnaFrm* main = AnaFrm::instance(); main && !main->closeOtherWindows(this)) {
+            Dialogs::normalCursor();
+            return;
+        }
+        kept = restoreStore(dosyaAdi_);
     } catch (const AppError& e) {
         showCopyFailure(e.describeWithCode());
         return;
     }
     if (AnaFrm* main = AnaFrm::instance()) main->refreshCaption();
-    Dialogs::message(QStringLiteral("Veritabanı geri yükleme işlemi tamamlandı."), Dialogs::Information,
-                     Dialogs::OkOnly, QStringLiteral("BİLGİ"));
+    Dialogs::message(QStringLiteral("Veritabanı geri yükleme işlemi tamamlandı.") +
+                         QStringLiteral("\r\nGeri yüklemeden önceki veri tabanı şu dosyaya yedeklendi:\r\n") + kept,
+                     Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
     Dialogs::normalCursor();
 }
 

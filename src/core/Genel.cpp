@@ -34,14 +34,22 @@ void setColourPalette() {
     RenkAcikMavi = QColor(192, 192, 255);
 }
 
-qint16 GunNumarasiBul(const QString& gun) {
+int dayNumber(QStringView name) {
     for (int i = 0; i < 7; ++i)
-        if (gun == QStringView(kGunler[i])) return qint16(i + 1);
+        if (name == QStringView(kGunler[i])) return i + 1;
     return 0;
 }
 
+QString dayName(int number) {
+    return number >= 1 && number <= 7 ? QString::fromUtf16(kGunler[number - 1]) : QString();
+}
+
+qint16 GunNumarasiBul(const QString& gun) {
+    return qint16(dayNumber(gun));
+}
+
 void GunAdiBul() {
-    if (GunNumarasi >= 1 && GunNumarasi <= 7) GunAdi = QString::fromUtf16(kGunler[GunNumarasi - 1]);
+    if (GunNumarasi >= 1 && GunNumarasi <= 7) GunAdi = dayName(GunNumarasi);
 }
 
 qint16 HarfBuyut(qint16& kod) {

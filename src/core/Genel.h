@@ -31,6 +31,12 @@ extern QColor RenkAcikSari;
 extern QColor RenkAcikMavi;
 void setColourPalette();
 
+// Day names and numbers as values, for new code: 1 "PAZARTESİ" (Monday) ... 7 "PAZAR" (Sunday).
+//   dayName(3) == "ÇARŞAMBA", dayName(8) == "", dayNumber(u"PAZAR") == 7, dayNumber(u"pazar") == 0
+// dayNumber compares exactly: other letter case or blanks give 0.
+int dayNumber(QStringView name);
+QString dayName(int number);
+
 // "PAZARTESİ" 1 ... "PAZAR" 7; any other text (other letter case, blanks) 0.
 qint16 GunNumarasiBul(const QString& gun);
 // Sets GunAdi to the name of the day GunNumarasi; a number outside 1..7 leaves GunAdi as it was.

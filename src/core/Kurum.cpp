@@ -27,49 +27,66 @@ QString KrmAntet;
 
 namespace {
 struct Binding {
-    QString* value;
+    QString InstitutionSettings::*field;
+    QString* global;
     const char16_t* column;
 };
 const Binding kBindings[] = {
-    {&KrmOkulAdi, u"okuladı"},
-    {&KrmOgretimYili, u"ögretimyılı"},
-    {&KrmMudurAdi, u"müdüradı"},
-    {&KrmDuzenleyenAdi, u"düzenleyenadı"},
-    {&KrmDuzenleyenUnvan, u"düzenleyenünvan"},
-    {&KrmIlce, u"Kurumilçe"},
-    {&KrmKodu, u"KurumKodu"},
-    {&KrmMaasKatsayisi, u"MaaşKatsayısı"},
-    {&KrmGunduzGosterge, u"GündüzGösterge"},
-    {&KrmGeceGosterge, u"GeceGösterge"},
-    {&KrmYonetici1, u"Yönetici1"},
-    {&KrmYonetici2, u"Yönetici2"},
-    {&KrmYonetici3, u"Yönetici3"},
-    {&KrmYonetici4, u"Yönetici4"},
-    {&KrmKursBaslamaTarihi, u"kursbaşlamatarihi"},
-    {&KrmKursBitisTarihi, u"kursbitiştarihi"},
-    {&KrmKursHaftaSayisi, u"kurshaftasayısı"},
-    {&KrmDevamsizlikSiniri, u"devamsızlıksınırı"},
-    {&KrmSubeMuduru, u"şubemüdürü"},
-    {&KrmIlceMuduru, u"ilçemüdürü"},
+    {&InstitutionSettings::okulAdi, &KrmOkulAdi, u"okuladı"},
+    {&InstitutionSettings::ogretimYili, &KrmOgretimYili, u"ögretimyılı"},
+    {&InstitutionSettings::mudurAdi, &KrmMudurAdi, u"müdüradı"},
+    {&InstitutionSettings::duzenleyenAdi, &KrmDuzenleyenAdi, u"düzenleyenadı"},
+    {&InstitutionSettings::duzenleyenUnvan, &KrmDuzenleyenUnvan, u"düzenleyenünvan"},
+    {&InstitutionSettings::ilce, &KrmIlce, u"Kurumilçe"},
+    {&InstitutionSettings::kodu, &KrmKodu, u"KurumKodu"},
+    {&InstitutionSettings::maasKatsayisi, &KrmMaasKatsayisi, u"MaaşKatsayısı"},
+    {&InstitutionSettings::gunduzGosterge, &KrmGunduzGosterge, u"GündüzGösterge"},
+    {&InstitutionSettings::geceGosterge, &KrmGeceGosterge, u"GeceGösterge"},
+    {&InstitutionSettings::yonetici1, &KrmYonetici1, u"Yönetici1"},
+    {&InstitutionSettings::yonetici2, &KrmYonetici2, u"Yönetici2"},
+    {&InstitutionSettings::yonetici3, &KrmYonetici3, u"Yönetici3"},
+    {&InstitutionSettings::yonetici4, &KrmYonetici4, u"Yönetici4"},
+    {&InstitutionSettings::kursBaslamaTarihi, &KrmKursBaslamaTarihi, u"kursbaşlamatarihi"},
+    {&InstitutionSettings::kursBitisTarihi, &KrmKursBitisTarihi, u"kursbitiştarihi"},
+    {&InstitutionSettings::kursHaftaSayisi, &KrmKursHaftaSayisi, u"kurshaftasayısı"},
+    {&InstitutionSettings::devamsizlikSiniri, &KrmDevamsizlikSiniri, u"devamsızlıksınırı"},
+    {&InstitutionSettings::subeMuduru, &KrmSubeMuduru, u"şubemüdürü"},
+    {&InstitutionSettings::ilceMuduru, &KrmIlceMuduru, u"ilçemüdürü"},
 };
 }  // namespace
 
-void KurumBilgiAl() {
-    Query q = Baglanti().query(QStringLiteral("SELECT * FROM \"Kurum\" ORDER BY rowid LIMIT 1"));
-    if (!q.next()) return;
-    const Row row = q.row();
+std::optional<InstitutionSettings> readInstitutionSettings(Store& store) {
+    const Row row = store.first(QStringLiteral("SELECT * FROM \"Kurum\" ORDER BY rowid LIMIT 1"));
+    if (row.isEmpty()) return std::nullopt;
+    InstitutionSettings s;
     for (const Binding& b : kBindings) {
         const QStringView column(b.column);
         if (row.indexOf(column) < 0)
             throw StoreError(StoreError::NotAProgramDatabase,
                              QStringLiteral("Kurum tablosunda %1 sütunu yok.").arg(column.toString()));
-        *b.value = row.text(column);
+        s.*b.field = row.text(column);
     }
-    KrmAntet = QStringLiteral("T.C.\r\n%1 KAYMAKAMLIĞI\r\n%2 MÜDÜRLÜĞÜ\r\nKurum Kodu: %3").arg(KrmIlce, KrmOkulAdi, KrmKodu);
-    if (Text::leadingNumber(KrmDevamsizlikSiniri) == 0) KrmDevamsizlikSiniri = QStringLiteral("3");
+    s.antet =
+        QStringLiteral("T.C.\r\n%1 KAYMAKAMLIĞI\r\n%2 MÜDÜRLÜĞÜ\r\nKurum Kodu: %3").arg(s.ilce, s.okulAdi, s.kodu);
+    if (Text::leadingNumber(s.devamsizlikSiniri) == 0) s.devamsizlikSiniri = QStringLiteral("3");
+    return s;
+}
+
+InstitutionSettings institutionSettings() {
+    InstitutionSettings s;
+    for (const Binding& b : kBindings) s.*b.field = *b.global;
+    s.antet = KrmAntet;
+    return s;
+}
+
+void KurumBilgiAl() {
+    const std::optional<InstitutionSettings> s = readInstitutionSettings(Baglanti());
+    if (!s) return;
+    for (const Binding& b : kBindings) *b.global = (*s).*b.field;
+    KrmAntet = s->antet;
 }
 
 void resetInstitutionSettings() {
-    for (const Binding& b : kBindings) b.value->clear();
+    for (const Binding& b : kBindings) b.global->clear();
     KrmAntet.clear();
 }

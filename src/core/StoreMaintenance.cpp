@@ -8,6 +8,7 @@
 
 #include "Kurum.h"
 #include "Veritabani.h"
+#include "text/Text.h"
 
 namespace {
 QString canonical(const QString& path) {
@@ -21,11 +22,23 @@ bool isLiveStorePath(const QString& path) {
     return !VeritabaniYolu.isEmpty() && canonical(path) == canonical(VeritabaniYolu);
 }
 
+const QStringList& requiredTables() {
+    static const QStringList tables{QStringLiteral("ögrenciler"), QStringLiteral("dersler"),
+                                    QStringLiteral("ögrencidersleri"), QStringLiteral("Kurum")};
+    return tables;
+}
+
 void checkProgramDatabase(const QString& path) {
-    const QStringList tables = Store::inspectTables(path);
-    for (const TableSchema& t : schemaTables())
-        if (tables.contains(t.name)) return;
-    throw StoreError(StoreError::NotAProgramDatabase, QStringLiteral("Seçilen dosya bu programın veri tabanı değil."));
+    QStringList found;
+    for (const QString& t : Store::inspectTables(path)) found << Text::fold(t);
+    QStringList missing;
+    for (const QString& t : requiredTables())
+        if (!found.contains(Text::fold(t))) missing << t;
+    if (missing.isEmpty()) return;
+    throw StoreError(StoreError::NotAProgramDatabase,
+                     QStringLiteral("Seçilen dosya bu programın veri tabanı değil: %1 %2 yok.")
+                         .arg(missing.join(QStringLiteral(", ")),
+                              missing.size() == 1 ? QStringLiteral("tablosu") : QStringLiteral("tabloları")));
 }
 
 void backupStore(const QString& target) {
@@ -51,29 +64,48 @@ void backupStore(const QString& target) {
     temp.setAutoRemove(false);
 }
 
-void restoreStore(const QString& source) {
+QString restoreBackupPath(const QDateTime& when) {
+    const QFileInfo store(VeritabaniYolu);
+    const QString stem =
+        QStringLiteral("%1_%2").arg(store.completeBaseName(), when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    QString path = store.dir().filePath(stem + QStringLiteral(".ulv"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = store.dir().filePath(QStringLiteral("%1_%2.ulv").arg(stem).arg(n));
+    return path;
+}
+
+void checkRestoreSource(const QString& source) {
     // SQLite would wait for its own lock and then fail with a misleading reason.
     if (isLiveStorePath(source))
         throw StoreError(StoreError::FileError,
                          QStringLiteral("Seçilen dosya, programın şu anda kullandığı veri tabanı dosyasıdır. Geri "
                                         "yüklenecek bir yedek dosyası seçiniz."));
     checkProgramDatabase(source);
-    // The content as it is now, to go back to when the restored one cannot be brought up to date.
-    QTemporaryFile before;
-    if (!before.open())
-        throw StoreError(StoreError::FileError, QStringLiteral("Geçici dosya açılamadı: %1").arg(before.errorString()));
-    before.close();
+}
+
+QString restoreStore(const QString& source) {
+    checkRestoreSource(source);
+    // The store as it is now, kept beside it so that a wrong choice can be undone, and gone back to
+    // when the restored copy cannot be brought up to date.
+    const QString before = restoreBackupPath(QDateTime::currentDateTime());
+    backupStore(before);
     Store& store = Baglanti();
-    store.backupTo(before.fileName());
-    store.restoreFrom(source);
     try {
-        TablolariHazirla();
-        KurumBilgiAl();
-    } catch (const StoreError&) {
-        store.restoreFrom(before.fileName());
-        KurumBilgiAl();
+        store.restoreFrom(source);
+    } catch (...) {
+        QFile::remove(before);
         throw;
     }
+    try {
+        prepareStoreSchema();
+        KurumBilgiAl();
+    } catch (const AppError&) {
+        store.restoreFrom(before);
+        KurumBilgiAl();
+        QFile::remove(before);
+        throw;
+    }
+    return before;
 }
 
 const QList<QStringList>& cleaningBoxTables() {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "text/Text.h"
+
 QString VeritabaniYolu;
 bool TabloVar = false;
 
@@ -104,6 +106,49 @@ void TablolariHazirla() {
     Transaction tx(Baglanti());
     try {
         for (const TableSchema& t : schemaTables()) makeTable(t);
+    } catch (...) {
+        tx.commit();
+        throw;
+    }
+    tx.commit();
+}
+
+namespace {
+// The one name of `names` that differs from `wanted` only in letter case, or "" (none, or more than one).
+QString caseVariant(const QStringList& names, const QString& wanted) {
+    const QString folded = Text::fold(wanted);
+    QString found;
+    for (const QString& name : names) {
+        if (name == wanted || Text::fold(name) != folded) continue;
+        if (!found.isEmpty()) return {};
+        found = name;
+    }
+    return found;
+}
+}  // namespace
+
+void renameCaseVariants(Store& store) {
+    for (const TableSchema& t : schemaTables()) {
+        const QStringList tables = store.tableNames();
+        if (!tables.contains(t.name)) {
+            const QString variant = caseVariant(tables, t.name);
+            if (variant.isEmpty()) continue;
+            store.renameTable(variant, t.name);
+        }
+        const QStringList columns = store.columns(t.name);
+        for (const QString& column : t.columns) {
+            if (columns.contains(column)) continue;
+            const QString variant = caseVariant(columns, column);
+            if (!variant.isEmpty()) store.renameColumn(t.name, variant, column);
+        }
+    }
+}
+
+void prepareStoreSchema() {
+    Transaction tx(Baglanti());
+    try {
+        renameCaseVariants(Baglanti());
+        TablolariHazirla();
     } catch (...) {
         tx.commit();
         throw;

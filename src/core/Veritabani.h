@@ -23,6 +23,16 @@ void VeritabaniKapat();
 
 // Creates every missing table and column; nothing existing is changed or removed.
 void TablolariHazirla();
+
+// A table or column whose name differs from the schema's only in letter case (the Turkish way:
+// "ÖGRENCİLER" for ögrenciler, "ÖGRNO" for ögrno, as another tool may have written it) is renamed to
+// the schema's spelling, data kept. SQLite matches names by ASCII letter case only, so "ögrno" would
+// not find "ÖGRNO". A name that has the schema's spelling beside it, or more than one such variant,
+// is left alone.
+void renameCaseVariants(Store& store);
+// The start's schema step, in one transaction: renameCaseVariants, then TablolariHazirla (the steps
+// done before a failure are kept, as TablolariHazirla keeps them).
+void prepareStoreSchema();
 // Sets TabloVar (and returns it): whether a table of exactly this name exists, letter case counting.
 bool TabloVarmi(const QString& tablo);
 // Adds a text column when the table has none of exactly this name. Never fails: a column that

@@ -42,6 +42,21 @@ private slots:
         }
     }
 
+    void dayNamesAsValues() {
+        const QStringList week{"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA", "CUMARTESİ", "PAZAR"};
+        for (int n = 1; n <= 7; ++n) {
+            QCOMPARE(dayName(n), week[n - 1]);
+            QCOMPARE(dayNumber(week[n - 1]), n);
+        }
+        for (int n : {0, 8, -1}) QCOMPARE(dayName(n), QString());
+        QCOMPARE(dayNumber(u"Salı"), 0);
+        GunAdi = QStringLiteral("önceki");
+        GunNumarasi = 5;
+        QCOMPARE(dayName(3), QStringLiteral("ÇARŞAMBA"));
+        QCOMPARE(GunAdi, QStringLiteral("önceki"));  // the value functions touch no global
+        QCOMPARE(int(GunNumarasi), 5);
+    }
+
     void dayNameOutsideTheWeekKeepsTheLastName() {
         GunNumarasi = 2;
         GunAdiBul();
@@ -133,6 +148,35 @@ private slots:
         const QString header = KrmAntet;
         KurumBilgiAl();
         QCOMPARE(KrmAntet, header);
+    }
+
+    void settingsAsAValue() {
+        TempStore store;
+        QVERIFY(!readInstitutionSettings(Baglanti()));
+        saveKurum({"okuladı", "Kurumilçe", "KurumKodu", "kurshaftasayısı", "devamsızlıksınırı"},
+                  {"Atatürk Ortaokulu", "Çankaya", "123456", "12", "0"});
+        const std::optional<InstitutionSettings> read = readInstitutionSettings(Baglanti());
+        QVERIFY(read);
+        QCOMPARE(read->okulAdi, QStringLiteral("Atatürk Ortaokulu"));
+        QCOMPARE(read->kursHaftaSayisi, QStringLiteral("12"));
+        QCOMPARE(read->devamsizlikSiniri, QStringLiteral("3"));
+        QCOMPARE(read->antet,
+                 QStringLiteral("T.C.\r\nÇankaya KAYMAKAMLIĞI\r\nAtatürk Ortaokulu MÜDÜRLÜĞÜ\r\nKurum Kodu: 123456"));
+        QCOMPARE(KrmOkulAdi, QString());  // reading the value sets no global
+        KurumBilgiAl();
+        QVERIFY(institutionSettings() == *read);
+        QCOMPARE(KrmAntet, read->antet);
+    }
+
+    // A settings table without one of its columns: the load fails and the settings in memory stay whole.
+    void aFailedLoadChangesNoSetting() {
+        TempStore store;
+        saveKurum({"okuladı"}, {"Bizim Okul"});
+        KurumBilgiAl();
+        Baglanti().exec(QStringLiteral("UPDATE \"Kurum\" SET \"okuladı\" = 'Başka Okul'"));
+        Baglanti().exec(QStringLiteral("ALTER TABLE \"Kurum\" DROP COLUMN \"ilçemüdürü\""));
+        QVERIFY_THROWS_EXCEPTION(StoreError, KurumBilgiAl());
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Bizim Okul"));
     }
 
     void letterHeaderOfEmptyValues() {

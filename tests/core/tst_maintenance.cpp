@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "Kurum.h"
@@ -74,6 +75,8 @@ private slots:
             s.exec(QStringLiteral("INSERT INTO \"ögrenciler\" VALUES ('', '9. SINIF', 'Eski Öğrenci')"));
             s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
             s.exec(QStringLiteral("INSERT INTO \"Kurum\" VALUES ('', 'Eski Okul')"));
+            s.exec(QStringLiteral("CREATE TABLE \"dersler\" (\"sıra\" TEXT, \"dersadı\" TEXT)"));
+            s.exec(QStringLiteral("CREATE TABLE \"ögrencidersleri\" (\"sıra\" TEXT, \"ögrno\" TEXT)"));
         }
         Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
         restoreStore(old);
@@ -129,6 +132,8 @@ private slots:
             Store s;
             s.open(file);
             s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
+            for (const char* table : {"ögrenciler", "dersler", "ögrencidersleri"})
+                s.exec(QStringLiteral("CREATE TABLE %1 (\"sıra\" TEXT)").arg(Store::quote(QString::fromUtf8(table))));
         }
         restoreStore(file);
         QCOMPARE(countRows(QStringLiteral("Kurum")), 0);
@@ -163,6 +168,105 @@ private slots:
         QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Bizim Okul"));
         QCOMPARE(KrmOkulAdi, QStringLiteral("Bizim Okul"));
         QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(other.filePath(QStringLiteral("yok.ulv"))));
+    }
+
+    // A file that lacks any table every store of the program has is refused with the reason, before
+    // anything changes (a file holding only "program" used to empty the pupils).
+    void restoreRefusesAFileWithoutAProgramTable_data() {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no pupils") << QStringList{"dersler", "ögrencidersleri", "Kurum", "program"}
+                                   << "Seçilen dosya bu programın veri tabanı değil: ögrenciler tablosu yok.";
+        QTest::newRow("no lessons") << QStringList{"ögrenciler", "ögrencidersleri", "Kurum"}
+                                    << "Seçilen dosya bu programın veri tabanı değil: dersler tablosu yok.";
+        QTest::newRow("no enrolments") << QStringList{"ögrenciler", "dersler", "Kurum"}
+                                       << "Seçilen dosya bu programın veri tabanı değil: ögrencidersleri tablosu yok.";
+        QTest::newRow("no settings") << QStringList{"ögrenciler", "dersler", "ögrencidersleri"}
+                                     << "Seçilen dosya bu programın veri tabanı değil: Kurum tablosu yok.";
+        QTest::newRow("only the timetable") << QStringList{"program"}
+                                            << "Seçilen dosya bu programın veri tabanı değil: ögrenciler, dersler, "
+                                               "ögrencidersleri, Kurum tabloları yok.";
+    }
+    void restoreRefusesAFileWithoutAProgramTable() {
+        QFETCH(QStringList, tables);
+        QFETCH(QString, reason);
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"ögrenciler\" (\"adsoyad\") VALUES ('Kalan Öğrenci')"));
+        QTemporaryDir other;
+        const QString file = other.filePath(QStringLiteral("yabanci.ulv"));
+        {
+            Store s;
+            s.open(file);
+            for (const QString& t : tables)
+                s.exec(QStringLiteral("CREATE TABLE %1 (\"sıra\" TEXT)").arg(Store::quote(t)));
+        }
+        try {
+            restoreStore(file);
+            QFAIL("the file must be refused");
+        } catch (const StoreError& e) {
+            QCOMPARE(e.code(), int(StoreError::NotAProgramDatabase));
+            QCOMPARE(e.text(), reason);
+        }
+        QCOMPARE(count(QStringLiteral("ögrenciler")), 1);
+        QCOMPARE(QDir(store.dir()).entryList(QDir::Files), QStringList{QStringLiteral("datakurs.db")});
+    }
+
+    // Before the store is replaced it is kept as an ordinary backup beside it, named with the date and
+    // time, so that a wrong choice can be undone by restoring that file.
+    void restoreKeepsTheStoreAsABackupBesideIt() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"ögrenciler\" (\"adsoyad\") VALUES ('Bu Yılın Öğrencisi')"));
+        QTemporaryDir other;
+        const QString copy = other.filePath(QStringLiteral("yedek.ulv"));
+        backupStore(copy);
+        Baglanti().exec(QStringLiteral("UPDATE \"ögrenciler\" SET \"adsoyad\" = 'Sonra Değişen'"));
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        const QString kept = restoreStore(copy);
+        QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(store.path()).absolutePath());
+        const QRegularExpression name(QStringLiteral("^datakurs_(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d)\\.ulv$"));
+        const QRegularExpressionMatch m = name.match(QFileInfo(kept).fileName());
+        QVERIFY2(m.hasMatch(), qPrintable(kept));
+        const QDateTime stamp = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+        QVERIFY(stamp >= started && stamp <= QDateTime::currentDateTime());
+        QVERIFY(QFileInfo(kept).permissions() & QFileDevice::ReadOther);  // an ordinary file
+        checkProgramDatabase(kept);
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"adsoyad\" FROM \"ögrenciler\"")),
+                 QStringLiteral("Bu Yılın Öğrencisi"));
+        {
+            Store before;
+            before.open(kept, Store::Missing::Fail);
+            QCOMPARE(before.text(QStringLiteral("SELECT \"adsoyad\" FROM \"ögrenciler\"")),
+                     QStringLiteral("Sonra Değişen"));
+        }
+        // The kept file undoes the restore.
+        restoreStore(kept);
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"adsoyad\" FROM \"ögrenciler\"")),
+                 QStringLiteral("Sonra Değişen"));
+        // A name already taken in the same second gets a number.
+        const QDateTime when(QDate(2024, 5, 1), QTime(14, 30, 5));
+        const QString first = restoreBackupPath(when);
+        QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("datakurs_2024-05-01_14-30-05.ulv"));
+        writeFile(first, "x");
+        QCOMPARE(QFileInfo(restoreBackupPath(when)).fileName(), QStringLiteral("datakurs_2024-05-01_14-30-05_2.ulv"));
+    }
+
+    // A copy that cannot be brought up to date (two tables that both stand for one of ours) is undone,
+    // and the backup made for it goes again: the store is as it was.
+    void aRestoreThatCannotBePreparedLeavesNoBackup() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
+        QTemporaryDir other;
+        const QString file = other.filePath(QStringLiteral("iki.ulv"));
+        {
+            Store s;
+            s.open(file);
+            for (const char* t : {"ögrenciler", "dersler", "ögrencidersleri", "Kurum", "DEVAMSIZLIK", "Devamsızlık"})
+                s.exec(QStringLiteral("CREATE TABLE %1 (\"sıra\" TEXT)").arg(Store::quote(QString::fromUtf8(t))));
+        }
+        QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(file));
+        QCOMPARE(count(QStringLiteral("dersler")), 1);
+        QCOMPARE(Baglanti().tableNames().size(), 12);
+        QCOMPARE(QDir(store.dir()).entryList(QDir::Files), QStringList{QStringLiteral("datakurs.db")});
     }
 
     void restoreOfTheLiveFileItselfIsRefused() {

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,6 +27,25 @@ void typeInto(Grid* grid, int row, const QString& text) {
     grid->commitEdit();
 }
 }  // namespace
+
+// A child window whose user declines to close it.
+class Stubborn : public ChildWindow {
+public:
+    bool allowClose = false;
+
+protected:
+    bool queryUnload() override { return allowClose; }
+};
+
+// A store of the program with one school name, as a backup file.
+void writeBackup(const QString& path, const QString& school) {
+    Store s;
+    s.open(path);
+    for (const char* table : {"ögrenciler", "dersler", "ögrencidersleri"})
+        s.exec(QStringLiteral("CREATE TABLE %1 (\"sıra\" TEXT)").arg(Store::quote(QString::fromUtf8(table))));
+    s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
+    s.exec(QStringLiteral("INSERT INTO \"Kurum\" VALUES ('', ?)"), {school});
+}
 
 class TestSettingsWindows : public QObject {
     Q_OBJECT
@@ -279,12 +300,14 @@ private slots:
             s.open(older);
             s.exec(QStringLiteral("CREATE TABLE \"Kurum\" (\"sıra\" TEXT, \"okuladı\" TEXT)"));
             s.exec(QStringLiteral("INSERT INTO \"Kurum\" VALUES ('', 'Geçen Yılın Okulu')"));
+            for (const char* table : {"ögrenciler", "dersler", "ögrencidersleri"})
+                s.exec(QStringLiteral("CREATE TABLE %1 (\"sıra\" TEXT)").arg(Store::quote(QString::fromUtf8(table))));
         }
         {
             ExpectDialogs dialogs;
             dialogs.chooseFile(older).press(Dialogs::Ok);
             w->BtnGeriYukle->click();
-            QCOMPARE(dialogs.last().text, QStringLiteral("Veritabanı geri yükleme işlemi tamamlandı."));
+            QVERIFY(dialogs.last().text.startsWith(QStringLiteral("Veritabanı geri yükleme işlemi tamamlandı.")));
         }
         QCOMPARE(main.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Geçen Yılın Okulu"));
         QCOMPARE(Baglanti().columns(QStringLiteral("Kurum")).size(), 22);
@@ -296,7 +319,75 @@ private slots:
         }
         w->closeWindow();
     }
+
+    void restoreClosesTheOtherWindows();
 };
+
+// Windows open during a restore would go on showing, and could write back, the old data: they
+// close before the store is replaced. A file that is refused leaves every window open; a window
+// that will not close stops the restore.
+void TestSettingsWindows::restoreClosesTheOtherWindows() {
+    TempStore store;
+    AnaFrm main;
+    Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Şimdiki Okul')"));
+    QTemporaryDir out;
+    const QString backup = out.filePath(QStringLiteral("yedek.ulv"));
+    writeBackup(backup, QStringLiteral("Yedekteki Okul"));
+    const QString junk = out.filePath(QStringLiteral("bos.ulv"));
+    QFile(junk).open(QIODevice::WriteOnly);
+
+    QPointer<Frm1Kurum> settings = new Frm1Kurum;
+    QVERIFY(settings->open());
+    QPointer<QWidget> small = new QWidget(nullptr, Qt::Window);
+    small->setAttribute(Qt::WA_DeleteOnClose);
+    small->show();
+    QPointer<Frm10VeritabaniTemizleme> w = new Frm10VeritabaniTemizleme;
+    QVERIFY(w->open());
+    const auto flush = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    {
+        ExpectDialogs dialogs;
+        dialogs.chooseFile(junk).press(Dialogs::Ok);
+        w->BtnGeriYukle->click();
+        QCOMPARE(dialogs.last().title, QStringLiteral("Hata Oluştu."));
+    }
+    flush();
+    QVERIFY(settings && !settings->isClosing());
+    QVERIFY(small && small->isVisible());
+
+    QPointer<Stubborn> stubborn = new Stubborn;
+    QVERIFY(stubborn->open());
+    {
+        ExpectDialogs dialogs;
+        dialogs.chooseFile(backup);
+        w->BtnGeriYukle->click();  // a window that stays open stops the restore without a word
+    }
+    flush();
+    QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Şimdiki Okul"));
+
+    stubborn->allowClose = true;
+    {
+        ExpectDialogs dialogs;
+        dialogs.chooseFile(backup).press(Dialogs::Ok);
+        w->BtnGeriYukle->click();
+        const QStringList lines = dialogs.last().text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("Veritabanı geri yükleme işlemi tamamlandı."));
+        QCOMPARE(lines[1], QStringLiteral("Geri yüklemeden önceki veri tabanı şu dosyaya yedeklendi:"));
+        QCOMPARE(QFileInfo(lines[2]).absolutePath(), QFileInfo(store.path()).absolutePath());
+        Store kept;
+        kept.open(lines[2], Store::Missing::Fail);
+        QCOMPARE(kept.text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Şimdiki Okul"));
+    }
+    flush();
+    QVERIFY(!settings);
+    QVERIFY(!small);
+    QVERIFY(!stubborn);
+    QVERIFY(w && !w->isClosing());  // the window that restores stays
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Yedekteki Okul"));
+    QCOMPARE(main.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Yedekteki Okul"));
+    w->closeWindow();
+}
 
 QTEST_MAIN(TestSettingsWindows)
 #include "tst_settingswindows.moc"

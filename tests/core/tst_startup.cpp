@@ -30,6 +30,65 @@ private slots:
         VeritabaniKapat();
     }
 
+    // A store written by another tool, with names that differ from ours only in letter case: the start
+    // renames them to our spelling and keeps their data; it used to refuse the store ("tablosu zaten var").
+    void namesInOtherLetterCaseAreRenamedAtStart() {
+        QTemporaryDir dir;
+        resetSharedValues();
+        VeritabaniYolu = dir.filePath(QStringLiteral("datakurs.db"));
+        {
+            Store s;
+            s.open(VeritabaniYolu);
+            s.exec(QStringLiteral(R"(CREATE TABLE "ÖGRENCİLER" ("SIRA" TEXT, "ÖGRSINIF" TEXT, "ŞUBE" TEXT, "ÖGRNO" TEXT,
+                                     "ADSOYAD" TEXT))"));
+            s.exec(QStringLiteral(R"(INSERT INTO "ÖGRENCİLER" VALUES ('1', '9. SINIF', 'A', '12', 'Ali Işık'),
+                                     ('2', '9. SINIF', 'A', '13', 'Ali Işık'))"));
+            s.exec(QStringLiteral(R"(CREATE INDEX "ad" ON "ÖGRENCİLER" ("ADSOYAD"))"));
+            s.exec(QStringLiteral(R"(CREATE TABLE "KURUM" ("SIRA" TEXT, "OKULADI" TEXT))"));
+            s.exec(QStringLiteral(R"(INSERT INTO "KURUM" VALUES ('', 'Işıklı Lisesi'))"));
+            // Both spellings side by side: which one holds the data is not ours to guess.
+            s.exec(QStringLiteral(R"(CREATE TABLE "dersler" ("sıra" TEXT, "DERSADI" TEXT, "dersadı" TEXT))"));
+        }
+        AnaFrm w;
+        QVERIFY(w.baslatVeyaBildir());
+        Store& s = Baglanti();
+        QVERIFY(s.tableExists(QStringLiteral("ögrenciler")));
+        QVERIFY(s.tableExists(QStringLiteral("Kurum")));
+        QCOMPARE(s.tableNames().size(), 12);
+        QCOMPARE(s.columns(QStringLiteral("ögrenciler")),
+                 (QStringList{"sıra", "ögrsınıf", "şube", "ögrno", "adsoyad", "puan", "okul", "ögrtlf", "velitlf"}));
+        QCOMPARE(s.text(QStringLiteral(R"(SELECT group_concat("ögrno") FROM "ögrenciler" WHERE "adsoyad" = ?)"),
+                        {QStringLiteral("Ali Işık")}),
+                 QStringLiteral("12,13"));
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Işıklı Lisesi"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Işıklı Lisesi"));
+        QCOMPARE(s.columns(QStringLiteral("dersler")).mid(0, 3), (QStringList{"sıra", "DERSADI", "dersadı"}));
+        // One pupil's row goes by its key, its namesake in the class stays.
+        s.exec(QStringLiteral(R"(DELETE FROM "ögrenciler" WHERE "ögrsınıf" = ? AND "şube" = ? AND "ögrno" = ?
+                                 AND "adsoyad" = ?)"),
+               {QStringLiteral("9. SINIF"), QStringLiteral("A"), QStringLiteral("12"), QStringLiteral("Ali Işık")});
+        QCOMPARE(s.text(QStringLiteral(R"(SELECT group_concat("ögrno") FROM "ögrenciler")")), QStringLiteral("13"));
+        VeritabaniKapat();
+    }
+
+    // The common cause reads as a Turkish sentence, with SQLite's own text kept after it for support.
+    void theStartFailureSaysWhyInTurkish() {
+        QTemporaryDir dir;
+        resetSharedValues();
+        VeritabaniYolu = dir.filePath(QStringLiteral("datakurs.db"));
+        QFile f(VeritabaniYolu);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x02'));
+        f.close();
+        ExpectDialogs dialogs;
+        dialogs.press(Dialogs::Ok);
+        AnaFrm w;
+        QVERIFY(!w.baslatVeyaBildir());
+        QVERIFY2(dialogs.last().text.endsWith(QStringLiteral("Hata kodu: 26\nHata Adı: Dosya bir veri tabanı dosyası "
+                                                             "değil ya da şifreli. (file is not a database)")),
+                 qPrintable(dialogs.last().text));
+    }
+
     void aFileThatIsNoStoreEndsTheProgram() {
         QTemporaryDir dir;
         resetSharedValues();
