@@ -207,7 +207,7 @@ private slots:
             QCOMPARE(e.code(), int(StoreError::NotAProgramDatabase));
             QCOMPARE(e.text(), reason);
         }
-        QCOMPARE(count(QStringLiteral("ögrenciler")), 1);
+        QCOMPARE(countRows(QStringLiteral("ögrenciler")), 1);
         QCOMPARE(QDir(store.dir()).entryList(QDir::Files), QStringList{QStringLiteral("datakurs.db")});
     }
 
@@ -264,7 +264,7 @@ private slots:
                 s.exec(QStringLiteral("CREATE TABLE %1 (\"sıra\" TEXT)").arg(Store::quote(QString::fromUtf8(t))));
         }
         QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(file));
-        QCOMPARE(count(QStringLiteral("dersler")), 1);
+        QCOMPARE(countRows(QStringLiteral("dersler")), 1);
         QCOMPARE(Baglanti().tableNames().size(), 12);
         QCOMPARE(QDir(store.dir()).entryList(QDir::Files), QStringList{QStringLiteral("datakurs.db")});
     }
