@@ -56,9 +56,14 @@ class ReportDesigner : public Report {
 public:
     explicit ReportDesigner(QObject* parent = nullptr);
 
-    // Runs the report and shows its preview: a child window of the main window when there is one,
-    // else a window of its own. False (no preview) when the run failed; the user has been told.
+    // Runs the report and shows its preview: a child window of the main window at the top left of
+    // its area and as large as the area shows, when there is a main window; else a window of its own
+    // centred on the screen. False (no preview) when the run failed; the user has been told.
     bool show();
+    // The same for a designer printed from a small window that stays above the main window (where a
+    // preview inside the main window would stand behind it): a window of its own laid over the main
+    // window's area, kept above `owner`.
+    bool showAbove(QWidget* owner);
 
     // The one designer of a window: made on first use, reused until it is unloaded.
     template <class T, class... Args>
