@@ -970,8 +970,8 @@ void TestReport::previewOpensOverTheArea() {
     QVERIFY(over.showWindow(&area, &owner));
     ReportPreview* p = over.preview();
     QVERIFY(p && p->isWindow() && p->isVisible());
-    QCOMPARE(p->frameGeometry().topLeft(), area.viewport()->mapToGlobal(QPoint(0, 0)));
-    QCOMPARE(p->frameGeometry().size(), area.viewport()->size());
+    QTRY_COMPARE(p->frameGeometry().topLeft(), area.viewport()->mapToGlobal(QPoint(0, 0)));
+    QTRY_COMPARE(p->frameGeometry().size(), area.viewport()->size());
     QCOMPARE(p->windowHandle()->transientParent(), owner.windowHandle());
 
     // No main window: a good part of the screen, centred.

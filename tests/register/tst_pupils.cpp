@@ -964,8 +964,9 @@ void TestPupils::insideTheMainWindow() {
     ReportPreview* preview = tlf->rapor()->preview();
     QVERIFY(preview && preview->isWindow() && preview->isVisible());
     const QWidget* area = main.mdiArea()->viewport();
-    QCOMPARE(preview->frameGeometry().topLeft(), area->mapToGlobal(QPoint(0, 0)));
-    QCOMPARE(preview->frameGeometry().size(), area->size());
+    // (The window manager frames a new window a little later.)
+    QTRY_COMPARE(preview->frameGeometry().topLeft(), area->mapToGlobal(QPoint(0, 0)));
+    QTRY_COMPARE(preview->frameGeometry().size(), area->size());
     QCOMPARE(preview->windowHandle()->transientParent(), tlf->windowHandle());
     tlf->closeWindow();
     flush();

@@ -375,16 +375,23 @@ bool Report::showWindow(QMdiArea* over, QWidget* owner) {
     }
     preview_ = new ReportPreview(this);
     preview_->setAttribute(Qt::WA_DeleteOnClose);
+    // The whole window, frame included, takes the room: the frame is taken to be as wide as the one
+    // the window manager gave the window the area belongs to (a new window has none yet).
     QRect place;
+    QMargins frame;
     if (over && over->viewport()->isVisible()) {
         place = QRect(over->viewport()->mapToGlobal(QPoint(0, 0)), over->viewport()->size());
+        const QWidget* framed = over->window();
+        const QRect outer = framed->frameGeometry(), inner = framed->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
     } else {
         QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
         const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         place = QRect(QPoint(0, 0), free.size() * 0.9);
         place.moveCenter(free.center());
     }
-    preview_->resize(place.size());
+    preview_->resize(place.marginsRemoved(frame).size());
     preview_->move(place.topLeft());
     if (owner) {
         // Above the window that opened it: its window manager keeps a transient window on top.
@@ -393,16 +400,9 @@ bool Report::showWindow(QMdiArea* over, QWidget* owner) {
             w->setTransientParent(owner->window()->windowHandle());
     }
     preview_->show();
-    // The frame the window manager adds goes outside the area's room.
-    if (over && over->viewport()->isVisible()) {
-        const QRect frame = preview_->frameGeometry(), inner = preview_->geometry();
-        if (frame != inner) {
-            const QSize extra = frame.size() - inner.size();
-            preview_->resize(place.size() - extra);
-            preview_->move(place.topLeft());
-        }
-    }
     preview_->refresh();
+    preview_->raise();
+    preview_->activateWindow();
     return true;
 }
 
