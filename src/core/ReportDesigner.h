@@ -23,6 +23,7 @@ class Grid;
 //
 //     // in the window:    QPointer<RPR2OgrenciTelefon> rapor_;
 //     // its print button: ReportDesigner::reuse(rapor_, this)->show();
+//     //   (in a small window above the main window: ...->showAbove(this);)
 //
 //     class RPR2OgrenciTelefon : public ReportDesigner {
 //     public:
@@ -32,11 +33,12 @@ class Grid;
 //             setDefaultFont("Tahoma", 7);
 //             pageHeader().setHeight(1140);
 //             pageHeader().addLabel("Label1", 0, 0, 11126, 496, "ÖĞRENCİ İLETİŞİM BİLGİLERİ").size(16).bold().center().frame();
-//             pageHeader().addLabel("Label21", 0, 567, 496, 496, "SIRA").size(8.5).bold().center().frame();
-//             ...
 //             detail().setHeight(350);
-//             detail().addLabel("LBLogrsira", 0, 0, 496, 350).center().frame();
-//             ...
+//             // The ruled table: headings at top 567 of the page header, cells in the detail (ReportTable.h).
+//             ReportTable(pageHeader(), 567, 496, detail(), 350)
+//                 .headingLook([](ReportLabel& l) { l.size(8.5); })
+//                 .add({{"Label21", "SIRA", "LBLogrsira", 0, 496, ReportStyle::Center, 7},
+//                       {"Label22", "SINIF", "LBLogrsinif", 496, 850, ReportStyle::Left, 7}, ...});
 //         }
 //     protected:
 //         void reportStart() override { KurumBilgiAl(); }
@@ -48,6 +50,10 @@ class Grid;
 //     private:
 //         Frm2OgrenciTelefon* frm_;
 //     };
+//
+// Its test reads the printed rows back by label names and compares them with the rows expected
+// (tests/support/ReportRows.h):
+//     QCOMPARE(detailRows(*rapor, {"LBLogrsira", "LBLograd"}), (ReportRows{{"1", "Ece Naz"}, {"2", "Can Er"}}));
 //
 // A grouping designer passes its key columns: fetchGridRow(grid, eof, {1, 2, 3}); a change of any key
 // (exact comparison) in the next row starts a new page after this row and restarts groupNumber().

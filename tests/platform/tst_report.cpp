@@ -154,6 +154,7 @@ private slots:
     void exportsKeepOverlappingTexts();
     void reportTableAndRowReader();
     void previewOpensOverTheArea();
+    void tableWiderThanThePrintWidthPrintsWhole();
 };
 
 void TestReport::pagingAndGroups() {
@@ -982,6 +983,31 @@ void TestReport::previewOpensOverTheArea() {
     QVERIFY(alone.preview()->width() >= free.width() * 0.8);
     QVERIFY(alone.preview()->height() >= free.height() * 0.8);
     QVERIFY((alone.preview()->frameGeometry().center() - free.center()).manhattanLength() <= 8);
+}
+
+void TestReport::tableWiderThanThePrintWidthPrintsWhole() {
+    // A landscape table of 16200 twips on a print width of 16118: its last column runs into the right
+    // margin, and prints there.
+    Report r;
+    r.setOrientation(Report::Landscape);
+    r.setMargins(360);
+    QVERIFY(r.printWidth() < 16200);
+    ReportTable(r.pageHeader(), 0, 400, r.detail(), 300)
+        .add({{"Label1", "AD SOYAD", "LBL1", 0, 15800}, {"Label2", "SON", "LBL2", 15800, 400, ReportStyle::Center}});
+    QVERIFY(r.run());
+    const PageItem* last = r.pages()[0].text(QStringLiteral("Label2"));
+    QCOMPARE(last->rect.right(), 360.0 + 16200);
+    QImage img(int(16838 / 10), int(11906 / 10), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.scale(0.1, 0.1);
+    ReportExport::paintPage(painter, r.pages()[0]);
+    painter.end();
+    // The right-hand frame line of the last column, beyond the right margin.
+    QVERIFY(qGray(img.pixel(int((360 + 16200) / 10.0), int((360 + 200) / 10.0))) < 160);
+    QTemporaryDir dir;
+    r.exportXls(tempPath(dir, "genis.xls"));
+    QVERIFY(xlsCells(tempPath(dir, "genis.xls")).values().contains(QStringLiteral("SON")));
 }
 
 QTEST_MAIN(TestReport)

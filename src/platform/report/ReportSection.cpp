@@ -41,7 +41,7 @@ ReportSection::Printed ReportSection::printed(double maxHeight) const {
     for (const auto& c : controls_)
         if (c->isVisible() && c->kind() == ReportControl::Label && static_cast<const ReportLabel*>(c.get())->grows())
             measure(static_cast<const ReportLabel*>(c.get()));
-    // A row grows to its tallest member (members added after the row was made grow as well).
+    // A row grows to its tallest member (its members grow with it, marked or not).
     for (const GrowRow& row : growRows_) {
         double tallest = 0;
         bool grows = false;
@@ -107,8 +107,6 @@ ReportSection::Printed ReportSection::printed(double maxHeight) const {
 }
 
 void ReportSection::growTogether(const QStringList& names) {
-    for (const QString& name : names)
-        if (ReportLabel* l = findLabel(name)) l->canGrow();
     growRows_.append({names, report_->isRunning()});
 }
 

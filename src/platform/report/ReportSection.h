@@ -65,9 +65,9 @@ public:
 
     // Makes the labels of these names (in this section) one row that grows together: when the text
     // of any of them needs more height than it has, every visible member prints as high as the tallest
-    // need, so that their frames join. Members are marked to grow. Rows made while the report runs
-    // are dropped with the run-time labels at the next run. For example, a list row whose note cell
-    // may run over several lines:
+    // need, so that their frames join; the members need not be marked to grow, and may be added
+    // after the row is made. Rows made while the report runs are dropped with the run-time labels at
+    // the next run. For example, a list row whose note cell may run over several lines:
     //     detail().growTogether({"LBLsira", "LBLad", "LBLnot"});
     void growTogether(const QStringList& names);
 
