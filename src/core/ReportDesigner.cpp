@@ -20,6 +20,11 @@ bool ReportDesigner::show() {
     return Report::show(main ? main->mdiArea() : nullptr);
 }
 
+bool ReportDesigner::showAbove(QWidget* owner) {
+    AnaFrm* main = AnaFrm::instance();
+    return Report::showWindow(main ? main->mdiArea() : nullptr, owner);
+}
+
 void ReportDesigner::beforeStart() {
     ReportTools& t = tools();
     t.tool(t.count() - 1).id = 999;

@@ -23,6 +23,7 @@ class Grid;
 //
 //     // in the window:    QPointer<RPR2OgrenciTelefon> rapor_;
 //     // its print button: ReportDesigner::reuse(rapor_, this)->show();
+//     //   (in a small window above the main window: ...->showAbove(this);)
 //
 //     class RPR2OgrenciTelefon : public ReportDesigner {
 //     public:
@@ -32,11 +33,12 @@ class Grid;
 //             setDefaultFont("Tahoma", 7);
 //             pageHeader().setHeight(1140);
 //             pageHeader().addLabel("Label1", 0, 0, 11126, 496, "ÖĞRENCİ İLETİŞİM BİLGİLERİ").size(16).bold().center().frame();
-//             pageHeader().addLabel("Label21", 0, 567, 496, 496, "SIRA").size(8.5).bold().center().frame();
-//             ...
 //             detail().setHeight(350);
-//             detail().addLabel("LBLogrsira", 0, 0, 496, 350).center().frame();
-//             ...
+//             // The ruled table: headings at top 567 of the page header, cells in the detail (ReportTable.h).
+//             ReportTable(pageHeader(), 567, 496, detail(), 350)
+//                 .headingLook([](ReportLabel& l) { l.size(8.5); })
+//                 .add({{"Label21", "SIRA", "LBLogrsira", 0, 496, ReportStyle::Center, 7},
+//                       {"Label22", "SINIF", "LBLogrsinif", 496, 850, ReportStyle::Left, 7}, ...});
 //         }
 //     protected:
 //         void reportStart() override { KurumBilgiAl(); }
@@ -49,6 +51,10 @@ class Grid;
 //         Frm2OgrenciTelefon* frm_;
 //     };
 //
+// Its test reads the printed rows back by label names and compares them with the rows expected
+// (tests/support/ReportRows.h):
+//     QCOMPARE(detailRows(*rapor, {"LBLogrsira", "LBLograd"}), (ReportRows{{"1", "Ece Naz"}, {"2", "Can Er"}}));
+//
 // A grouping designer passes its key columns: fetchGridRow(grid, eof, {1, 2, 3}); a change of any key
 // (exact comparison) in the next row starts a new page after this row and restarts groupNumber().
 class ReportDesigner : public Report {
@@ -56,9 +62,14 @@ class ReportDesigner : public Report {
 public:
     explicit ReportDesigner(QObject* parent = nullptr);
 
-    // Runs the report and shows its preview: a child window of the main window when there is one,
-    // else a window of its own. False (no preview) when the run failed; the user has been told.
+    // Runs the report and shows its preview: a child window of the main window at the top left of
+    // its area and as large as the area shows, when there is a main window; else a window of its own
+    // centred on the screen. False (no preview) when the run failed; the user has been told.
     bool show();
+    // The same for a designer printed from a small window that stays above the main window (where a
+    // preview inside the main window would stand behind it): a window of its own laid over the main
+    // window's area, kept above `owner`.
+    bool showAbove(QWidget* owner);
 
     // The one designer of a window: made on first use, reused until it is unloaded.
     template <class T, class... Args>

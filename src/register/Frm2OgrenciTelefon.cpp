@@ -1,10 +1,7 @@
 #include "Frm2OgrenciTelefon.h"
 
-#include <QMdiArea>
 #include <QPushButton>
-#include <QWindow>
 
-#include "AnaFrm.h"
 #include "ChildWindow.h"
 #include "Frm2Ogrenciler.h"
 #include "Genel.h"
@@ -16,7 +13,6 @@
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
-#include "report/ReportPreview.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
@@ -128,14 +124,9 @@ void Frm2OgrenciTelefon::TlfKaydet() {
 
 void Frm2OgrenciTelefon::Command1_Click() {
     if (GridOgrenci->isEditing()) GridOgrenci->commitEdit();
-    RPR2OgrenciTelefon* r = ReportDesigner::reuse(rapor_, this);
-    // The preview is a window of its own above this one: inside the main window it would stand
-    // behind this window.
-    if (!r->Report::show(nullptr)) return;
-    if (ReportPreview* p = r->preview()) {
-        p->winId();
-        if (QWindow* w = p->windowHandle(); w && windowHandle()) w->setTransientParent(windowHandle());
-    }
+    // The preview is a window of its own above this one (inside the main window it would stand
+    // behind this window), over the main window's area.
+    ReportDesigner::reuse(rapor_, this)->showAbove(this);
 }
 
 RPR2OgrenciTelefon* Frm2OgrenciTelefon::rapor() const {

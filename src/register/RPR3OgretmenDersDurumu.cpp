@@ -2,6 +2,7 @@
 
 #include "Frm4DersOgretmenGirisi.h"
 #include "grid/Grid.h"
+#include "report/ReportTable.h"
 
 RPR3OgretmenDersDurumu::RPR3OgretmenDersDurumu(Frm4DersOgretmenGirisi* frm) : ReportDesigner(frm), frm_(frm) {
     setObjectName(QStringLiteral("RPR3OgretmenDersDurumu"));
@@ -24,33 +25,19 @@ RPR3OgretmenDersDurumu::RPR3OgretmenDersDurumu(Frm4DersOgretmenGirisi* frm) : Re
     ph.addLabel("LBLokul", 5811, 0, 5244, 425).size(7).bold().left().middle().frame();
     ph.addLabel("Label20", 4819, 425, 992, 425, QStringLiteral("Öğretim Yılı :")).size(7).left().middle().frame();
     ph.addLabel("LBLogretimyili", 5811, 425, 5244, 425).size(7).bold().left().middle().frame();
-    struct Heading {
-        const char* name;
-        const char* caption;
-        int left;
-        int width;
+    detail().setHeight(283);
+    const QList<ReportColumn> columns{
+        {"Label21", "SIRA NO", "LBL1", 0, 567, ReportStyle::Left},
+        {"Label32", "SINIF", "LBL2", 567, 992, ReportStyle::Left, 6},
+        {"Label27", "DERS ADI", "LBL3", 1559, 2835, ReportStyle::Left},
+        {"Label28", "ÖĞRETMEN", "LBL4", 4394, 3118, ReportStyle::Left},
+        {"Label29", "ÖĞRENCİ SAYISI", "LBL5", 7512, 992, ReportStyle::Center},
+        {"Label30", "AÇIKLAMA", "LBL6", 8504, 2551, ReportStyle::Left},
     };
-    const Heading headings[] = {{"Label21", "SIRA NO", 0, 567},           {"Label32", "SINIF", 567, 992},
-                                {"Label27", "DERS ADI", 1559, 2835},      {"Label28", "ÖĞRETMEN", 4394, 3118},
-                                {"Label29", "ÖĞRENCİ SAYISI", 7512, 992}, {"Label30", "AÇIKLAMA", 8504, 2551}};
-    for (const Heading& h : headings)
-        ph.addLabel(h.name, h.left, 992, h.width, 567, QString::fromUtf8(h.caption))
-            .size(8)
-            .bold()
-            .center()
-            .middle()
-            .wordWrap(true)
-            .backColor(Qt::white)
-            .frame();
-
-    auto& d = detail();
-    d.setHeight(283);
-    d.addLabel("LBL1", 0, 0, 567, 283).size(7).left().middle().frame();
-    d.addLabel("LBL2", 567, 0, 992, 283).size(6).left().middle().frame();
-    d.addLabel("LBL3", 1559, 0, 2835, 283).size(7).left().middle().frame();
-    d.addLabel("LBL4", 4394, 0, 3118, 283).size(7).left().middle().frame();
-    d.addLabel("LBL5", 7512, 0, 992, 283).size(7).center().middle().frame();
-    d.addLabel("LBL6", 8504, 0, 2551, 283).size(7).left().middle().frame();
+    ReportTable(ph, 992, 567, detail(), 283)
+        .headingLook([](ReportLabel& l) { l.size(8).middle().backColor(Qt::white); })
+        .detailLook([](ReportLabel& l) { l.size(7).middle(); })
+        .add(columns);
 }
 
 void RPR3OgretmenDersDurumu::reportStart() {

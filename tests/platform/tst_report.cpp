@@ -3,13 +3,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include "ReportFiles.h"
+#include "ReportRows.h"
 #include "TestSupport.h"
 #include "report/Report.h"
 #include "report/ReportExport.h"
+#include "report/ReportTable.h"
+#include "report/ReportText.h"
 #include "report/XlsWriter.h"
 
 namespace {
@@ -139,6 +144,17 @@ private slots:
     void xlsWriterLargeWorkbook();
     void previewToolsAndNavigation();
     void previewOutlivesItsReport();
+    void reprintStartsFromTheDesignedLayout();
+    void wordWiderThanItsBoxBreaksInside_data();
+    void wordWiderThanItsBoxBreaksInside();
+    void brokenWordPaintsInsideItsBox();
+    void growingRowTakesItsTallestCell();
+    void growingRowsBreakPages();
+    void growingTextBelowMovesDown();
+    void exportsKeepOverlappingTexts();
+    void reportTableAndRowReader();
+    void previewOpensOverTheArea();
+    void tableWiderThanThePrintWidthPrintsWhole();
 };
 
 void TestReport::pagingAndGroups() {
@@ -492,6 +508,506 @@ void TestReport::previewOutlivesItsReport() {
     delete r;
     QVERIFY(!p);
     QCOMPARE(area.subWindowList().size(), 0);
+}
+
+namespace {
+// A statistics-like report whose columns are built at run time: one kind prints classes, the other
+// teachers, with other heads, other cells and another number of columns.
+class Switching : public Report {
+public:
+    Switching() {
+        setMargins(360);
+        pageHeader().setHeight(900);
+        pageHeader().addLabel("Label1", 0, 0, 6000, 400, QStringLiteral("İSTATİSTİK")).bold();
+        detail().setHeight(300);
+    }
+    bool teachers = false;
+
+protected:
+    void reportStart() override {
+        row_ = 0;
+        const QStringList heads = columns();
+        for (int c = 0; c < heads.size(); ++c) {
+            pageHeader()
+                .addLabel(QStringLiteral("basLBL%1").arg(c), c * 1500, 500, 1500, 300, heads[c])
+                .frame()
+                .opaque();
+            detail().addLabel(QStringLiteral("lbl%1").arg(c), c * 1500, 0, 1500, 300).frame().opaque();
+        }
+    }
+    void fetchData(bool& eof) override {
+        if (row_ >= 2) return;
+        const QStringList heads = columns();
+        for (int c = 0; c < heads.size(); ++c)
+            label(QStringLiteral("lbl%1").arg(c)).setText(QStringLiteral("%1 %2").arg(heads[c]).arg(row_ + 1));
+        ++row_;
+        eof = false;
+    }
+
+private:
+    QStringList columns() const {
+        return teachers ? QStringList{"ÖĞRETMEN", "SAAT"} : QStringList{"SINIF", "ŞUBE", "ÖĞRENCİ"};
+    }
+    int row_ = 0;
+};
+
+QStringList headsOn(const ReportPage& p) {
+    QStringList heads;
+    for (const PageItem& it : p.items)
+        if (it.name.startsWith(QStringLiteral("basLBL"))) heads.append(it.text);
+    return heads;
+}
+}  // namespace
+
+void TestReport::reprintStartsFromTheDesignedLayout() {
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    Switching r;
+    QVERIFY(r.show(&area));
+    QCOMPARE(headsOn(r.pages()[0]), (QStringList{"SINIF", "ŞUBE", "ÖĞRENCİ"}));
+    QCOMPARE(detailRows(r, {"lbl0", "lbl1", "lbl2"}),
+             (ReportRows{{"SINIF 1", "ŞUBE 1", "ÖĞRENCİ 1"}, {"SINIF 2", "ŞUBE 2", "ÖĞRENCİ 2"}}));
+    // Switched to the other kind and printed again while the preview is open: the other kind only,
+    // with its cells filled.
+    r.teachers = true;
+    QVERIFY(r.show(&area));
+    QCOMPARE(headsOn(r.pages()[0]), (QStringList{"ÖĞRETMEN", "SAAT"}));
+    QCOMPARE(detailRows(r, {"lbl0", "lbl1", "lbl2"}),
+             (ReportRows{{"ÖĞRETMEN 1", "SAAT 1", ""}, {"ÖĞRETMEN 2", "SAAT 2", ""}}));
+    QCOMPARE(r.preview()->pages()[0].texts(), r.pages()[0].texts());
+    // The layout holds the designed controls and this run's only.
+    QCOMPARE(r.pageHeader().count(), 1 + 2);
+    QCOMPARE(r.detail().count(), 2);
+    QVERIFY(!r.pageHeader().label("Label1").isRunTime());
+    QVERIFY(r.detail().label("lbl0").isRunTime());
+    QVERIFY(!r.findLabel(QStringLiteral("lbl2")));
+    // And back again.
+    r.teachers = false;
+    QVERIFY(r.run());
+    QCOMPARE(headsOn(r.pages()[0]), (QStringList{"SINIF", "ŞUBE", "ÖĞRENCİ"}));
+    QCOMPARE(detailRows(r, {"lbl2"}), (ReportRows{{"ÖĞRENCİ 1"}, {"ÖĞRENCİ 2"}}));
+}
+
+void TestReport::wordWiderThanItsBoxBreaksInside_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("wholeWords");  // breaks between words only
+    // A date head of the signed attendance sheet: 5 points in a box one unit (292 twips) wide; two
+    // lines fit its 240 twips.
+    QTest::newRow("date in a narrow head") << QStringLiteral("14.10.2019") << 5.0 << false << 292.0 << 2 << false;
+    // A fixed head of the plain sheet: two units wide, 7 points bold; the first word alone is too wide.
+    QTest::newRow("long first word") << QStringLiteral("ÖĞRENCİ NO") << 7.0 << true << 580.0 << 2 << false;
+    // Words that fit break between words only.
+    QTest::newRow("words that fit") << QStringLiteral("ÖĞRENCİ AD SOYAD") << 7.0 << true << 1450.0 << 2 << true;
+    QTest::newRow("one line") << QStringLiteral("ÖĞRENCİ AD SOYAD") << 7.0 << true << 2500.0 << 1 << true;
+    QTest::newRow("line breaks kept") << QStringLiteral("SINIF\r\nŞUBE") << 7.0 << false << 2000.0 << 2 << true;
+}
+
+void TestReport::wordWiderThanItsBoxBreaksInside() {
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(double, width);
+    QFETCH(int, lineCount);
+    QFETCH(bool, wholeWords);
+    TextFormat f;
+    f.family = QStringLiteral("Tahoma");
+    f.size = points;
+    f.bold = bold;
+    f.align = ReportStyle::Center;
+    const QStringList lines = ReportText::lines(text, f, width);
+    QCOMPARE(lines.size(), lineCount);
+    // Nothing is lost or doubled, and every line fits the box.
+    QString joined = lines.join(QString());
+    QString plain = text;
+    plain.remove(QStringLiteral("\r\n"));
+    QCOMPARE(joined.remove(u' '), plain.remove(u' '));
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const QString& line : lines) {
+        QVERIFY2(ReportText::metrics(f).horizontalAdvance(line.trimmed()) <= width + 0.5, qPrintable(line));
+        if (wholeWords)
+            for (const QString& w : line.trimmed().split(u' ')) QVERIFY2(words.contains(w), qPrintable(line));
+    }
+    // The height the lines need is what a growing label takes.
+    QCOMPARE(ReportText::height(text, f, width), lines.size() * ReportText::metrics(f).height());
+}
+
+namespace {
+// The heads of the attendance sheets: narrow boxes, small fonts, dates turned to read upwards.
+class Heads : public Report {
+public:
+    Heads() {
+        setOrientation(Landscape);
+        setMargins(400);
+        setDefaultFont(QStringLiteral("Tahoma"), 7);
+        pageHeader().setHeight(2000);
+        const int u = 292;
+        auto head = [&](const QString& name, const QString& text, double left, double top, double width,
+                        double height) -> ReportLabel& {
+            return pageHeader().addLabel(name, left, top, width, height, text).center().middle().frame().opaque();
+        };
+        head("LBL9", QStringLiteral("ÖĞRENCİ NO"), 0, 0, 2 * u, 960).bold();
+        head("LBL10", QStringLiteral("ÖĞRENCİ AD SOYAD"), 2 * u, 0, 5 * u, 960).bold();
+        for (int k = 0; k < 3; ++k) {
+            head(QStringLiteral("imza%1").arg(k), QStringLiteral("imza"), 7 * u + k * u, 0, u, 720).size(6).angle(900);
+            head(QStringLiteral("günLBL%1").arg(k), QStringLiteral("14.10.2019"), 7 * u + k * u, 720, u, 240).size(5);
+        }
+        for (int k = 0; k < 3; ++k)
+            head(QStringLiteral("günLBLd%1").arg(k), QStringLiteral("1%1.10.2019").arg(k), 12 * u + k * 290, 0, 290,
+                 720)
+                .angle(900);
+    }
+};
+}  // namespace
+
+void TestReport::brokenWordPaintsInsideItsBox() {
+    Heads r;
+    QVERIFY(r.run());
+    // The 5-point date head painted at a quarter of a pixel per twip: the date shows on two lines
+    // inside its box (one line cut at both ends before).
+    QImage img(int(r.pageSize().width() / 4), int(r.pageSize().height() / 4), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.scale(0.25, 0.25);
+    ReportPage page = r.pages()[0];
+    const PageItem head = *page.text(QStringLiteral("günLBL0"));
+    page.items = {head};
+    page.items.first().borders = Borders();
+    page.items.first().format.valign = ReportStyle::Top;
+    ReportExport::paintPage(painter, page);
+    painter.end();
+    auto inkIn = [&](const QRectF& twips) {
+        const QRect px = QRectF(twips.topLeft() / 4, twips.size() / 4).toAlignedRect() & img.rect();
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 160) return true;
+        return false;
+    };
+    const QRectF box = head.rect;
+    const double line = ReportText::metrics(head.format).height();
+    QVERIFY(inkIn(QRectF(box.left(), box.top(), box.width(), line)));         // the first line
+    QVERIFY(inkIn(QRectF(box.left(), box.top() + line, box.width(), line)));  // the second line
+    QVERIFY(!inkIn(QRectF(0, 0, box.left() - 8, 20000)));                     // nothing left of the box
+    QVERIFY(!inkIn(QRectF(box.right() + 8, 0, 20000, 20000)));                // nor right of it
+    QVERIFY(!inkIn(QRectF(0, box.bottom() + 8, 20000, 20000)));               // nor below it
+
+    QTemporaryDir dir;
+    const QString pdf = tempPath(dir, "basliklar.pdf");
+    r.exportPdf(pdf);
+    keepArtifact(pdf, QStringLiteral("engine-narrow-heads.pdf"));
+}
+
+namespace {
+// A list whose rows hold a note that may run over several lines: the three cells grow together.
+class Notes : public Report {
+public:
+    explicit Notes(QStringList notes, QObject* parent = nullptr) : Report(parent), notes_(std::move(notes)) {
+        setMargins(360);
+        setDefaultFont(QStringLiteral("Tahoma"), 8);
+        pageHeader().setHeight(400);
+        pageHeader().addLabel("Label1", 0, 0, 6000, 400, QStringLiteral("NOTLAR")).bold();
+        detail().setHeight(300);
+        table = new ReportTable(pageHeader(), 0, 0, detail(), 300);
+        table->growing().add({{"", "", "LBLsira", 0, 500, ReportStyle::Center},
+                              {"", "", "LBLad", 500, 2000},
+                              {"", "", "LBLnot", 2500, 1500}});
+        detail().label("LBLsira").middle();
+        // Not part of the row: keeps its height.
+        detail().addLabel("LBLsabit", 4000, 0, 600, 300).frame();
+    }
+    ~Notes() override { delete table; }
+    ReportTable* table;
+
+protected:
+    void reportStart() override { row_ = 0; }
+    void fetchData(bool& eof) override {
+        if (row_ >= notes_.size()) return;
+        label("LBLsira").setText(QString::number(row_ + 1));
+        label("LBLad").setText(QStringLiteral("Öğrenci %1").arg(row_ + 1));
+        label("LBLnot").setText(notes_[row_]);
+        label("LBLsabit").setText(notes_[row_]);
+        ++row_;
+        eof = false;
+    }
+
+private:
+    QStringList notes_;
+    int row_ = 0;
+};
+}  // namespace
+
+void TestReport::growingRowTakesItsTallestCell() {
+    const QString three = QStringLiteral("Birinci satır\r\nİkinci satır\r\nÜçüncü satır");
+    const QString wraps = QStringLiteral("Uzun bir açıklama ki bu hücreye tek satırda sığmaz, alt satırlara iner.");
+    Notes r({QStringLiteral("Kısa"), three, wraps, QStringLiteral("Son")});
+    QVERIFY(r.run());
+    QCOMPARE(r.pageCount(), 1);
+    const ReportPage& p = r.pages()[0];
+    const auto sira = p.named("LBLsira"), ad = p.named("LBLad"), note = p.named("LBLnot"), fixed = p.named("LBLsabit");
+    QCOMPARE(note.size(), 4);
+    const TextFormat& f = note[0]->format;
+    // A row whose note fits keeps the designed height.
+    QCOMPARE(note[0]->rect.height(), 300.0);
+    QCOMPARE(sira[0]->rect.top(), 360.0 + 400);
+    for (int i : {1, 2}) {
+        // The whole text: every line printed, in a box as tall as the lines need (with some room).
+        const double need = ReportText::height(note[i]->text, f, 1500);
+        QVERIFY(need > 300);
+        QCOMPARE(note[i]->text, i == 1 ? three : wraps);
+        QCOMPARE(note[i]->rect.height(), need + 60);
+        // The cells of the row are as tall as the tallest, so their frames join.
+        QCOMPARE(sira[i]->rect.height(), note[i]->rect.height());
+        QCOMPARE(ad[i]->rect.height(), note[i]->rect.height());
+        QCOMPARE(sira[i]->rect.top(), note[i]->rect.top());
+        // The next row starts below it.
+        QCOMPARE(sira[i + 1]->rect.top(), note[i]->rect.bottom());
+        // A label outside the row keeps its height (its text is cut at the bottom).
+        QCOMPARE(fixed[i]->rect.height(), 300.0);
+    }
+    QCOMPARE(ReportText::lines(three, f, 1500).size(), 3);
+    QVERIFY(ReportText::lines(wraps, f, 1500).size() >= 3);
+    QCOMPARE(note[3]->rect.height(), 300.0);
+    QCOMPARE(detailRows(r, r.table->detailNames()), (ReportRows{{"1", "Öğrenci 1", "Kısa"},
+                                                                {"2", "Öğrenci 2", three},
+                                                                {"3", "Öğrenci 3", wraps},
+                                                                {"4", "Öğrenci 4", "Son"}}));
+
+    QTemporaryDir dir;
+    const QString pdf = tempPath(dir, "notlar.pdf");
+    r.exportPdf(pdf);
+    keepArtifact(pdf, QStringLiteral("engine-growing-rows.pdf"));
+}
+
+void TestReport::growingRowsBreakPages() {
+    // Rows of five lines: fewer fit on a page than rows of one line, and no row runs past the body.
+    QStringList notes;
+    for (int i = 0; i < 40; ++i) notes.append(QStringLiteral("a\r\nb\r\nc\r\nd\r\ne"));
+    Notes r(notes);
+    QVERIFY(r.run());
+    const double rowHeight = r.pages()[0].named("LBLnot")[0]->rect.height();
+    QVERIFY(rowHeight > 5 * 150);
+    const int perPage = int((16838 - 720 - 400) / rowHeight);
+    QCOMPARE(r.pageCount(), (40 + perPage - 1) / perPage);
+    for (const ReportPage& p : r.pages())
+        for (const PageItem* it : p.named("LBLnot")) QVERIFY(it->rect.bottom() <= 16838 - 360 + 0.5);
+    QCOMPARE(detailRows(r, {"LBLsira"}).size(), 40);
+
+    // A note longer than a page grows no further than a page's body; the rest is cut off.
+    Notes huge({QStringLiteral("satır\r\n").repeated(200)});
+    QVERIFY(huge.run());
+    QCOMPARE(huge.pageCount(), 1);
+    const PageItem* big = huge.pages()[0].text("LBLnot");
+    QCOMPARE(big->rect.bottom(), 16838.0 - 360);
+}
+
+namespace {
+// A letter with a growing text: what stands below it moves down.
+class LongText : public Report {
+public:
+    explicit LongText(QString text) : text_(std::move(text)) {
+        setMargins(720);
+        detail().setHeight(2000);
+        detail().addLabel("LBLmetin", 0, 0, 4000, 400).canGrow();
+        detail().addLabel("LBLimza", 0, 600, 4000, 300, QStringLiteral("Okul Müdürü"));
+        detail().addLine("Line1", 0, 1000, 4000, 1000);
+        detail().addLabel("LBLyan", 5000, 0, 2000, 1500, QStringLiteral("yan"));
+    }
+
+protected:
+    void reportStart() override { label("LBLmetin").setText(text_); }
+
+private:
+    QString text_;
+};
+}  // namespace
+
+void TestReport::growingTextBelowMovesDown() {
+    LongText shortText(QStringLiteral("Gereğini rica ederim."));
+    QVERIFY(shortText.run());
+    QCOMPARE(shortText.pages()[0].text("LBLimza")->rect.top(), 720.0 + 600);
+
+    LongText longText(QStringLiteral("satır\r\n").repeated(10));
+    QVERIFY(longText.run());
+    const ReportPage& p = longText.pages()[0];
+    const PageItem* text = p.text("LBLmetin");
+    const double growth = text->rect.height() - 400;
+    QVERIFY(growth > 1000);
+    QCOMPARE(p.text("LBLimza")->rect.top(), 720.0 + 600 + growth);
+    QCOMPARE(p.named("Line1").first()->line.y1(), 720.0 + 1000 + growth);
+    // Beside it, nothing moves.
+    QCOMPARE(p.text("LBLyan")->rect.top(), 720.0);
+    QCOMPARE(p.text("LBLyan")->rect.height(), 1500.0);
+}
+
+namespace {
+// The attendance sheet's head: the print date inside the title's box, and two texts that start at
+// the same place.
+class Overlaps : public Report {
+public:
+    Overlaps() {
+        setMargins(360);
+        setDefaultFont(QStringLiteral("Tahoma"), 8);
+        pageHeader().setHeight(1350);
+        pageHeader()
+            .addLabel("Label1", 0, 0, 4252, 850, QStringLiteral("KURS YOKLAMA LİSTESİ"))
+            .size(14)
+            .bold()
+            .center();
+        pageHeader().addLabel("LBLtarih", 0, 638, 1346, 212, QStringLiteral("14.10.2019")).size(7);
+        pageHeader().addLabel("Label2", 4252, 0, 567, 567, QStringLiteral("Okul :")).frame();
+        pageHeader().addLabel("LBLokul", 4819, 0, 4748, 567, QStringLiteral("Atatürk Lisesi")).frame();
+        pageHeader().addLabel("LBLust", 0, 900, 3000, 400, QStringLiteral("Birinci metin")).frame();
+        pageHeader().addLabel("LBLalt", 0, 900, 3000, 400, QStringLiteral("İkinci metin"));
+        detail().setHeight(300);
+        detail().addLabel("LBLad", 0, 0, 3000, 300, QStringLiteral("Ali Veli")).frame();
+    }
+};
+}  // namespace
+
+void TestReport::exportsKeepOverlappingTexts() {
+    Overlaps r;
+    QVERIFY(r.run());
+    QTemporaryDir dir;
+    const QString xls = tempPath(dir, "ust-uste.xls");
+    r.exportXls(xls);
+    QString error;
+    const auto cells = xlsCells(xls, 0, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QList<XlsRange> merged = xlsMergedRanges(xls);
+    QVERIFY(!merged.isEmpty());
+    // Every text is in a cell that shows: the first cell of a merged range, or one outside them all.
+    auto shown = [&](const QPair<int, int>& at) {
+        for (const XlsRange& m : merged)
+            if (m.contains(at.first, at.second) && (m.firstRow != at.first || m.firstColumn != at.second)) return false;
+        return true;
+    };
+    const QStringList expected{"KURS YOKLAMA LİSTESİ", "14.10.2019", "Okul :", "Atatürk Lisesi", "Ali Veli"};
+    for (const QString& text : expected) {
+        const auto at = cells.key(text, {-1, -1});
+        QVERIFY2(at.first >= 0, qPrintable(text));
+        QVERIFY2(shown(at), qPrintable(text));
+    }
+    // Two texts that start in one cell share it, one below the other.
+    QCOMPARE(cells.values().count(QStringLiteral("Birinci metin\nİkinci metin")), 1);
+    // The title spans the rows above the date, and the date stands below it in the same column.
+    const auto title = cells.key(QStringLiteral("KURS YOKLAMA LİSTESİ")),
+               date = cells.key(QStringLiteral("14.10.2019"));
+    QCOMPARE(date.second, title.second);
+    QVERIFY(date.first > title.first);
+
+    const QString rtf = tempPath(dir, "ust-uste.rtf");
+    r.exportRtf(rtf);
+    const QString plain = rtfPlainText(rtf);
+    for (const QString& text : expected + QStringList{"Birinci metin", "İkinci metin"})
+        QVERIFY2(plain.count(text) == 1, qPrintable(text));
+    keepArtifact(xls, QStringLiteral("engine-overlaps.xls"));
+    keepArtifact(rtf, QStringLiteral("engine-overlaps.rtf"));
+}
+
+void TestReport::reportTableAndRowReader() {
+    Report r;
+    r.setDefaultFont(QStringLiteral("Tahoma"), 7);
+    r.pageHeader().setHeight(900);
+    ReportTable table(r.pageHeader(), 400, 500, r.detail(), 300);
+    table.headingLook([](ReportLabel& l) { l.size(8).middle().backColor(Qt::white); })
+        .detailLook([](ReportLabel& l) { l.middle(); })
+        .add({{"Label21", "SIRA NO", "LBL1", 0, 567, ReportStyle::Center},
+              {"Label32", "SINIF", "LBL2", 567, 992, ReportStyle::Left, 6},
+              {"", "", "LBL3", 1559, 1000, ReportStyle::Right}});
+    QCOMPARE(table.headingNames(), (QStringList{"Label21", "Label32"}));
+    QCOMPARE(table.detailNames(), (QStringList{"LBL1", "LBL2", "LBL3"}));
+    const ReportLabel& h = r.pageHeader().label("Label32");
+    QCOMPARE(h.geometry(), QRectF(567, 400, 992, 500));
+    QCOMPARE(h.text(), QStringLiteral("SINIF"));
+    QVERIFY(h.format().bold);
+    QCOMPARE(h.format().align, ReportStyle::Center);
+    QCOMPARE(h.format().valign, ReportStyle::Middle);
+    QCOMPARE(h.format().size, 8.0);
+    QCOMPARE(h.backColor(), QColor(Qt::white));
+    QCOMPARE(h.borders(), Borders::all());
+    const ReportLabel& d = r.detail().label("LBL2");
+    QCOMPARE(d.geometry(), QRectF(567, 0, 992, 300));
+    QCOMPARE(d.format().size, 6.0);
+    QCOMPARE(r.detail().label("LBL1").format().size, 7.0);
+    QCOMPARE(r.detail().label("LBL1").format().align, ReportStyle::Center);
+    QCOMPARE(r.detail().label("LBL3").format().align, ReportStyle::Right);
+    QCOMPARE(d.borders(), Borders::all());
+    QVERIFY(!d.grows());
+
+    // Rows read back by label names, "" for a cell that printed nothing; a grouped list's page breaks
+    // show in the rows of each page.
+    GroupedList list(groupRows({{"A", 2}, {"B", 1}}));
+    QVERIFY(list.run());
+    QCOMPARE(detailRows(list, {"LBLsira", "LBLad", "LBLgrup"}),
+             (ReportRows{{"1", "Öğrenci A-1", ""}, {"2", "Öğrenci A-2", ""}, {"1", "Öğrenci B-1", ""}}));
+    QCOMPARE(detailRowsByPage(list, {"LBLad"}),
+             (QList<ReportRows>{{{"Öğrenci A-1"}, {"Öğrenci A-2"}}, {{"Öğrenci B-1"}}}));
+    // A subreport's rows are rows too.
+    Letter letter(2);
+    QVERIFY(letter.run());
+    QCOMPARE(detailRows(letter, {"LBL1", "LBL2"}), (ReportRows{{"1", "Satır 1"}, {"2", "Satır 2"}}));
+}
+
+void TestReport::previewOpensOverTheArea() {
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    // Inside the main window: at the area's top left, as large as the area shows.
+    GroupedList inside(groupRows({{"A", 3}}));
+    QVERIFY(inside.show(&area));
+    QMdiSubWindow* sub = area.subWindowList().first();
+    QCOMPARE(sub->geometry(), QRect(QPoint(0, 0), area.viewport()->size()));
+    inside.closePreview();
+
+    // A window of its own over the area, above the window that printed it.
+    QWidget owner;
+    owner.show();
+    GroupedList over(groupRows({{"A", 3}}));
+    QVERIFY(over.showWindow(&area, &owner));
+    ReportPreview* p = over.preview();
+    QVERIFY(p && p->isWindow() && p->isVisible());
+    QTRY_COMPARE(p->frameGeometry().topLeft(), area.viewport()->mapToGlobal(QPoint(0, 0)));
+    QTRY_COMPARE(p->frameGeometry().size(), area.viewport()->size());
+    QCOMPARE(p->windowHandle()->transientParent(), owner.windowHandle());
+
+    // No main window: a good part of the screen, centred.
+    GroupedList alone(groupRows({{"A", 3}}));
+    QVERIFY(alone.show());
+    const QRect free = alone.preview()->screen()->availableGeometry();
+    QVERIFY(free.contains(alone.preview()->frameGeometry()));
+    QVERIFY(alone.preview()->width() >= free.width() * 0.8);
+    QVERIFY(alone.preview()->height() >= free.height() * 0.8);
+    QVERIFY((alone.preview()->frameGeometry().center() - free.center()).manhattanLength() <= 8);
+}
+
+void TestReport::tableWiderThanThePrintWidthPrintsWhole() {
+    // A landscape table of 16200 twips on a print width of 16118: its last column runs into the right
+    // margin, and prints there.
+    Report r;
+    r.setOrientation(Report::Landscape);
+    r.setMargins(360);
+    QVERIFY(r.printWidth() < 16200);
+    ReportTable(r.pageHeader(), 0, 400, r.detail(), 300)
+        .add({{"Label1", "AD SOYAD", "LBL1", 0, 15800}, {"Label2", "SON", "LBL2", 15800, 400, ReportStyle::Center}});
+    QVERIFY(r.run());
+    const PageItem* last = r.pages()[0].text(QStringLiteral("Label2"));
+    QCOMPARE(last->rect.right(), 360.0 + 16200);
+    QImage img(int(16838 / 10), int(11906 / 10), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.scale(0.1, 0.1);
+    ReportExport::paintPage(painter, r.pages()[0]);
+    painter.end();
+    // The right-hand frame line of the last column, beyond the right margin.
+    QVERIFY(qGray(img.pixel(int((360 + 16200) / 10.0), int((360 + 200) / 10.0))) < 160);
+    QTemporaryDir dir;
+    r.exportXls(tempPath(dir, "genis.xls"));
+    QVERIFY(xlsCells(tempPath(dir, "genis.xls")).values().contains(QStringLiteral("SON")));
 }
 
 QTEST_MAIN(TestReport)

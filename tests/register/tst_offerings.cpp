@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "AnaFrm.h"
@@ -15,6 +16,7 @@
 #include "Frm4SaatlikDers.h"
 #include "RPR3OgretmenDersDurumu.h"
 #include "ReportFiles.h"
+#include "ReportRows.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
@@ -544,6 +546,10 @@ void TestOfferings::printedList() {
     QCOMPARE(l1.size(), 3);
     for (int i = 0; i < 3; ++i) lines << l1[i]->text + u'|' + l4[i]->text + u'|' + l5[i]->text + u'|' + l6[i]->text;
     QCOMPARE(lines, (QStringList{"2|Çağla Su|0|", "3|Seçilmedi|0|", "1|Zeki Ay|1|"}));
+    QCOMPARE(detailRows(report, {"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6"}),
+             (ReportRows{{"2", "10. SINIF", "Biyoloji", "Çağla Su", "0", ""},
+                         {"3", "12. SINIF", "Kimya", "Seçilmedi", "0", ""},
+                         {"1", "9. SINIF", "Fizik", "Zeki Ay", "1", ""}}));
     QVERIFY(p.size.width() - p.margins.left() - p.margins.right() >= 11055);
 
     QTemporaryDir dir;
@@ -577,6 +583,10 @@ void TestOfferings::insideTheMainWindow() {
     w->BtnYazdir->click();
     QVERIFY(w->report() && w->report()->preview());
     QCOMPARE(w->report()->preview()->windowTitle(), QStringLiteral("BASKI ÖNİZLEME - ÖĞRETMEN DERSLERİ "));
+    // The preview takes the main window's whole work area, from its top left.
+    const QMdiSubWindow* preview = qobject_cast<QMdiSubWindow*>(w->report()->preview()->parentWidget());
+    QVERIFY(preview);
+    QCOMPARE(preview->geometry(), QRect(QPoint(0, 0), main.mdiArea()->viewport()->size()));
     w->report()->toolbarClick(QStringLiteral("KAPAT"));
     QTRY_VERIFY(!w->report());
 

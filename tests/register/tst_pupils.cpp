@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <QMdiArea>
@@ -17,6 +18,7 @@
 #include "Listeler.h"
 #include "RPR2OgrenciTelefon.h"
 #include "ReportFiles.h"
+#include "ReportRows.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
@@ -662,6 +664,12 @@ void TestPupils::printedListFollowsTheGrid() {
     }
     QCOMPARE(names, column(g, 5));
     QCOMPARE(sira, numbers(90));
+    // Row by row, the report is the list as it shows.
+    ReportRows shown;
+    for (int row = 1; row < g->rows(); ++row) shown.append(g->rowTexts(row).mid(1));
+    QCOMPARE(
+        detailRows(*r, {"LBLogrsira", "LBLogrsinif", "LBLogrsube", "LBLogrno", "LBLograd", "LBLogrTlf", "LBLveliTlf"}),
+        shown);
     const ReportPage& first = r->pages()[0];
     QCOMPARE(first.named(QStringLiteral("LBLveliTlf"))[0]->text, QStringLiteral("kaydedilmedi"));
     QCOMPARE(first.named(QStringLiteral("LBLogrTlf"))[0]->text, QStringLiteral("0532 000 90"));
@@ -994,6 +1002,24 @@ void TestPupils::insideTheMainWindow() {
     QVERIFY(deg);
     QCOMPARE(deg->pos(), main.mdiArea()->mapToGlobal(QPoint(0, 0)));
     QVERIFY(!w->isEnabled());
+    deg->closeWindow();
+    flush();
+
+    // The phone list's preview: a window of its own above the phone window, over the whole work area.
+    w->Command2->click();
+    QPointer<Frm2OgrenciTelefon> tlf = w->telefonPenceresi();
+    QVERIFY(tlf);
+    tlf->Command1->click();
+    QVERIFY(tlf->rapor());
+    ReportPreview* preview = tlf->rapor()->preview();
+    QVERIFY(preview && preview->isWindow() && preview->isVisible());
+    const QWidget* area = main.mdiArea()->viewport();
+    // (The window manager frames a new window a little later.)
+    QTRY_COMPARE(preview->frameGeometry().topLeft(), area->mapToGlobal(QPoint(0, 0)));
+    QTRY_COMPARE(preview->frameGeometry().size(), area->size());
+    QCOMPARE(preview->windowHandle()->transientParent(), tlf->windowHandle());
+    tlf->closeWindow();
+    flush();
     w->closeWindow();
     flushDeletes();
     QVERIFY(!deg);

@@ -51,6 +51,60 @@ int xlsSheetCount(const QString& path) {
     return int(n);
 }
 
+namespace {
+
+quint16 u16(const QByteArray& d, qsizetype at) {
+    return at + 2 <= d.size() ? quint16(uchar(d[at]) | uchar(d[at + 1]) << 8) : 0;
+}
+quint32 u32(const QByteArray& d, qsizetype at) {
+    return u16(d, at) | quint32(u16(d, at + 2)) << 16;
+}
+
+// The "Workbook" stream of a compound file with 512-byte sectors (what the program writes).
+QByteArray workbookStream(const QByteArray& file) {
+    if (file.size() < 512 || u16(file, 30) != 9) return {};
+    auto sector = [&](quint32 s) { return file.mid(512 + qsizetype(s) * 512, 512); };
+    QList<quint32> fat;
+    for (int i = 0; i < 109 && i < int(u32(file, 44)); ++i) {
+        const QByteArray fs = sector(u32(file, 76 + i * 4));
+        for (int k = 0; k < 128; ++k) fat.append(u32(fs, k * 4));
+    }
+    auto chain = [&](quint32 start) {
+        QByteArray out;
+        for (quint32 s = start; s < quint32(fat.size()) && out.size() < file.size(); s = fat[int(s)]) out += sector(s);
+        return out;
+    };
+    const QByteArray dir = chain(u32(file, 48));
+    for (qsizetype e = 0; e + 128 <= dir.size(); e += 128) {
+        const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(dir.constData() + e),
+                                                qMax(0, u16(dir, e + 64) / 2 - 1));
+        if (name == QStringLiteral("Workbook")) return chain(u32(dir, e + 116)).left(u32(dir, e + 120));
+    }
+    return {};
+}
+
+}  // namespace
+
+QList<XlsRange> xlsMergedRanges(const QString& path, int sheet) {
+    QList<XlsRange> ranges;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return ranges;
+    const QByteArray book = workbookStream(f.readAll());
+    int worksheet = -1;
+    for (qsizetype at = 0; at + 4 <= book.size();) {
+        const quint16 id = u16(book, at), length = u16(book, at + 2);
+        const qsizetype data = at + 4;
+        if (id == 0x0809 && u16(book, data + 2) == 0x0010) ++worksheet;
+        if (id == 0x00E5 && worksheet == sheet)
+            for (int i = 0; i < u16(book, data); ++i) {
+                const qsizetype r = data + 2 + i * 8;
+                ranges.append({u16(book, r), u16(book, r + 4), u16(book, r + 2), u16(book, r + 6)});
+            }
+        at = data + length;
+    }
+    return ranges;
+}
+
 int pdfPageCount(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -11,6 +12,15 @@
 QMap<QPair<int, int>, QString> xlsCells(const QString& path, int sheet = 0, QString* error = nullptr);
 // The number of sheets of an .xls workbook (-1 when it does not open).
 int xlsSheetCount(const QString& path);
+// The merged ranges of one sheet of an .xls workbook as the program writes it (first row, first
+// column, last row, last column, from 0), read from its MERGEDCELLS records; freexl does not tell them.
+struct XlsRange {
+    int firstRow, firstColumn, lastRow, lastColumn;
+    bool contains(int row, int column) const {
+        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+    }
+};
+QList<XlsRange> xlsMergedRanges(const QString& path, int sheet = 0);
 
 // The number of pages of a PDF file (counted from its page objects).
 int pdfPageCount(const QString& path);

@@ -1,9 +1,12 @@
 #include "Report.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScreen>
+#include <QWindow>
 
 #include "ReportExport.h"
 #include "ReportPreview.h"
@@ -15,10 +18,8 @@ public:
     explicit ReportLayouter(Report& r) : r_(r) {}
 
     QList<ReportPage> run() {
-        r_.tools_.reset();
-        r_.defaultFetches_ = 0;
-        r_.beforeStart();
-        r_.reportStart();
+        const Report::RunGuard running(r_);
+        r_.startRun();
         bool breakPending = false;
         for (;;) {
             // The footer as it stands before the next record: the footer of the page that record
@@ -41,14 +42,14 @@ public:
         }
         if (pages_.isEmpty()) startPage(true);
         ReportSection& rf = r_.reportFooter();
-        if (rf.isVisible() && (rf.count() > 0 || rf.height() > 0)) {
-            const double h = rf.printHeight();
-            if (!bodyEmpty_ && y_ + h > bodyBottom_) {
+        if (hasContent(rf)) {
+            const ReportSection::Printed printed = rf.printed();
+            if (!bodyEmpty_ && y_ + printed.height > bodyBottom_) {
                 closePage(formatFooter());
                 startPage(false);
             }
-            format(rf, left(), y_, items());
-            y_ += h;
+            format(printed, left(), y_, items());
+            y_ += printed.height;
         }
         closePage(formatFooter());
         return pages_;
@@ -57,6 +58,8 @@ public:
 private:
     double left() const { return r_.margins().left(); }
     QList<PageItem>& items() { return pages_.last().items; }
+    // The most a detail may take: a whole page's body.
+    double bodyHeight() const { return bodyBottom_ - bodyTop_; }
 
     static bool hasContent(ReportSection& s) { return s.isVisible() && (s.count() > 0 || s.height() > 0); }
 
@@ -67,17 +70,19 @@ private:
         page.documentName = r_.documentName();
         pages_.append(page);
         ReportSection& pf = r_.pageFooter();
-        const double footerHeight = hasContent(pf) ? pf.printHeight() : 0;
-        bodyBottom_ = page.size.height() - page.margins.bottom() - footerHeight;
+        footerHeight_ = hasContent(pf) ? pf.printHeight() : 0;
+        bodyBottom_ = page.size.height() - page.margins.bottom() - footerHeight_;
         y_ = page.margins.top();
         r_.pageStart();
         if (first && hasContent(r_.reportHeader())) {
-            format(r_.reportHeader(), left(), y_, items());
-            y_ += r_.reportHeader().printHeight();
+            const ReportSection::Printed printed = r_.reportHeader().printed();
+            format(printed, left(), y_, items());
+            y_ += printed.height;
         }
         if (hasContent(r_.pageHeader())) {
-            format(r_.pageHeader(), left(), y_, items());
-            y_ += r_.pageHeader().printHeight();
+            const ReportSection::Printed printed = r_.pageHeader().printed();
+            format(printed, left(), y_, items());
+            y_ += printed.height;
         }
         bodyTop_ = y_;
         bodyEmpty_ = true;
@@ -86,15 +91,15 @@ private:
     QList<PageItem> formatFooter() {
         QList<PageItem> list;
         ReportSection& pf = r_.pageFooter();
-        if (pf.isVisible() && pf.count() > 0) format(pf, left(), 0, list);
+        if (pf.isVisible() && pf.count() > 0) format(pf.printed(), left(), 0, list);
         return list;
     }
 
-    // Puts the footer items (formatted at y 0) at the foot of the page.
+    // Puts the footer items (formatted at y 0) at the foot of the page, in the room kept for the
+    // footer when the page started.
     void closePage(const QList<PageItem>& footer) {
         ReportPage& page = pages_.last();
-        ReportSection& pf = r_.pageFooter();
-        const double top = page.size.height() - page.margins.bottom() - (hasContent(pf) ? pf.printHeight() : 0);
+        const double top = page.size.height() - page.margins.bottom() - footerHeight_;
         for (PageItem it : footer) {
             it.rect.translate(0, top);
             it.line.translate(0, top);
@@ -110,51 +115,61 @@ private:
     void placeDetail(const QList<PageItem>& footerBefore) {
         ReportSection& d = r_.detail();
         if (!d.isVisible()) return;
-        const double h = d.printHeight();
+        const int record = ++records_;
+        ReportSection::Printed printed = d.printed(bodyHeight());
+        const double h = printed.height;
         // The first subreport of the section (by its top) flows; the rest of the section is placed around it.
-        ReportSubReport* sub = nullptr;
-        for (int i = 0; i < d.count(); ++i) {
-            ReportControl* c = d.at(i);
-            if (c->kind() == ReportControl::SubReport && c->isVisible() && static_cast<ReportSubReport*>(c)->report())
-                if (!sub || c->top() < sub->top()) sub = static_cast<ReportSubReport*>(c);
+        const ReportSection::PrintedControl* sub = nullptr;
+        for (const ReportSection::PrintedControl& pc : printed.controls) {
+            const ReportControl* c = pc.control;
+            if (c->kind() == ReportControl::SubReport && static_cast<const ReportSubReport*>(c)->report())
+                if (!sub || pc.box.top() < sub->box.top()) sub = &pc;
         }
         if (!sub) {
-            if (!bodyEmpty_ && y_ + h > bodyBottom_) newPageFor(footerBefore);
-            format(d, left(), y_, items());
-            y_ += h;
+            if (!bodyEmpty_ && y_ + h > bodyBottom_) {
+                newPageFor(footerBefore);
+                // The page may hold more than the one before (a header of another height).
+                printed = d.printed(bodyHeight());
+            }
+            format(printed, left(), y_, items(), record);
+            y_ += printed.height;
             bodyEmpty_ = false;
             return;
         }
-        const double subTop = sub->top(), subBottom = sub->geometry().bottom();
+        const double subTop = sub->box.top(), subBottom = sub->box.bottom();
+        auto* subReport = static_cast<const ReportSubReport*>(sub->control)->report();
         if (!bodyEmpty_ && y_ + subTop > bodyBottom_) newPageFor(footerBefore);
         const double base = y_;
         const int startPageIndex = pages_.size() - 1;
-        format(d, left(), base, items(), [&](const ReportControl& c) { return c.top() < subBottom; });
+        format(printed, left(), base, items(), record,
+               [&](const ReportSection::PrintedControl& c) { return c.box.top() < subBottom; });
         bodyEmpty_ = false;
         double y = base + subTop;
-        flowSubReport(*sub->report(), left() + sub->left(), y);
+        flowSubReport(*subReport, left() + sub->box.left(), y);
         // What lies below the subreport moves down (or onto the new page) with it.
-        format(d, left(), y - subBottom, items(), [&](const ReportControl& c) { return c.top() >= subBottom; });
+        format(printed, left(), y - subBottom, items(), record,
+               [&](const ReportSection::PrintedControl& c) { return c.box.top() >= subBottom; });
         y_ = y + (h - subBottom);
         if (pages_.size() - 1 == startPageIndex) y_ = qMax(y_, base + h);
     }
 
     void flowSubReport(Report& sub, double x, double& y) {
-        sub.tools_.reset();
-        sub.defaultFetches_ = 0;
-        sub.beforeStart();
-        sub.reportStart();
-        auto place = [&](ReportSection& s) {
-            const double h = s.printHeight();
-            if (y > bodyTop_ && y + h > bodyBottom_) {
+        const Report::RunGuard running(sub);
+        sub.startRun();
+        auto place = [&](ReportSection& s, int record) {
+            ReportSection::Printed printed = s.printed(bodyHeight());
+            if (y > bodyTop_ && y + printed.height > bodyBottom_) {
                 newPageFor(formatFooter());
                 y = y_;
+                printed = s.printed(bodyHeight());
             }
-            format(s, x, y, items(), [](const ReportControl& c) { return c.kind() != ReportControl::SubReport; });
-            y += h;
+            format(printed, x, y, items(), record, [](const ReportSection::PrintedControl& c) {
+                return c.control->kind() != ReportControl::SubReport;
+            });
+            y += printed.height;
             bodyEmpty_ = false;
         };
-        if (hasContent(sub.reportHeader())) place(sub.reportHeader());
+        if (hasContent(sub.reportHeader())) place(sub.reportHeader(), 0);
         bool breakPending = false;
         for (;;) {
             bool eof = true;
@@ -165,20 +180,22 @@ private:
                 y = y_;
             }
             breakPending = false;
-            if (sub.detail().isVisible()) place(sub.detail());
+            if (sub.detail().isVisible()) place(sub.detail(), ++records_);
             if (sub.detail().newPage() == ReportSection::After) breakPending = true;
         }
-        if (hasContent(sub.reportFooter())) place(sub.reportFooter());
+        if (hasContent(sub.reportFooter())) place(sub.reportFooter(), 0);
     }
 
     template <class Filter>
-    static void format(ReportSection& s, double x0, double y0, QList<PageItem>& out, Filter keep) {
-        for (int i = 0; i < s.count(); ++i) {
-            const ReportControl* c = s.at(i);
-            if (!c->isVisible() || !keep(*c)) continue;
+    static void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record,
+                       Filter keep) {
+        for (const ReportSection::PrintedControl& pc : s.controls) {
+            const ReportControl* c = pc.control;
+            if (!keep(pc)) continue;
             PageItem it;
             it.name = c->name();
-            it.rect = c->geometry().translated(x0, y0);
+            it.rect = pc.box.translated(x0, y0);
+            it.record = record;
             switch (c->kind()) {
                 case ReportControl::Label: {
                     const auto* l = static_cast<const ReportLabel*>(c);
@@ -193,7 +210,7 @@ private:
                 case ReportControl::Line: {
                     const auto* l = static_cast<const ReportLine*>(c);
                     it.kind = PageItem::Line;
-                    it.line = l->line().translated(x0, y0);
+                    it.line = l->line().translated(x0, y0 + pc.shift);
                     it.penWidth = l->lineWidth();
                     it.penColor = l->color();
                     break;
@@ -219,8 +236,8 @@ private:
             out.append(std::move(it));
         }
     }
-    static void format(ReportSection& s, double x0, double y0, QList<PageItem>& out) {
-        format(s, x0, y0, out, [](const ReportControl&) { return true; });
+    static void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record = 0) {
+        format(s, x0, y0, out, record, [](const ReportSection::PrintedControl&) { return true; });
     }
 
     Report& r_;
@@ -228,7 +245,9 @@ private:
     double y_ = 0;
     double bodyTop_ = 0;
     double bodyBottom_ = 0;
+    double footerHeight_ = 0;
     bool bodyEmpty_ = true;
+    int records_ = 0;
 };
 
 Report::Report(QObject* parent) : QObject(parent) {
@@ -309,31 +328,81 @@ bool Report::run() {
     }
 }
 
+void Report::startRun() {
+    for (auto& s : sections_) s->dropRunTimeControls();
+    tools_.reset();
+    defaultFetches_ = 0;
+    beforeStart();
+    reportStart();
+}
+
+void Report::raisePreview() {
+    preview_->refresh();
+    QWidget* window = qobject_cast<QMdiSubWindow*>(preview_->parentWidget()) ? preview_->parentWidget()
+                                                                             : static_cast<QWidget*>(preview_);
+    window->show();
+    window->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window))
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        window->activateWindow();
+}
+
 bool Report::show(QMdiArea* area) {
+    if (!area) return showWindow();
     if (!run()) return false;
     if (preview_) {
-        preview_->refresh();
-        QWidget* window = qobject_cast<QMdiSubWindow*>(preview_->parentWidget()) ? preview_->parentWidget()
-                                                                                : static_cast<QWidget*>(preview_);
-        window->show();
-        window->raise();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) sub->mdiArea()->setActiveSubWindow(sub);
+        raisePreview();
         return true;
     }
     preview_ = new ReportPreview(this);
-    if (area) {
-        QMdiSubWindow* sub = area->addSubWindow(preview_);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setObjectName(objectName() + QStringLiteral("_Onizleme"));
-        sub->setWindowTitle(caption_);
-        sub->resize(area->size() * 0.9);
-        sub->show();
-    } else {
-        preview_->setAttribute(Qt::WA_DeleteOnClose);
-        preview_->resize(900, 1000);
-        preview_->show();
-    }
+    QMdiSubWindow* sub = area->addSubWindow(preview_);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(objectName() + QStringLiteral("_Onizleme"));
+    sub->setWindowTitle(caption_);
+    // The whole room the area shows, from its top left: a page at "whole page" needs all of it.
+    sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+    sub->show();
     preview_->refresh();
+    return true;
+}
+
+bool Report::showWindow(QMdiArea* over, QWidget* owner) {
+    if (!run()) return false;
+    if (preview_) {
+        raisePreview();
+        return true;
+    }
+    preview_ = new ReportPreview(this);
+    preview_->setAttribute(Qt::WA_DeleteOnClose);
+    // The whole window, frame included, takes the room: the frame is taken to be as wide as the one
+    // the window manager gave the window the area belongs to (a new window has none yet).
+    QRect place;
+    QMargins frame;
+    if (over && over->viewport()->isVisible()) {
+        place = QRect(over->viewport()->mapToGlobal(QPoint(0, 0)), over->viewport()->size());
+        const QWidget* framed = over->window();
+        const QRect outer = framed->frameGeometry(), inner = framed->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    } else {
+        QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        place = QRect(QPoint(0, 0), free.size() * 0.9);
+        place.moveCenter(free.center());
+    }
+    preview_->resize(place.marginsRemoved(frame).size());
+    preview_->move(place.topLeft());
+    if (owner) {
+        // Above the window that opened it: its window manager keeps a transient window on top.
+        preview_->winId();
+        if (QWindow* w = preview_->windowHandle(); w && owner->window()->windowHandle())
+            w->setTransientParent(owner->window()->windowHandle());
+    }
+    preview_->show();
+    preview_->refresh();
+    preview_->raise();
+    preview_->activateWindow();
     return true;
 }
 

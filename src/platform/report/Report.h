@@ -15,6 +15,7 @@
 #include "ReportPreview.h"
 
 class QMdiArea;
+class QWidget;
 class QPagedPaintDevice;
 class QPrinter;
 class ReportPreview;
@@ -48,7 +49,9 @@ class ReportPreview;
 //     };
 //
 // The run (run(), or show() which runs and opens the preview):
-//  1. the tools are reset to the engine's own, then beforeStart() and reportStart();
+//  1. the controls added by the previous run are removed (see ReportSection: every run starts from
+//     the layout the constructor built), the tools are reset to the engine's own, then beforeStart()
+//     and reportStart();
 //  2. fetchData(eof) is called with eof set, again and again, until a call returns with eof still set;
 //     every other call is one detail record, printed with the controls' values as that call left them.
 //     A report that does not override fetchData prints its detail once (a letter);
@@ -60,7 +63,9 @@ class ReportPreview;
 //  5. a record that follows no record leaves no blank page: nothing is printed after the last record
 //     but the report footer and the last page footer.
 // The report header prints at the top of the first page (above the page header), the report footer
-// after the last record.
+// after the last record. A section prints as high as its controls with their present values need
+// (growing labels: ReportLabel::canGrow, ReportSection::growTogether); a detail grows at most to a
+// page's body. The page footer prints in the room it took when its page started.
 class Report : public QObject {
     Q_OBJECT
 public:
@@ -124,10 +129,20 @@ public:
     const QList<ReportPage>& pages() const { return pages_; }
     int pageCount() const { return int(pages_.size()); }
 
+    // Whether the report is running (from the start of a run to its last page): controls added now
+    // are run-time controls.
+    bool isRunning() const { return running_; }
+
     // Runs the report and shows its preview window, not modal: inside `area` when given (a child
-    // window of the main window), else as a window of its own. A preview that is already open is
-    // refreshed and raised. Gives false (and shows no preview) when the run failed.
+    // window of the main window, at the area's top left and as large as the area shows), else as a
+    // window of its own (see showWindow). A preview that is already open is refreshed and raised
+    // where it stands. Gives false (and shows no preview) when the run failed.
     bool show(QMdiArea* area = nullptr);
+    // Runs the report and shows its preview as a window of its own: laid over `over` (at the
+    // area's top left on the screen and as large as the area shows) when given, else centred on the
+    // screen at nine tenths of its free room; kept above `owner` when given (a small window that
+    // stays above the main window would otherwise cover a preview inside the main window).
+    bool showWindow(QMdiArea* over = nullptr, QWidget* owner = nullptr);
     ReportPreview* preview() const { return preview_; }
     // Closes the preview window, when there is one.
     void closePreview();
@@ -164,6 +179,19 @@ private:
     friend class ReportLayouter;
     friend class ReportPreview;
     void previewGone();
+    // The start of a run: run-time controls of the last run removed, tools reset, the start events.
+    void startRun();
+    // Keeps the report marked as running while a run lays it out.
+    struct RunGuard {
+        explicit RunGuard(Report& r) : r_(r), was_(r.running_) { r.running_ = true; }
+        ~RunGuard() { r_.running_ = was_; }
+        RunGuard(const RunGuard&) = delete;
+        RunGuard& operator=(const RunGuard&) = delete;
+        Report& r_;
+        bool was_;
+    };
+    // Brings an open preview window to the front.
+    void raisePreview();
 
     QString caption_;
     QString documentName_;
@@ -177,4 +205,5 @@ private:
     QList<ReportPage> pages_;
     int defaultFetches_ = 0;
     QPointer<ReportPreview> preview_;
+    bool running_ = false;
 };

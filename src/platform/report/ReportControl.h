@@ -36,9 +36,15 @@ public:
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
 
+    // Whether the control was added while its report ran (a run-time label): such controls are
+    // removed when the next run starts.
+    bool isRunTime() const { return runTime_; }
+
 private:
+    friend class ReportSection;
     Kind kind_;
     QString name_;
     QRectF geometry_;
     bool visible_ = true;
+    bool runTime_ = false;
 };

@@ -57,6 +57,15 @@ public:
     ReportLabel& frame(const QColor& color = Qt::black, double width = 15) { borders_ = Borders::all(color, width); return *this; }
     ReportLabel& noFrame() { borders_ = Borders(); return *this; }
 
+    // Growing: the label takes its whole text, line breaks included. When the text needs more lines
+    // than the label's height holds (broken as painted, see ReportText.h), the label prints taller,
+    // and its section with it: what lies below the label in the section moves down by as much. A
+    // label that is not marked keeps its height and its text is cut at the bottom. Turned text
+    // (an angle other than 0 or 180 degrees) does not grow. To make several labels one row that grows
+    // to its tallest member, see ReportSection::growTogether().
+    bool grows() const { return grows_; }
+    ReportLabel& canGrow(bool on = true) { grows_ = on; return *this; }
+
     // Geometry shortcuts that keep the chain going.
     ReportLabel& at(double l, double t, double w, double h) { setGeometry(l, t, w, h); return *this; }
     ReportLabel& show(bool on = true) { setVisible(on); return *this; }
@@ -67,4 +76,5 @@ private:
     QColor back_;
     Borders borders_;
     bool textBox_;
+    bool grows_ = false;
 };

@@ -14,8 +14,10 @@
 struct PageItem {
     enum Kind { Text, Line, Rect, Picture };
     Kind kind = Text;
-    QString name;     // the control it came from
-    QRectF rect;      // the box (text, rectangle, picture) or the bounds of a line
+    QString name;    // the control it came from
+    int record = 0;  // the detail record it was printed for, counted from 1 over the run (a
+                     // subreport's records included); 0 for every other section
+    QRectF rect;     // the box (text, rectangle, picture) or the bounds of a line
     // Text: the text with its font and placing, a back colour (invalid: transparent) and a frame.
     QString text;
     TextFormat format;

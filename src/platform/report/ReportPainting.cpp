@@ -1,7 +1,5 @@
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,94 +9,11 @@
 
 #include "ReportError.h"
 #include "ReportExport.h"
-#include "text/Fonts.h"
+#include "ReportText.h"
 
 namespace ReportExport {
 
 namespace {
-
-// Fonts are set up in twips (a point is 20 twips) so that the text keeps its size on every device
-// the painter is scaled to; the font and its metrics are made once per look.
-struct FontEntry {
-    QFont font;
-    QFontMetricsF metrics;
-};
-
-const FontEntry& fontFor(const TextFormat& f) {
-    static QHash<QString, FontEntry*> cache;
-    const QString key = f.family + u'|' + QString::number(f.size) + u'|' + QChar(u'0' + f.bold) +
-                        QChar(u'0' + f.italic) + QChar(u'0' + f.underline);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return **it;
-    QFont font(Fonts::family(f.family));
-    font.setPixelSize(qMax(1, qRound(f.size * 20)));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setKerning(false);
-    auto* e = new FontEntry{font, QFontMetricsF(font)};
-    cache.insert(key, e);
-    return *e;
-}
-
-// Room left free inside a frame on the left and right of a text.
-constexpr double kPad = 30;
-
-Qt::Alignment qtAlign(const TextFormat& f) {
-    Qt::Alignment a;
-    switch (f.align) {
-        case ReportStyle::Left: a = Qt::AlignLeft; break;
-        case ReportStyle::Right: a = Qt::AlignRight; break;
-        case ReportStyle::Center: a = Qt::AlignHCenter; break;
-    }
-    switch (f.valign) {
-        case ReportStyle::Top: a |= Qt::AlignTop; break;
-        case ReportStyle::Middle: a |= Qt::AlignVCenter; break;
-        case ReportStyle::Bottom: a |= Qt::AlignBottom; break;
-    }
-    return a;
-}
-
-void drawText(QPainter& p, const QRectF& box, const QString& raw, const TextFormat& f) {
-    if (raw.isEmpty()) return;
-    QString text = raw;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    const FontEntry& fe = fontFor(f);
-    p.setFont(fe.font);
-    p.setPen(f.foreColor.isValid() ? f.foreColor : QColor(Qt::black));
-    QRectF r = box;
-    if (f.angle != 0) {
-        p.save();
-        p.translate(box.center());
-        p.rotate(-f.angle / 10.0);
-        const bool quarter = (f.angle / 900) % 2 != 0;
-        const QSizeF s = quarter ? box.size().transposed() : box.size();
-        r = QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height());
-    }
-    const QRectF inner = r.adjusted(kPad, 0, -kPad, 0);
-    // One line that fits: placed by hand, which is much quicker than a text layout.
-    const bool oneLine = !text.contains(u'\n');
-    const double width = oneLine ? fe.metrics.horizontalAdvance(text) : 0;
-    if (oneLine && width <= inner.width() && fe.metrics.height() <= r.height() + 1) {
-        double x = inner.left();
-        if (f.align == ReportStyle::Right) x = inner.right() - width;
-        else if (f.align == ReportStyle::Center) x = inner.left() + (inner.width() - width) / 2;
-        double y;
-        if (f.valign == ReportStyle::Middle) y = r.center().y() - fe.metrics.height() / 2 + fe.metrics.ascent();
-        else if (f.valign == ReportStyle::Bottom) y = r.bottom() - fe.metrics.descent();
-        else y = r.top() + fe.metrics.ascent();
-        p.drawText(QPointF(x, y), text);
-    } else {
-        int flags = int(qtAlign(f));
-        if (f.wordWrap) flags |= Qt::TextWordWrap;
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-        p.drawText(inner, flags, text);
-        p.restore();
-    }
-    if (f.angle != 0) p.restore();
-}
 
 void drawBorders(QPainter& p, const QRectF& r, const Borders& b) {
     auto side = [&](const BorderLine& l, QPointF a, QPointF c) {
@@ -128,7 +43,7 @@ void paintPage(QPainter& p, const ReportPage& page) {
         switch (it.kind) {
             case PageItem::Text:
                 if (it.back.isValid()) p.fillRect(it.rect, it.back);
-                drawText(p, it.rect, it.text, it.format);
+                ReportText::draw(p, it.rect, it.text, it.format);
                 if (it.borders.any()) drawBorders(p, it.rect, it.borders);
                 break;
             case PageItem::Line: {

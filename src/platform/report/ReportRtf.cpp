@@ -1,12 +1,14 @@
 // The pages of a report as a Word (.rtf) document: each page's texts are gathered into bands of
 // texts that overlap in height, and each band becomes table rows whose cells stand where the texts
-// stand (merged down where a text spans several rows), with their fonts, frames and fill colours.
+// stand (merged down where a text spans several rows, as far as that hides no other text: see
+// ReportCells.h), with their fonts, frames and fill colours.
 // Bands are kept apart by the page's empty space; every report page starts a new page.
 
 #include <QHash>
 #include <QSaveFile>
 #include <algorithm>
 
+#include "ReportCells.h"
 #include "ReportError.h"
 #include "ReportExport.h"
 
@@ -96,22 +98,9 @@ private:
     QList<QRgb> colours_;
 };
 
-QList<double> edges(QList<double> v, double tol) {
-    std::sort(v.begin(), v.end());
-    QList<double> out;
-    for (double x : v)
-        if (out.isEmpty() || x - out.last() > tol) out.append(x);
-    return out;
+QByteArray num(double v) {
+    return QByteArray::number(qRound(v));
 }
-
-int nearest(const QList<double>& e, double v) {
-    int i = int(std::lower_bound(e.begin(), e.end(), v) - e.begin());
-    if (i >= e.size()) return int(e.size()) - 1;
-    if (i > 0 && v - e[i - 1] < e[i] - v) --i;
-    return i;
-}
-
-QByteArray num(double v) { return QByteArray::number(qRound(v)); }
 
 QByteArray pageSettings(const ReportPage& p) {
     QByteArray s = "\\pgwsxn" + num(p.size.width()) + "\\pghsxn" + num(p.size.height()) + "\\marglsxn" +
@@ -120,11 +109,6 @@ QByteArray pageSettings(const ReportPage& p) {
     if (p.size.width() > p.size.height()) s += "\\lndscpsxn";
     return s;
 }
-
-struct Placed {
-    const PageItem* item;
-    int r0, r1, c0, c1;  // grid rows r0..r1-1, columns c0..c1-1
-};
 
 QByteArray borderWords(RtfBuilder& b, const Borders& bd) {
     QByteArray s;
@@ -150,24 +134,13 @@ void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& ban
         xs << it->rect.left() << it->rect.right();
         ys << it->rect.top() << it->rect.bottom();
     }
-    const QList<double> cols = edges(xs, 10), rows = edges(ys, 10);
+    const QList<double> cols = ReportCells::edges(xs, 10), rows = ReportCells::edges(ys, 10);
     if (cols.size() < 2 || rows.size() < 2) return;
-    QList<Placed> placed;
+    const QList<ReportCells::Cell> placed = ReportCells::place(band, rows, cols);
     QHash<qint64, int> owner;  // grid cell -> index in placed
-    for (const PageItem* it : band) {
-        Placed p{it, nearest(rows, it->rect.top()), nearest(rows, it->rect.bottom()), nearest(cols, it->rect.left()),
-                 nearest(cols, it->rect.right())};
-        p.r1 = qMax(p.r1, p.r0 + 1);
-        p.c1 = qMax(p.c1, p.c0 + 1);
-        bool clash = false;
-        for (int r = p.r0; r < p.r1 && !clash; ++r)
-            for (int c = p.c0; c < p.c1 && !clash; ++c)
-                if (owner.contains((qint64(r) << 20) | c)) clash = true;
-        if (clash) continue;  // a text over another one: the first keeps the place
-        for (int r = p.r0; r < p.r1; ++r)
-            for (int c = p.c0; c < p.c1; ++c) owner.insert((qint64(r) << 20) | c, int(placed.size()));
-        placed.append(p);
-    }
+    for (int i = 0; i < placed.size(); ++i)
+        for (int r = placed[i].r0; r < placed[i].r1; ++r)
+            for (int c = placed[i].c0; c < placed[i].c1; ++c) owner.insert((qint64(r) << 20) | c, i);
     for (int r = 0; r + 1 < rows.size(); ++r) {
         QByteArray def = "\\trowd\\trgaph0\\trleft" + num(cols[0] - marginLeft) + "\\trrh" +
                          num(rows[r + 1] - rows[r]) + "\\trpaddl30\\trpaddr30\\trpaddfl3\\trpaddfr3\n";
@@ -183,19 +156,22 @@ void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& ban
                 c = e;
                 continue;
             }
-            const Placed& p = placed[o];
-            const PageItem& it = *p.item;
+            const ReportCells::Cell& p = placed[o];
+            const PageItem& it = *p.items.first();  // the frame and fill
+            const TextFormat& look = p.look().format;
             if (p.r1 - p.r0 > 1) def += r == p.r0 ? "\\clvmgf" : "\\clvmrg";
-            def += it.format.valign == ReportStyle::Middle   ? "\\clvertalc"
-                   : it.format.valign == ReportStyle::Bottom ? "\\clvertalb"
-                                                              : "\\clvertalt";
-            if (it.format.angle == 900) def += "\\cltxbtlr";
-            else if (it.format.angle == 2700) def += "\\cltxtbrl";
+            def += look.valign == ReportStyle::Middle   ? "\\clvertalc"
+                   : look.valign == ReportStyle::Bottom ? "\\clvertalb"
+                                                        : "\\clvertalt";
+            if (look.angle == 900)
+                def += "\\cltxbtlr";
+            else if (look.angle == 2700)
+                def += "\\cltxtbrl";
             def += borderWords(b, it.borders);
             if (it.back.isValid()) def += "\\clcbpat" + QByteArray::number(b.colour(it.back));
             def += "\\cellx" + num(cols[p.c1] - marginLeft) + "\n";
             if (r == p.r0) {
-                const TextFormat& f = it.format;
+                const TextFormat& f = look;
                 QByteArray para = "\\pard\\intbl";
                 para += f.align == ReportStyle::Center ? "\\qc" : f.align == ReportStyle::Right ? "\\qr" : "\\ql";
                 para += "\\plain\\f" + QByteArray::number(b.font(f.family)) + "\\fs" + num(f.size * 2);
@@ -204,7 +180,7 @@ void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& ban
                 if (f.underline) para += "\\ul";
                 if (f.foreColor.isValid() && (f.foreColor.rgb() & 0xFFFFFF) != 0)
                     para += "\\cf" + QByteArray::number(b.colour(f.foreColor));
-                cells += para + " " + escape(it.text) + "\\cell\n";
+                cells += para + " " + escape(p.text()) + "\\cell\n";
             } else {
                 cells += "\\pard\\intbl\\plain\\fs2\\cell\n";
             }

@@ -2,6 +2,9 @@
 
 #include "Report.h"
 #include "ReportError.h"
+#include "ReportText.h"
+
+#include <algorithm>
 
 void ReportSubReport::setReport(Report* report) {
     if (report_ == report) return;
@@ -10,19 +13,122 @@ void ReportSubReport::setReport(Report* report) {
     if (report && owner_) report->setParent(owner_);
 }
 
-double ReportSection::printHeight() const {
-    double h = height_;
+namespace {
+
+// Room a grown label keeps below its last line, about what a one-line label of the usual heights has.
+constexpr double kGrowRoom = 60;
+
+bool canTurnGrow(const ReportLabel& l) {
+    return (l.format().angle / 900) % 2 == 0;
+}
+
+}  // namespace
+
+ReportSection::Printed ReportSection::printed(double maxHeight) const {
+    Printed out;
+    double designed = height_;
     for (const auto& c : controls_)
-        if (c->isVisible()) h = qMax(h, c->bottomEdge());
-    return h;
+        if (c->isVisible()) designed = qMax(designed, c->bottomEdge());
+    out.height = designed;
+
+    // The height each growing label needs, where it is more than it has.
+    QHash<const ReportControl*, double> grown;
+    auto measure = [&](const ReportLabel* l) {
+        if (l->text().isEmpty() || !canTurnGrow(*l)) return;
+        const double need = ReportText::height(l->text(), l->format(), l->width()) + kGrowRoom;
+        if (need > l->height()) grown.insert(l, need);
+    };
+    for (const auto& c : controls_)
+        if (c->isVisible() && c->kind() == ReportControl::Label && static_cast<const ReportLabel*>(c.get())->grows())
+            measure(static_cast<const ReportLabel*>(c.get()));
+    // A row grows to its tallest member (its members grow with it, marked or not).
+    for (const GrowRow& row : growRows_) {
+        double tallest = 0;
+        bool grows = false;
+        QList<const ReportControl*> members;
+        for (const QString& name : row.names) {
+            const ReportLabel* l = findLabel(name);
+            if (!l || !l->isVisible()) continue;
+            if (!l->grows()) measure(l);
+            members.append(l);
+            const auto g = grown.constFind(l);
+            if (g != grown.constEnd()) grows = true;
+            tallest = qMax(tallest, g != grown.constEnd() ? *g : l->height());
+        }
+        if (!grows) continue;
+        for (const ReportControl* m : members)
+            if (tallest > m->height()) grown.insert(m, qMax(grown.value(m, 0.0), tallest));
+    }
+    // A section that must fit a page: a label grows at most by the room the rest of the section leaves.
+    if (maxHeight > 0)
+        for (auto it = grown.begin(); it != grown.end(); ++it)
+            it.value() = qMax(it.key()->height(), qMin(it.value(), maxHeight - (designed - it.key()->height())));
+
+    if (grown.isEmpty()) {
+        for (const auto& c : controls_)
+            if (c->isVisible()) out.controls.append({c.get(), c->geometry(), 0});
+        return out;
+    }
+    // Down the section by top: each control moves by the largest growth (its own move included) of
+    // the controls that end above it.
+    std::vector<const ReportControl*> order;
+    for (const auto& c : controls_)
+        if (c->isVisible()) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ReportControl* a, const ReportControl* b) { return a->top() < b->top(); });
+    struct Moved {
+        const ReportControl* control;
+        double bottom;  // as designed
+        double added;   // how much further down its bottom prints
+    };
+    QList<Moved> done;
+    QHash<const ReportControl*, PrintedControl> placed;
+    auto shiftAt = [&](double y) {
+        double shift = 0;
+        for (const Moved& m : done)
+            if (m.bottom <= y + 0.5) shift = qMax(shift, m.added);
+        return shift;
+    };
+    for (const ReportControl* c : order) {
+        const double shift = shiftAt(c->top());
+        QRectF box = c->geometry().translated(0, shift);
+        const auto g = grown.constFind(c);
+        if (g != grown.constEnd()) box.setHeight(*g);
+        placed.insert(c, {c, box, shift});
+        done.append({c, c->bottomEdge(), shift + (box.height() - c->height())});
+    }
+    for (const auto& c : controls_)
+        if (c->isVisible()) out.controls.append(placed.value(c.get()));
+    double bottom = height_ + shiftAt(height_);
+    for (const PrintedControl& p : out.controls)
+        bottom = qMax(bottom, p.control->bottomEdge() + p.shift + (p.box.height() - p.control->height()));
+    out.height = qMax(designed, bottom);
+    return out;
+}
+
+void ReportSection::growTogether(const QStringList& names) {
+    growRows_.append({names, report_->isRunning()});
 }
 
 template <class T>
 T& ReportSection::add(std::unique_ptr<T> control) {
     T& ref = *control;
+    ref.runTime_ = report_->isRunning();
     if (!byName_.contains(ref.name())) byName_.insert(ref.name(), &ref);
     controls_.push_back(std::move(control));
     return ref;
+}
+
+void ReportSection::dropRunTimeControls() {
+    growRows_.erase(std::remove_if(growRows_.begin(), growRows_.end(), [](const GrowRow& r) { return r.runTime; }),
+                    growRows_.end());
+    const auto firstDropped = std::remove_if(controls_.begin(), controls_.end(),
+                                             [](const std::unique_ptr<ReportControl>& c) { return c->runTime_; });
+    if (firstDropped == controls_.end()) return;
+    controls_.erase(firstDropped, controls_.end());
+    byName_.clear();
+    for (const auto& c : controls_)
+        if (!byName_.contains(c->name())) byName_.insert(c->name(), c.get());
 }
 
 ReportLabel& ReportSection::addLabel(const QString& name, double left, double top, double width, double height,

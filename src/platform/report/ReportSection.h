@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QImage>
 #include <QLineF>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -17,7 +19,13 @@ class Report;
 
 // One band of a report layout (page header, detail, ...): a height in twips and its controls. When it
 // is printed it is as high as its height or as its lowest visible control, whichever is more, so
-// labels added at run time below the stored height are printed in full.
+// labels added at run time below the stored height are printed in full; growing labels (see
+// ReportLabel::canGrow) make it taller still.
+//
+// Controls added while the report runs (in its events: run-time labels) belong to that run only: the
+// next run removes them before it starts, together with the rows of growing labels made during the
+// run, so that every run starts from the layout the constructor built. References to run-time
+// controls are not kept from one run to the next; they are found again by name.
 class ReportSection {
 public:
     enum Kind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
@@ -33,8 +41,35 @@ public:
 
     double height() const { return height_; }
     void setHeight(double twips) { height_ = twips; }
-    // The height the section takes when printed: its height, or more to hold its visible controls.
-    double printHeight() const;
+    // The height the section takes when printed with its controls' present values: its height, or
+    // more to hold its visible controls and the growth of its growing labels.
+    double printHeight() const { return printed().height; }
+
+    // A visible control as it prints: its box within the section, moved down by what growing labels
+    // above it needed, and taller when it is a growing label.
+    struct PrintedControl {
+        const ReportControl* control = nullptr;
+        QRectF box;
+        double shift = 0;  // how far the control moved down
+    };
+    struct Printed {
+        QList<PrintedControl> controls;  // the visible controls, in the section's order
+        double height = 0;
+    };
+    // The section laid out with its controls' present values. A control moves down by the growth of
+    // the controls that end above its top (growths add up down a column of growing labels); the
+    // section grows by the growth of what ends above its bottom. With a maxHeight above 0, a growing
+    // label grows no further than would make the section higher than maxHeight (a detail must fit on
+    // a page), and what does not fit is cut off at the label's bottom.
+    Printed printed(double maxHeight = 0) const;
+
+    // Makes the labels of these names (in this section) one row that grows together: when the text
+    // of any of them needs more height than it has, every visible member prints as high as the tallest
+    // need, so that their frames join; the members need not be marked to grow, and may be added
+    // after the row is made. Rows made while the report runs are dropped with the run-time labels at
+    // the next run. For example, a list row whose note cell may run over several lines:
+    //     detail().growTogether({"LBLsira", "LBLad", "LBLnot"});
+    void growTogether(const QStringList& names);
 
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
@@ -64,8 +99,16 @@ public:
     ReportControl* at(int i) const { return controls_[size_t(i)].get(); }
 
 private:
+    friend class Report;
     template <class T>
     T& add(std::unique_ptr<T> control);
+    // Removes the run-time controls and rows (at the start of a run).
+    void dropRunTimeControls();
+
+    struct GrowRow {
+        QStringList names;
+        bool runTime = false;
+    };
 
     Report* report_;
     Kind kind_;
@@ -74,4 +117,5 @@ private:
     NewPage newPage_ = None;
     std::vector<std::unique_ptr<ReportControl>> controls_;
     QHash<QString, ReportControl*> byName_;
+    QList<GrowRow> growRows_;
 };
