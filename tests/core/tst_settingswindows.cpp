@@ -343,14 +343,13 @@ void TestSettingsWindows::restoreClosesTheOtherWindows() {
     small->show();
     QPointer<Frm10VeritabaniTemizleme> w = new Frm10VeritabaniTemizleme;
     QVERIFY(w->open());
-    const auto flush = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
     {
         ExpectDialogs dialogs;
         dialogs.chooseFile(junk).press(Dialogs::Ok);
         w->BtnGeriYukle->click();
         QCOMPARE(dialogs.last().title, QStringLiteral("Hata Oluştu."));
     }
-    flush();
+    flushDeletes();
     QVERIFY(settings && !settings->isClosing());
     QVERIFY(small && small->isVisible());
 
@@ -361,7 +360,7 @@ void TestSettingsWindows::restoreClosesTheOtherWindows() {
         dialogs.chooseFile(backup);
         w->BtnGeriYukle->click();  // a window that stays open stops the restore without a word
     }
-    flush();
+    flushDeletes();
     QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Şimdiki Okul"));
 
     stubborn->allowClose = true;
@@ -378,7 +377,7 @@ void TestSettingsWindows::restoreClosesTheOtherWindows() {
         kept.open(lines[2], Store::Missing::Fail);
         QCOMPARE(kept.text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Şimdiki Okul"));
     }
-    flush();
+    flushDeletes();
     QVERIFY(!settings);
     QVERIFY(!small);
     QVERIFY(!stubborn);

@@ -1003,7 +1003,7 @@ void TestPupils::insideTheMainWindow() {
     QCOMPARE(deg->pos(), main.mdiArea()->mapToGlobal(QPoint(0, 0)));
     QVERIFY(!w->isEnabled());
     deg->closeWindow();
-    flush();
+    flushDeletes();
 
     // The phone list's preview: a window of its own above the phone window, over the whole work area.
     w->Command2->click();
@@ -1019,7 +1019,7 @@ void TestPupils::insideTheMainWindow() {
     QTRY_COMPARE(preview->frameGeometry().size(), area->size());
     QCOMPARE(preview->windowHandle()->transientParent(), tlf->windowHandle());
     tlf->closeWindow();
-    flush();
+    flushDeletes();
     w->closeWindow();
     flushDeletes();
     QVERIFY(!deg);
