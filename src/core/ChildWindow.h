@@ -17,8 +17,9 @@ class QMdiSubWindow;
 // - load() runs once, inside open(); activate() once after the window became visible.
 // - Closing (its close button, closeWindow(), or the main window) asks queryUnload(); once agreed,
 //   unload() runs exactly once and closed() is emitted; the window is deleted afterwards.
-// - A window closes the small windows (HelperWindow) and previews it opened in its unload(); they
-//   work on this window's lists and must not outlive it.
+// - A window closes the small windows (HelperWindow) it opened in its unload(): they work on this
+//   window's lists and must not outlive it. (Its report designers are its children; their previews
+//   go with it.)
 // - The destructor calls no virtual function. A window deleted without being closed (the program
 //   ending) runs no unload(); its small windows then close themselves when their opener goes.
 class ChildWindow : public QWidget {
