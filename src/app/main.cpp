@@ -4,12 +4,14 @@
 #include "MenuIcons.h"
 #include "Veritabani.h"
 #include "WindowTable.h"
+#include "dialogs/QtTranslations.h"
 #include "text/Fonts.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ulvenra"));
     QApplication::setOrganizationName(QStringLiteral("Ulvenra"));
+    QtTranslations::install();  // Qt's own buttons, dialogs and menus in Turkish
     Fonts::install();
     QApplication::setWindowIcon(MenuIcons::programIcon());
 

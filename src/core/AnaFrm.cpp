@@ -196,6 +196,9 @@ AnaFrm::AnaFrm(QWidget* parent)
     lower->setSpacing(0);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     mdi_->setBackground(QApplication::palette().color(QPalette::Dark));
+    // A child window that does not fit (a small main window, large type) is reached by scrolling.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lower->addWidget(mdi_, 1);
     buildHelpPane();
     lower->addWidget(picture1_);

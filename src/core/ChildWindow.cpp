@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <algorithm>
 
 #include "AnaFrm.h"
 #include "dialogs/Dialogs.h"
@@ -109,6 +110,25 @@ void ChildWindow::setSizeTwips(int width, int height) {
         sub->setFixedSize(w, h);
     else
         setFixedSize(w, h);
+}
+
+void ChildWindow::fitSizeTwips(int width, int height) {
+    QMdiSubWindow* sub = subWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        setSizeTwips(width, height);
+        return;
+    }
+    // The frame's least size is what the window's layout needs plus the frame around it.
+    const QSize least = sub->minimumSizeHint().expandedTo(minimumSizeHint());
+    // The room is the part of the area that the screen shows: with large type even the main window
+    // at its least size can reach past the screen's foot.
+    QRect room(area->mapToGlobal(area->contentsRect().topLeft()), area->contentsRect().size());
+    if (const QScreen* screen = area->screen(); screen && area->isVisible())
+        room = room.intersected(screen->availableGeometry());
+    const int w = std::max(least.width(), std::min(Text::twipsToPixels(width), room.width()));
+    const int h = std::max(least.height(), std::min(Text::twipsToPixels(height), room.height()));
+    sub->setFixedSize(w, h);
 }
 
 void ChildWindow::setHeightTwips(int height) { setSizeTwips(widthTwips(), height); }

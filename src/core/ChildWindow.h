@@ -10,7 +10,18 @@ class QMdiSubWindow;
 // The common ground of the program's child windows: opening shows the hourglass, takes the main
 // window's icon, places the window at the top left corner of the main window's free area, runs the
 // window's own load() and shows it. The window has a fixed border and no minimise or maximise button.
-// Its objectName is its name in the program (for example "Frm2Ogrenciler").
+// Its objectName is its name in the program (for example "Frm2Ogrenciler"). A window larger than the
+// main window's free area is reached through that area's scroll bars.
+//
+// Lifecycle rules:
+// - load() runs once, inside open(); activate() once after the window became visible.
+// - Closing (its close button, closeWindow(), or the main window) asks queryUnload(); once agreed,
+//   unload() runs exactly once and closed() is emitted; the window is deleted afterwards.
+// - A window closes the small windows (HelperWindow) it opened in its unload(): they work on this
+//   window's lists and must not outlive it. (Its report designers are its children; their previews
+//   go with it.)
+// - The destructor calls no virtual function. A window deleted without being closed (the program
+//   ending) runs no unload(); its small windows then close themselves when their opener goes.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +53,10 @@ public:
 
     // Size of the window in twips, its frame included.
     void setSizeTwips(int width, int height);
+    // The size in twips as designed, made smaller where the main window's free area is smaller (a
+    // window whose parts follow a layout), but never smaller than its layout needs: the area then
+    // shows scroll bars. Without a main window it is setSizeTwips().
+    void fitSizeTwips(int width, int height);
     void setHeightTwips(int height);
     int widthTwips() const;
     int heightTwips() const;
@@ -59,7 +74,8 @@ protected:
     virtual void activate() {}
     // Called when the window is about to close; returning false keeps it open.
     virtual bool queryUnload() { return true; }
-    // Called once when the window closes.
+    // Called once when the window closes (never from the destructor): closes the small windows
+    // this window opened.
     virtual void unload() {}
 
     void closeEvent(class QCloseEvent* event) override;

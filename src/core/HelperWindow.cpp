@@ -11,16 +11,22 @@
 #include "text/Text.h"
 
 // The helper has no parent widget: disabling the opener (or the main window) must not disable it too.
+// A tool window that is transient for the main window stays above it and has no minimise of its own
+// (a plain top-level window would be neither with most window managers, whatever its buttons say).
 HelperWindow::HelperWindow(QWidget* opener)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       opener_(opener) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Fonts::font(QStringLiteral("Tahoma"), 8.25));
     setWindowIcon(QApplication::windowIcon());
+    // An opener that goes without closing its helper leaves nobody for the helper to work for.
+    if (opener) connect(opener, &QObject::destroyed, this, &HelperWindow::close);
 }
 
-HelperWindow::~HelperWindow() { release(); }
+HelperWindow::~HelperWindow() {
+    giveOpenerBack();
+}
 
 void HelperWindow::open() {
     if (opener_) opener_->setEnabled(false);
@@ -62,6 +68,12 @@ void HelperWindow::release() {
     unload();
     if (opener_) opener_->setEnabled(true);
     emit closed();
+}
+
+void HelperWindow::giveOpenerBack() {
+    if (released_) return;
+    released_ = true;
+    if (opener_) opener_->setEnabled(true);
 }
 
 void HelperWindow::setSizeTwips(int width, int height) {

@@ -94,8 +94,8 @@ void ReportDesigner::toolbarClick(const QString& caption) {
     }
     const bool excel = caption == QStringLiteral("Excel");
     if (!excel && caption != QStringLiteral("Word")) return;
-    // The name is used as typed (no extension is added); an existing file is only replaced after the
-    // user agreed to it in the dialog.
+    // A name typed without an extension gets the filter's (Dialogs); an existing file is only replaced
+    // after the user agreed to it in the dialog.
     const QString name = Dialogs::saveFile(QString(),
                                            excel ? QStringLiteral("Excel Dosyası (*.xls)|*.xls")
                                                  : QStringLiteral("Word (rtf) Dosyası (*.rtf)|*.rtf"),

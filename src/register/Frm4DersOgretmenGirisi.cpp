@@ -80,9 +80,9 @@ Frm4DersOgretmenGirisi::Frm4DersOgretmenGirisi(QWidget* parent) : ChildWindow(pa
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm4DersOgretmenGirisi::GridDersOgretmen_Click);
 }
 
-Frm4DersOgretmenGirisi::~Frm4DersOgretmenGirisi() {
-    // An open small window works on this window's list: it goes with it.
-    if (helper_) helper_->close();
+// An open small window works on this window's list: it goes with it.
+void Frm4DersOgretmenGirisi::unload() {
+    if (helper_) helper_->closeWindow();
 }
 
 void Frm4DersOgretmenGirisi::load() {

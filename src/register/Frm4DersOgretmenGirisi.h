@@ -20,7 +20,6 @@ class Frm4DersOgretmenGirisi : public ChildWindow {
     Q_OBJECT
 public:
     explicit Frm4DersOgretmenGirisi(QWidget* parent = nullptr);
-    ~Frm4DersOgretmenGirisi() override;
 
     // Reloads the list from dersler, sorted by class level and lesson, and recounts the ticks.
     // The small windows call it after their changes. A store failure is shown, never thrown.
@@ -61,6 +60,7 @@ public slots:
 
 protected:
     void load() override;
+    void unload() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

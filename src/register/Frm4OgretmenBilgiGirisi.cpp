@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <iterator>
 
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
@@ -70,6 +71,10 @@ Frm4OgretmenBilgiGirisi::Frm4OgretmenBilgiGirisi(Frm4DersOgretmenGirisi* opener)
     BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("KAPAT"));
     placeTwips(BtnKaydet, 5900, 300, 1950, 500);
     placeTwips(BtnKapat, 5900, 900, 1950, 500);
+
+    // Tab follows the fields top to bottom, then the buttons (the two lists were made first).
+    QWidget* order[] = {TXT[0], CMBgorev, TXT[2], CMBdurum, TXT[4], TXT[5], BtnKaydet, BtnKapat};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm4OgretmenBilgiGirisi::BtnKaydet_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &Frm4OgretmenBilgiGirisi::closeWindow);

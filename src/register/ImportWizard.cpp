@@ -177,7 +177,9 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
 }
 
 void ImportWizard::load() {
-    setSizeTwips(12600, 8700);
+    // The pages follow layouts: a small main window or large type makes the window smaller, so that
+    // its buttons stay in reach.
+    fitSizeTwips(12600, 8700);
     showPage(1);
     GeriButon->setEnabled(false);
     PelidorXPButton6->setEnabled(false);

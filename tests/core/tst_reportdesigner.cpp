@@ -356,20 +356,39 @@ void TestReportDesigner::exportsWriteWhatWasTyped_data() {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Excel") << "Excel" << "Excel Dosyası (*.xls)|*.xls" << "liste.xls";
-    QTest::newRow("Excel, no extension") << "Excel" << "Excel Dosyası (*.xls)|*.xls" << "liste";
-    QTest::newRow("Word") << "Word" << "Word (rtf) Dosyası (*.rtf)|*.rtf" << "liste.rtf";
-    QTest::newRow("Word, no extension") << "Word" << "Word (rtf) Dosyası (*.rtf)|*.rtf" << "belge";
+    QTest::addColumn<QString>("written");  // a name typed without an extension gets the filter's
+    QTest::newRow("Excel") << "Excel"
+                           << "Excel Dosyası (*.xls)|*.xls"
+                           << "liste.xls"
+                           << "liste.xls";
+    QTest::newRow("Excel, no extension") << "Excel"
+                                         << "Excel Dosyası (*.xls)|*.xls"
+                                         << "liste"
+                                         << "liste.xls";
+    QTest::newRow("Word") << "Word"
+                          << "Word (rtf) Dosyası (*.rtf)|*.rtf"
+                          << "liste.rtf"
+                          << "liste.rtf";
+    QTest::newRow("Word, no extension") << "Word"
+                                        << "Word (rtf) Dosyası (*.rtf)|*.rtf"
+                                        << "belge"
+                                        << "belge.rtf";
+    QTest::newRow("Word, other extension") << "Word"
+                                           << "Word (rtf) Dosyası (*.rtf)|*.rtf"
+                                           << "belge.txt"
+                                           << "belge.txt";
 }
 
 void TestReportDesigner::exportsWriteWhatWasTyped() {
     QFETCH(QString, tool);
     QFETCH(QString, filter);
     QFETCH(QString, name);
+    QFETCH(QString, written);
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(name);
+    const QString typed = QDir(dir.path()).filePath(name);
+    const QString path = QDir(dir.path()).filePath(written);
     ExpectDialogs dialogs;
-    dialogs.chooseFile(path).press(Dialogs::Ok);
+    dialogs.chooseFile(typed).press(Dialogs::Ok);
     PhoneWindow w;
     w.add(3);
     w.GridOgrenci->setText(2, 2, QStringLiteral("Çağlar Işık"));
@@ -384,7 +403,7 @@ void TestReportDesigner::exportsWriteWhatWasTyped() {
     QCOMPARE(dialogs.last().title, QStringLiteral("Aktarma İşlemi"));
     QCOMPARE(dialogs.last().icon, Dialogs::Information);
     QCOMPARE(dialogs.beeps(), 1);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     if (tool == QStringLiteral("Excel")) {
         QString error;
         const QStringList texts = xlsCells(path, 0, &error).values();

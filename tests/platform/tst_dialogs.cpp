@@ -1,7 +1,71 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "TestSupport.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/QtTranslations.h"
 #include "dialogs/ScriptedDialogs.h"
+
+namespace {
+
+const QString kBackups = QStringLiteral("Ulvenra-Yedek veri tabanı dosyası(*.ulv)|*.ulv|Tüm Dosyalar(*.*)|*.*|");
+const QString kPdf = QStringLiteral("PDF Dosyası (*.pdf)|*.pdf");
+const QString kWorkbooks = QStringLiteral("Excel Dosyası(*.xls;*.xlsx)|*.xls;*.xlsx|");
+
+// A backend that answers file dialogs from a list but keeps the folders in the settings, as the
+// program's own dialogs do.
+class SettingsBackend : public DialogBackend {
+public:
+    QStringList files;
+    QList<DialogPrompt> prompts;
+    DialogAnswer ask(const DialogPrompt& prompt) override {
+        prompts << prompt;
+        DialogAnswer a;
+        a.text = files.isEmpty() ? QString() : files.takeFirst();
+        a.button = a.text.isEmpty() ? Dialogs::Cancel : Dialogs::Ok;
+        return a;
+    }
+    void beep() override {}
+    void setBusy(bool) override {}
+};
+
+// Runs `look` on the modal dialog of type T once it has been shown for a moment, then closes it.
+template <class T>
+void whenShown(std::function<void(T*)> look) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || ++*ticks < 4) return;
+        timer->stop();
+        timer->deleteLater();
+        look(dialog);
+        dialog->reject();
+    });
+    timer->start(50);
+}
+
+QStringList buttonTexts(QWidget* dialog) {
+    QStringList texts;
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : box->buttons()) texts << b->text();
+    return texts;
+}
+
+}  // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -92,7 +156,160 @@ private slots:
         QFETCH(QString, qt);
         QCOMPARE(Dialogs::qtFilter(filter), qt);
     }
+
+    void withFilterExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("backup without extension") << "/tmp/yedek1" << kBackups << 0 << "/tmp/yedek1.ulv";
+        QTest::newRow("backup with its extension") << "/tmp/yedek1.ulv" << kBackups << 0 << "/tmp/yedek1.ulv";
+        QTest::newRow("another extension is kept") << "/tmp/yedek1.db" << kBackups << 0 << "/tmp/yedek1.db";
+        QTest::newRow("all files: as typed") << "/tmp/yedek1" << kBackups << 1 << "/tmp/yedek1";
+        QTest::newRow("a dot in the folder only")
+            << "/tmp/eski.kopya/yedek1" << kBackups << 0 << "/tmp/eski.kopya/yedek1.ulv";
+        QTest::newRow("a stray dot at the end") << "/tmp/yedek." << kBackups << 0 << "/tmp/yedek.ulv";
+        QTest::newRow("pdf") << "/tmp/rapor" << kPdf << 0 << "/tmp/rapor.pdf";
+        QTest::newRow("two patterns: the first") << "/tmp/liste" << kWorkbooks << 0 << "/tmp/liste.xls";
+        QTest::newRow("no filter") << "/tmp/liste" << QString() << 0 << "/tmp/liste";
+        QTest::newRow("filter out of range") << "/tmp/liste" << kPdf << 3 << "/tmp/liste";
+        QTest::newRow("Turkish name") << "/tmp/Öğrenci Listesi" << kPdf << 0 << "/tmp/Öğrenci Listesi.pdf";
+    }
+    void withFilterExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(int, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(Dialogs::withFilterExtension(typed, filter, chosen), saved);
+    }
+
+    void fileKinds() {
+        QCOMPARE(Dialogs::fileKind(kBackups), QStringLiteral("ulv"));
+        QCOMPARE(Dialogs::fileKind(kPdf), QStringLiteral("pdf"));
+        QCOMPARE(Dialogs::fileKind(kWorkbooks), QStringLiteral("xls_xlsx"));
+        QCOMPARE(Dialogs::fileKind(QStringLiteral("Tüm Dosyalar|*.*")), QString());
+        QCOMPARE(Dialogs::filterExtension(kBackups, 1), QString());
+    }
+
+    // Through the seam, as a window calls it: the save dialog's answer gets the chosen filter's
+    // extension; an open dialog returns the file as chosen.
+    void savedNamesGetTheChosenFiltersExtension() {
+        ScriptedDialogs script;
+        script.chooseFile(QStringLiteral("/tmp/yedek1"))
+            .chooseFile(QStringLiteral("/tmp/yedek2"), 1)
+            .chooseFile(QStringLiteral("/tmp/rapor"))
+            .chooseFile(QStringLiteral("/tmp/yedek3"));
+        QCOMPARE(Dialogs::saveFile(QStringLiteral("KAYDET"), kBackups), QStringLiteral("/tmp/yedek1.ulv"));
+        QCOMPARE(Dialogs::saveFile(QStringLiteral("KAYDET"), kBackups), QStringLiteral("/tmp/yedek2"));
+        QCOMPARE(Dialogs::saveFile(QStringLiteral("PDF"), kPdf), QStringLiteral("/tmp/rapor.pdf"));
+        QCOMPARE(Dialogs::openFile(QStringLiteral("AÇ"), kBackups), QStringLiteral("/tmp/yedek3"));
+        QVERIFY(script.problems().isEmpty());
+    }
+
+    // Each kind of file opens in the folder last used for it; a folder given by the caller wins, and
+    // a folder that is gone is not offered.
+    void foldersRememberedPerKind() {
+        QTemporaryDir backups, reports, given;
+        ScriptedDialogs script;
+        script.chooseFile(backups.filePath(QStringLiteral("yedek1")))
+            .cancelFile()
+            .chooseFile(reports.filePath(QStringLiteral("rapor.pdf")))
+            .cancelFile()
+            .cancelFile()
+            .cancelFile();
+        Dialogs::saveFile(QStringLiteral("KAYDET"), kBackups);
+        QCOMPARE(script.last().directory, QString());
+        Dialogs::openFile(QStringLiteral("AÇ"), kBackups);
+        QCOMPARE(script.last().directory, backups.path());
+        Dialogs::saveFile(QStringLiteral("PDF"), kPdf);
+        QCOMPARE(script.last().directory, QString());
+        Dialogs::saveFile(QStringLiteral("PDF"), kPdf);
+        QCOMPARE(script.last().directory, reports.path());
+        Dialogs::openFile(QStringLiteral("AÇ"), kBackups, given.path());
+        QCOMPARE(script.last().directory, given.path());
+        const QString gone = backups.path();
+        backups.remove();
+        Dialogs::openFile(QStringLiteral("AÇ"), kBackups);
+        QCOMPARE(script.last().directory, QString());
+        QCOMPARE(script.lastFolder(QStringLiteral("ulv")), gone);
+        QVERIFY(script.problems().isEmpty());
+    }
+
+    // The program's own dialogs keep the folders in the settings: the next start finds them.
+    void foldersRememberedAcrossStarts() {
+        QTemporaryDir settings, backups;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("UlvenraTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_dialogs"));
+        {
+            SettingsBackend first;
+            first.files << backups.filePath(QStringLiteral("yedek1"));
+            Dialogs::setBackend(&first);
+            QCOMPARE(Dialogs::saveFile(QStringLiteral("KAYDET"), kBackups),
+                     backups.filePath(QStringLiteral("yedek1.ulv")));
+            Dialogs::setBackend(nullptr);
+        }
+        QSettings().sync();
+        SettingsBackend next;
+        Dialogs::setBackend(&next);
+        Dialogs::openFile(QStringLiteral("AÇ"), kBackups);
+        Dialogs::setBackend(nullptr);
+        QCOMPARE(next.prompts.size(), 1);
+        QCOMPARE(next.prompts.first().directory, backups.path());
+        QVERIFY(QDir(settings.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size() > 0);
+    }
+
+    // On a shown window with the event loop running: the real open dialog speaks Turkish once Qt's
+    // catalogue is loaded, opens in the folder asked for and lists the backups; its picture is kept.
+    void openFileDialogInTurkish_shownWindow() {
+        QVERIFY2(QtTranslations::install(), qPrintable(QtTranslations::folder()));
+        QTemporaryDir dir;
+        for (const char* name : {"yedek1.ulv", "okul-2019.ulv", "notlar.txt"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+
+        QString title, folder;
+        QStringList buttons, labels, listed;
+        whenShown<QFileDialog>([&](QFileDialog* d) {
+            title = d->windowTitle();
+            folder = d->directory().absolutePath();
+            buttons = buttonTexts(d);
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->isVisible()) labels << l->text();
+            listed =
+                d->directory().entryList(d->nameFilters().first().section(u'(', 1).chopped(1).split(u' '), QDir::Files);
+            keepScreenshot(d, QStringLiteral("acma-penceresi-turkce.png"));
+        });
+        const QString chosen = Dialogs::openFile(QStringLiteral("YEDEK VERİ TABANI AÇ"), kBackups, dir.path());
+        QCOMPARE(chosen, QString());
+        QCOMPARE(title, QStringLiteral("YEDEK VERİ TABANI AÇ"));
+        QCOMPARE(folder, QDir(dir.path()).absolutePath());
+        QVERIFY2(buttons.contains(QStringLiteral("&Aç")) && buttons.contains(QStringLiteral("İptal")),
+                 qPrintable(buttons.join(u',')));
+        QVERIFY2(labels.contains(QStringLiteral("Arama konumu:")) && labels.contains(QStringLiteral("Dosya a&dı:")),
+                 qPrintable(labels.join(u',')));
+        QCOMPARE(listed.size(), 2);
+
+        // The input box's buttons.
+        whenShown<QInputDialog>([&](QInputDialog* d) { buttons = buttonTexts(d); });
+        Dialogs::input(QStringLiteral("Ders adı"), QStringLiteral("DERS"));
+        QVERIFY2(buttons.contains(QStringLiteral("Tamam")) && buttons.contains(QStringLiteral("İptal")),
+                 qPrintable(buttons.join(u',')));
+
+        // A child window's system menu.
+        QMdiArea area;
+        QMdiSubWindow* sub = area.addSubWindow(new QWidget);
+        QStringList menu;
+        for (QAction* a : sub->systemMenu()->actions()) menu << a->text();
+        QVERIFY2(menu.contains(QStringLiteral("&Kapat")), qPrintable(menu.join(u',')));
+    }
 };
 
-QTEST_APPLESS_MAIN(TestDialogs)
+QTEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

@@ -1,9 +1,11 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -58,6 +60,10 @@ private slots:
     void editFinishedOnlyForUserEdits();
     void strictDropDown();
     void freeDropDown();
+    void strictDropDownStaysOpenOnShownWindow();
+    void freeDropDownArrowOnShownWindow();
+    void disabledGridTakesNoInput();
+    void spaceClicksTheRowsBox();
     void noHeadingRowAndFrozenEditing();
     void mergedHeadingsAndFrozenColumns();
     void hiddenRowsAndScrolling();
@@ -468,6 +474,241 @@ void TstGrid::strictDropDown() {
     g.editCell();
     QVERIFY(qobject_cast<QLineEdit*>(g.editor()));
     g.cancelEdit();
+}
+
+// A list just opened lets a release of the opening click pass; a real click comes later.
+void waitForList() {
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+// A window holding one editable grid: column 1 a strict list, column 2 a free-typing one.
+struct DropDownWindow {
+    QWidget window;
+    Grid* g = new Grid(&window);
+    DropDownWindow() {
+        window.resize(460, 260);
+        g->setGeometry(10, 10, 440, 120);
+        g->setCols(3);
+        g->setRows(1);
+        g->setFixedCols(1);
+        g->addRow({"1", "9. SINIF", "A"});
+        g->addRow({"2", "", ""});
+        for (int c = 0; c < 3; ++c) g->setColWidth(c, 1800);
+        g->setEditable(Grid::Editing::KeyboardMouse);
+        QObject::connect(g, &Grid::beforeEdit, g, [this](int, int col) {
+            g->setComboList(col == 1   ? QStringLiteral("9. SINIF|10. SINIF|11. SINIF")
+                            : col == 2 ? QStringLiteral("|A|B")
+                                       : QString());
+        });
+    }
+    bool show() {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        settle();
+        return true;
+    }
+    QComboBox* combo() const { return qobject_cast<QComboBox*>(g->editor()); }
+    bool listOpen() const { return combo() && combo()->view()->isVisible(); }
+    void clickCell(int row, int col, bool twice = false) {
+        const QPoint p = g->cellRect(row, col).center();
+        QWidget* w = g->childAt(p);
+        if (twice)
+            QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(g, p));
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(g, p));
+    }
+    // A click on an entry of the open list.
+    void clickEntry(int index) {
+        QAbstractItemView* view = combo()->view();
+        const QPoint p = view->visualRect(view->model()->index(index, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, p);
+    }
+    // A click on the drop-down arrow of the open editor.
+    void clickArrow() {
+        QComboBox* box = combo();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    }
+};
+
+void TstGrid::strictDropDownStaysOpenOnShownWindow() {
+    // The list takes the focus when it opens; that must not end the edit (with the event loop running).
+    DropDownWindow w;
+    QVERIFY(w.show());
+    QSignalSpy finished(w.g, &Grid::editFinished);
+
+    // Opened from the program (as "Yeni" does): the list stays open until an entry is clicked.
+    w.g->setCurrentCell(2, 1);
+    w.g->setFocus();
+    w.g->editCell();
+    waitForList();
+    QVERIFY(w.g->isEditing());
+    QVERIFY(w.listOpen());
+    w.clickEntry(1);
+    QTRY_VERIFY(!w.g->isEditing());
+    QCOMPARE(w.g->text(2, 1), QString("10. SINIF"));
+    QCOMPARE(finished.count(), 1);
+
+    // A double-click on the cell opens the list; Escape closes it and keeps the cell as it was.
+    w.clickCell(1, 1, true);
+    waitForList();
+    QVERIFY(w.listOpen());
+    QCOMPARE(w.combo()->currentText(), QString("9. SINIF"));
+    QTest::keyClick(w.combo()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.listOpen());
+    QCOMPARE(w.g->text(1, 1), QString("9. SINIF"));
+    QCOMPARE(finished.count(), 1);
+
+    // The arrow shows the list again; it stays open until a choice.
+    QVERIFY(w.g->isEditing());
+    w.clickArrow();
+    waitForList();
+    QVERIFY(w.listOpen());
+    w.clickEntry(2);
+    QTRY_VERIFY(!w.g->isEditing());
+    QCOMPARE(w.g->text(1, 1), QString("11. SINIF"));
+    QCOMPARE(finished.count(), 2);
+
+    // An edit opened by typing shows the closed list; its arrow opens it and it stays open.
+    w.g->setCurrentCell(2, 1);
+    QTest::keyClick(w.g->focusProxy(), Qt::Key_1);
+    QVERIFY(w.g->isEditing());
+    QVERIFY(!w.listOpen());
+    w.clickArrow();
+    waitForList();
+    QVERIFY(w.listOpen());
+    QTest::keyClick(w.combo()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.listOpen());
+    QTest::keyClick(w.combo(), Qt::Key_Escape);  // a second Escape drops the edit
+    QVERIFY(!w.g->isEditing());
+    QCOMPARE(w.g->text(2, 1), QString("10. SINIF"));
+}
+
+void TstGrid::freeDropDownArrowOnShownWindow() {
+    // A free-typing list keeps its line edit; its arrow shows the list, and a pick or typed text is kept.
+    DropDownWindow w;
+    QVERIFY(w.show());
+    w.clickCell(2, 2, true);
+    QVERIFY(w.g->isEditing());
+    QVERIFY(w.combo()->isEditable());
+    QVERIFY(!w.listOpen());
+    w.clickArrow();
+    waitForList();
+    QVERIFY(w.listOpen());
+    QVERIFY(w.g->isEditing());
+    w.clickEntry(1);
+    QTRY_VERIFY(!w.g->isEditing());
+    QCOMPARE(w.g->text(2, 2), QString("B"));
+
+    w.clickCell(1, 2, true);
+    QVERIFY(w.g->isEditing());
+    QTest::keyClicks(w.combo()->lineEdit(), "C");
+    QTest::keyClick(w.combo()->lineEdit(), Qt::Key_Return);
+    QVERIFY(!w.g->isEditing());
+    QCOMPARE(w.g->text(1, 2), QString("AC"));
+}
+
+void TstGrid::disabledGridTakesNoInput() {
+    // A grid in a window disabled while a small window is open: clicks, double-clicks, keys and the
+    // wheel reach none of its signals and change nothing.
+    QWidget window;
+    window.resize(400, 200);
+    auto* g = new Grid(&window);
+    g->setGeometry(0, 0, 400, 200);
+    fillKeys(*g, {"a", "b", "c"});
+    for (int r = 1; r < g->rows(); ++r) g->setChecked(r, 0, false);
+    g->setEditable(Grid::Editing::KeyboardMouse);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    g->setCurrentCell(1, 1);
+    QSignalSpy clicked(g, &Grid::clicked);
+    QSignalSpy dbl(g, &Grid::doubleClicked);
+    QSignalSpy before(g, &Grid::beforeEdit);
+    connect(g, &Grid::clicked, g, [g](int r, int c) {
+        if (r > 0 && c == 0) g->toggleChecked(r, 0);
+    });
+    window.setEnabled(false);
+    auto press = [&](int r, int c, bool twice) {
+        const QPoint p = g->cellRect(r, c).center();
+        QWidget* w = viewportAt(*g, p);
+        if (twice)
+            QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(g, p));
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(g, p));
+    };
+    press(2, 0, false);
+    press(3, 1, true);
+    press(0, 0, false);
+    QTest::keyClick(g->focusProxy(), Qt::Key_Space);
+    QTest::keyClick(g->focusProxy(), Qt::Key_Down);
+    QTest::keyClick(g->focusProxy(), Qt::Key_X);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(dbl.count(), 0);
+    QCOMPARE(before.count(), 0);
+    QCOMPARE(g->checkedCount(), 0);
+    QCOMPARE(g->row(), 1);
+    QVERIFY(!g->isEditing());
+
+    // Enabled again, it takes clicks as before.
+    window.setEnabled(true);
+    press(2, 0, false);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(g->checkedCount(), 1);
+}
+
+void TstGrid::spaceClicksTheRowsBox() {
+    // Space on a row of a tick list is a click on that row's box, wherever the current cell is.
+    Grid g;
+    g.resize(400, 200);
+    g.setCols(3);
+    g.setRows(1);
+    g.addRow({"", "a", "x"});
+    g.addRow({"", "b", "y"});
+    g.setChecked(0, 0, false);
+    g.setChecked(1, 0, false);
+    g.setChecked(2, 0, false);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QSignalSpy clicked(&g, &Grid::clicked);
+    connect(&g, &Grid::clicked, &g, [&g](int r, int c) {
+        if (r > 0 && c == 0) g.toggleChecked(r, 0);
+    });
+    g.setCurrentCell(2, 2);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.last(), QVariantList({2, 0}));
+    QCOMPARE(g.mouseRow(), 2);
+    QCOMPARE(g.mouseCol(), 0);
+    QVERIFY(g.isChecked(2, 0));
+    QVERIFY(!g.isChecked(1, 0));
+    QTest::keyClick(g.focusProxy(), Qt::Key_Up);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Space);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Down);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Space);
+    QVERIFY(g.isChecked(1, 0));
+    QVERIFY(!g.isChecked(2, 0));
+
+    // An editable grid: Space ticks where the row has a box and starts an edit where it has none.
+    g.setEditable(Grid::Editing::Keyboard);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Space);
+    QVERIFY(!g.isEditing());
+    QVERIFY(g.isChecked(2, 0));
+    g.setCellChecked(2, 0, Grid::Check::None);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Space);
+    QVERIFY(g.isEditing());
+    g.cancelEdit();
+    // The heading row is no row to tick: Space there does nothing.
+    const int clicks = clicked.count();
+    g.setEditable(Grid::Editing::None);
+    g.setCurrentCell(0, 1);
+    QTest::keyClick(g.focusProxy(), Qt::Key_Space);
+    QCOMPARE(clicked.count(), clicks);
 }
 
 void TstGrid::freeDropDown() {

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -47,17 +50,9 @@ private:
                 break;
             }
             case DialogPrompt::OpenFile:
-            case DialogPrompt::SaveFile: {
-                QString start = p.directory;
-                if (!p.defaultText.isEmpty()) start = start.isEmpty() ? p.defaultText : start + u'/' + p.defaultText;
-                QFileDialog::Options options;
-                if (p.kind == DialogPrompt::SaveFile && !p.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-                a.text = p.kind == DialogPrompt::OpenFile
-                             ? QFileDialog::getOpenFileName(parent, p.title, start, Dialogs::qtFilter(p.text), nullptr, options)
-                             : QFileDialog::getSaveFileName(parent, p.title, start, Dialogs::qtFilter(p.text), nullptr, options);
-                a.button = a.text.isEmpty() ? Dialogs::Cancel : Dialogs::Ok;
+            case DialogPrompt::SaveFile:
+                a = file(p, parent);
                 break;
-            }
             case DialogPrompt::Color: {
                 const QColor c = QColorDialog::getColor(p.initialColor, parent, p.title);
                 a.button = c.isValid() ? Dialogs::Ok : Dialogs::Cancel;
@@ -67,6 +62,30 @@ private:
             case DialogPrompt::Beep:
                 break;
         }
+        return a;
+    }
+
+    static DialogAnswer file(const DialogPrompt& p, QWidget* parent) {
+        const bool save = p.kind == DialogPrompt::SaveFile;
+        QFileDialog dialog(parent, p.title, p.directory, Dialogs::qtFilter(p.text));
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (save && !p.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!p.defaultText.isEmpty()) dialog.selectFile(p.defaultText);
+        // The dialog itself adds the chosen filter's extension to a name typed without one, so that
+        // it asks about replacing the file that is really written.
+        const QStringList filters = dialog.nameFilters();
+        const auto followFilter = [&](const QString& nameFilter) {
+            dialog.setDefaultSuffix(Dialogs::filterExtension(p.text, int(filters.indexOf(nameFilter))));
+        };
+        followFilter(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+        DialogAnswer a;
+        a.button = Dialogs::Cancel;
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return a;
+        a.button = Dialogs::Ok;
+        a.text = dialog.selectedFiles().first();
+        a.filterIndex = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
         return a;
     }
 
@@ -156,15 +175,60 @@ QString Dialogs::input(const QString& prompt, const QString& title, const QStrin
     return ok ? a.text : QString();
 }
 
+namespace {
+
+// The folder a file dialog opens in: the caller's, else the one last used for the kind of file
+// (while it still exists).
+QString startFolder(const QString& directory, const QString& kind) {
+    if (!directory.isEmpty() || kind.isEmpty()) return directory;
+    const QString last = current().lastFolder(kind);
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QString();
+}
+
+void rememberFolder(const QString& kind, const QString& file) {
+    if (!kind.isEmpty() && !file.isEmpty()) current().setLastFolder(kind, QFileInfo(file).absolutePath());
+}
+
+// The patterns of one filter of a "Description|pattern|..." text.
+QStringList filterPatterns(const QString& filter, int filterIndex) {
+    const QStringList parts = filter.split(u'|');
+    const int at = 2 * filterIndex + 1;
+    if (filterIndex < 0 || at >= parts.size()) return {};
+    return parts[at].split(u';', Qt::SkipEmptyParts);
+}
+
+// "ulv" for "*.ulv"; "" for "*.*", "*" or a pattern with wildcards in its extension.
+QString patternExtension(const QString& pattern) {
+    const QString p = pattern.trimmed();
+    if (!p.startsWith(QStringLiteral("*."))) return {};
+    const QString ext = p.mid(2);
+    if (ext.isEmpty() || ext.contains(u'*') || ext.contains(u'?') || ext.contains(u'[') || ext.contains(u'.'))
+        return {};
+    return ext;
+}
+
+}  // namespace
+
+QString DialogBackend::lastFolder(const QString& kind) {
+    return QSettings().value(QStringLiteral("Dialogs/LastFolder/") + kind).toString();
+}
+
+void DialogBackend::setLastFolder(const QString& kind, const QString& folder) {
+    QSettings().setValue(QStringLiteral("Dialogs/LastFolder/") + kind, folder);
+}
+
 QString Dialogs::openFile(const QString& title, const QString& filter, const QString& directory, const QString& fileName) {
     DialogPrompt p;
     p.kind = DialogPrompt::OpenFile;
     p.title = title;
     p.text = filter;
-    p.directory = directory;
+    const QString kind = fileKind(filter);
+    p.directory = startFolder(directory, kind);
     p.defaultText = fileName;
     const DialogAnswer a = current().ask(p);
-    return a.button == Cancel ? QString() : a.text;
+    if (a.button == Cancel || a.text.isEmpty()) return QString();
+    rememberFolder(kind, a.text);
+    return a.text;
 }
 
 QString Dialogs::saveFile(const QString& title, const QString& filter, const QString& directory, const QString& fileName,
@@ -173,11 +237,39 @@ QString Dialogs::saveFile(const QString& title, const QString& filter, const QSt
     p.kind = DialogPrompt::SaveFile;
     p.title = title;
     p.text = filter;
-    p.directory = directory;
+    const QString kind = fileKind(filter);
+    p.directory = startFolder(directory, kind);
     p.defaultText = fileName;
     p.confirmOverwrite = confirmOverwrite;
     const DialogAnswer a = current().ask(p);
-    return a.button == Cancel ? QString() : a.text;
+    if (a.button == Cancel || a.text.isEmpty()) return QString();
+    const QString name = withFilterExtension(a.text, filter, a.filterIndex);
+    rememberFolder(kind, name);
+    return name;
+}
+
+QString Dialogs::filterExtension(const QString& filter, int filterIndex) {
+    for (const QString& pattern : filterPatterns(filter, filterIndex))
+        if (const QString ext = patternExtension(pattern); !ext.isEmpty()) return ext;
+    return {};
+}
+
+QString Dialogs::withFilterExtension(const QString& fileName, const QString& filter, int filterIndex) {
+    const QString ext = filterExtension(filter, filterIndex);
+    if (ext.isEmpty() || fileName.isEmpty()) return fileName;
+    const QFileInfo info(fileName);
+    if (!info.suffix().isEmpty() || info.fileName().isEmpty()) return fileName;
+    QString name = fileName;
+    while (name.endsWith(u'.')) name.chop(1);  // "yedek." is "yedek" with a stray dot
+    if (QFileInfo(name).fileName().isEmpty()) return fileName;
+    return name + u'.' + ext;
+}
+
+QString Dialogs::fileKind(const QString& filter) {
+    QStringList exts;
+    for (const QString& pattern : filterPatterns(filter, 0))
+        if (const QString ext = patternExtension(pattern).toLower(); !ext.isEmpty() && !exts.contains(ext)) exts << ext;
+    return exts.join(u'_');
 }
 
 std::optional<QColor> Dialogs::color(const QColor& initial, const QString& title) {

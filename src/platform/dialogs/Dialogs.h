@@ -28,10 +28,23 @@ public:
 
     // File dialogs. `filter` is given as "Description|pattern|Description|pattern|" (a trailing bar is allowed).
     // Both return "" when cancelled. The save dialog asks before an existing file is overwritten when told to.
+    // Without a `directory` the dialog opens in the folder last used for the same kind of file (the
+    // first filter's patterns: backups, PDFs, workbooks...), remembered across starts. A name saved
+    // without an extension gets the chosen filter's (see withFilterExtension()).
     static QString openFile(const QString& title, const QString& filter, const QString& directory = {},
                             const QString& fileName = {});
     static QString saveFile(const QString& title, const QString& filter, const QString& directory = {},
                             const QString& fileName = {}, bool confirmOverwrite = true);
+
+    // A file name as saved through a filter: a name without an extension gets the first extension of
+    // the chosen filter (0 the first filter); a name with one, or a filter without a plain "*.ext"
+    // (such as "*.*"), leaves it as it is. "yedek1" with "Yedek|*.ulv" gives "yedek1.ulv".
+    static QString withFilterExtension(const QString& fileName, const QString& filter, int filterIndex = 0);
+    // The extension a filter offers first ("ulv" for "Yedek|*.ulv|Tüm Dosyalar|*.*"), or "".
+    static QString filterExtension(const QString& filter, int filterIndex = 0);
+    // The kind of file a filter stands for, naming the folder remembered for it: the first filter's
+    // extensions ("ulv", "xls_xlsx"), or "" when it names none.
+    static QString fileKind(const QString& filter);
 
     // The colour dialog; no value when cancelled.
     static std::optional<QColor> color(const QColor& initial, const QString& title = {});
@@ -59,7 +72,7 @@ struct DialogPrompt {
     QString title;
     QString text;  // message text, input prompt, or the file dialog's filter
     QString defaultText;  // input default, or the file dialog's proposed name
-    QString directory;
+    QString directory;    // the folder a file dialog opens in (the caller's, else the one last used)
     bool confirmOverwrite = false;
     QColor initialColor;
 };
@@ -68,6 +81,7 @@ struct DialogPrompt {
 struct DialogAnswer {
     Dialogs::Answer button = Dialogs::Ok;  // for messages; Cancel cancels an input, file or colour dialog
     QString text;                          // input text or file name
+    int filterIndex = 0;                   // the file dialog's chosen filter
     QColor color;
 };
 
@@ -77,4 +91,8 @@ public:
     virtual DialogAnswer ask(const DialogPrompt& prompt) = 0;
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
+    // The folder last used for a kind of file ("" when none) and remembering it; by default in the
+    // program's settings (QSettings), so that it outlives the program.
+    virtual QString lastFolder(const QString& kind);
+    virtual void setLastFolder(const QString& kind, const QString& folder);
 };

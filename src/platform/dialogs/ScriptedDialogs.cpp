@@ -49,10 +49,11 @@ ScriptedDialogs& ScriptedDialogs::cancelInput() {
     return queue(DialogPrompt::Input, a);
 }
 
-ScriptedDialogs& ScriptedDialogs::chooseFile(const QString& path) {
+ScriptedDialogs& ScriptedDialogs::chooseFile(const QString& path, int filterIndex) {
     DialogAnswer a;
     a.button = Dialogs::Ok;
     a.text = path;
+    a.filterIndex = filterIndex;
     return queue(DialogPrompt::OpenFile, a);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -19,7 +20,7 @@ public:
     ScriptedDialogs& press(Dialogs::Answer button);      // a message box
     ScriptedDialogs& type(const QString& text);          // an input box, answered with OK
     ScriptedDialogs& cancelInput();                      // an input box, cancelled
-    ScriptedDialogs& chooseFile(const QString& path);    // an open or save dialog
+    ScriptedDialogs& chooseFile(const QString& path, int filterIndex = 0);  // an open or save dialog
     ScriptedDialogs& cancelFile();                       // an open or save dialog, cancelled
     ScriptedDialogs& chooseColor(const QColor& color);   // the colour dialog
     ScriptedDialogs& cancelColor();
@@ -38,6 +39,9 @@ public:
     DialogAnswer ask(const DialogPrompt& prompt) override;
     void beep() override;
     void setBusy(bool busy) override;
+    // The folders last used are kept in the script, not in the settings, so tests leave no trace.
+    QString lastFolder(const QString& kind) override { return folders_.value(kind); }
+    void setLastFolder(const QString& kind, const QString& folder) override { folders_[kind] = folder; }
 
 private:
     struct Expected {
@@ -50,6 +54,7 @@ private:
     QList<Expected> queue_;
     QList<DialogPrompt> prompts_;
     QStringList problems_;
+    QHash<QString, QString> folders_;
     int beeps_ = 0;
     bool busy_ = false;
 };

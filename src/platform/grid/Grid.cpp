@@ -926,6 +926,22 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
         if (handleEditorEvent(event)) return true;
         return QWidget::eventFilter(watched, event);
     }
+    // Event filters see input even for a disabled widget: a disabled grid (its window waits for a
+    // small window) must not tick, select, scroll or start an edit.
+    if (!isEnabled()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return true;
+            default:
+                break;
+        }
+    }
     if (watched == d->main) {
         if (event->type() == QEvent::KeyPress) return handleKey(static_cast<QKeyEvent*>(event));
         return QWidget::eventFilter(watched, event);
@@ -997,6 +1013,16 @@ bool Grid::handleKey(QKeyEvent* event) {
             else
                 moveCurrent(0, d->data.cols());
             return true;
+        case Qt::Key_Space:
+            if (ctrl || (event->modifiers() & Qt::AltModifier)) break;
+            if (const int box = boxColOfCurrentRow(); box >= 0) {
+                // Space in a tick list is a click on the current row's box.
+                d->mouseRow = d->row;
+                d->mouseCol = box;
+                emit clicked(d->row, box);
+                return true;
+            }
+            break;
         case Qt::Key_F2:
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -1013,6 +1039,15 @@ bool Grid::handleKey(QKeyEvent* event) {
         return true;
     }
     return false;
+}
+
+int Grid::boxColOfCurrentRow() const {
+    const int r = d->row;
+    if (r < d->fixedRows || r >= d->data.rows() || d->heightOf(r) == 0) return -1;
+    if (d->data.contains(r, d->col) && d->data.cell(r, d->col)->check != 0) return d->col;
+    for (int c = 0; c < d->data.cols(); ++c)
+        if (d->data.cell(r, c)->check != 0 && d->widthOf(c) > 0) return c;
+    return -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1159,9 +1194,11 @@ bool Grid::handleEditorEvent(QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason) return false;
-        // Focus moving between the combo box and its own line edit is no end of the edit.
+        // Focus moving between the combo box and its own line edit is no end of the edit, nor is
+        // focus moving into the combo box's list: the list is a window of its own, so it is no child.
         QWidget* next = QApplication::focusWidget();
         if (next && (next == d->editor || d->editor->isAncestorOf(next))) return false;
+        if (next && combo && next->window() == combo->view()->window()) return false;
         QMetaObject::invokeMethod(
             this, [this, editor = d->editor] { if (editor && d->editor == editor) commitEdit(); },
             Qt::QueuedConnection);

@@ -28,8 +28,11 @@ class QKeyEvent;
 // A hidden grid is an ordinary Grid that is never shown: everything but painting works the same,
 // and reports read their rows from it with rows(), cols(), text() and the cell attributes.
 //
-// Clicks, double-clicks and hovering come from the mouse only, and editFinished() from the user's
-// edits only: what the program writes or selects fires none of them. The screen catches up with the
+// Clicks, double-clicks and hovering come from the user only, and editFinished() from the user's
+// edits only: what the program writes or selects fires none of them. Space on a data row that has a
+// check box is a click on that box (the current cell's, else the row's first), so a tick list ticks
+// from the keyboard through the same clicked() handler. A disabled grid takes no mouse or key input
+// at all. The screen catches up with the
 // program's changes the next time the event loop runs (or at once with setRedraw(true)), so filling
 // thousands of rows costs one repaint.
 //
@@ -259,7 +262,10 @@ public:
     void setEditable(Editing mode);
     // The drop-down list for the edits that start from now on, usually set in a beforeEdit() handler:
     // "A|B|C" lets the user pick one of the entries only; "|A|B|C" offers them and lets the user
-    // type anything; "" edits the text freely.
+    // type anything; "" edits the text freely. A strict list opened by a double-click, F2, Enter or
+    // editCell() shows its entries at once; an edit started by typing shows the closed list with
+    // the first entry that begins with the typed letter. An open list stays open until an entry is
+    // picked (which ends the edit), Escape or a click elsewhere; the arrow opens it again.
     QString comboList() const;
     void setComboList(const QString& list);
     // Opens the editor on the current cell, as if the user had pressed F2.
@@ -324,6 +330,7 @@ private:
     void handleDoubleClick(GridView* view, QMouseEvent* event);
     void handleMove(GridView* view, QMouseEvent* event);
     bool handleKey(QKeyEvent* event);
+    int boxColOfCurrentRow() const;
     bool handleEditorEvent(QEvent* event);
     CellPos cellAtView(GridView* view, const QPoint& viewportPos) const;
     GridView* viewFor(int row, int col) const;
