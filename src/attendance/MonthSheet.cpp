@@ -39,10 +39,7 @@ int AyUzunlugu(int yil, int ay) {
 }
 
 QString GunAdiAl(int weekday) {
-    GunNumarasi = qint16(weekday);
-    GunAdi.clear();
-    GunAdiBul();
-    return GunAdi;
+    return dayName(weekday);
 }
 
 QString weekdayHead(int weekday) {

@@ -27,7 +27,8 @@ RPR9DevamTakip::RPR9DevamTakip(Frm90DevamTakip* frm)
     setOrientation(Landscape);
     // The table is 16200 twips wide: A4 landscape (16838) holds it whole with 300-twip side margins.
     setMargins(300, 360, 300, 360);
-    setDefaultFont(QStringLiteral("Tahoma"), 8);
+    // Run-time labels keep the engine's face; the narrow heads (405 twips) hold "SIRA" in it.
+    setDefaultFont(QStringLiteral("Arial"), 8);
 
     auto& ph = pageHeader();
     ph.setHeight(1185);
@@ -36,10 +37,10 @@ RPR9DevamTakip::RPR9DevamTakip(Frm90DevamTakip* frm)
         .bold()
         .center()
         .middle();
-    ph.addLabel("Label2", 0, 0, 1417, 213, QStringLiteral("Okul adı:")).bold();
-    ph.addLabel("Lblokuladi", 1417, 0, 5953, 213);
-    ph.addLabel("Label3", 0, 213, 1417, 212, QStringLiteral("Ait olduğu Ay/Yıl:")).bold();
-    ph.addLabel("LBLayyil", 1417, 213, 5953, 212);
+    ph.addLabel("Label2", 0, 0, 1417, 213, QStringLiteral("Okul adı:"));
+    ph.addLabel("Lblokuladi", 1417, 0, 5953, 213).bold();
+    ph.addLabel("Label3", 0, 213, 1417, 212, QStringLiteral("Ait olduğu Ay/Yıl:"));
+    ph.addLabel("LBLayyil", 1417, 213, 5953, 212).bold();
 
     detail().setHeight(240);
 

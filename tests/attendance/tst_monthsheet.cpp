@@ -11,6 +11,7 @@
 #include "MonthSheetStore.h"
 #include "RPR9DevamTakip.h"
 #include "ReportFiles.h"
+#include "ReportRows.h"
 #include "TestSupport.h"
 #include "UserAction.h"
 #include "Veritabani.h"
@@ -144,6 +145,7 @@ private slots:
     void saveWithoutTeachers();
     void saveFailureRollsBack();
     void printButtonShowsThePreview();
+    void printWithoutTheSettingsShowsTheErrorBox();
     void screenshot();
 
     // The report.
@@ -728,6 +730,17 @@ void TestMonthSheet::printButtonShowsThePreview() {
     QVERIFY(!window_ || window_->isClosing());
 }
 
+void TestMonthSheet::printWithoutTheSettingsShowsTheErrorBox() {
+    addOffering(QStringLiteral("Zeki Ay"));
+    ExpectDialogs dialogs;
+    Frm90DevamTakip* w = openWindow();
+    db().exec(QStringLiteral(R"(DROP TABLE "Kurum")"));
+    dialogs.press(Dialogs::Ok);
+    w->BtnYazdir->click();
+    QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+    QVERIFY(!w->report() || !w->report()->preview());
+}
+
 void TestMonthSheet::screenshot() {
     addOffering(QStringLiteral("Ali Veli"));
     addOffering(QStringLiteral("Ece Kaya"));
@@ -837,20 +850,16 @@ void TestMonthSheet::reportRowsColoursAndSentence() {
     QCOMPARE(p.text(QStringLiteral("LBLduzenleyen"))->text, QStringLiteral("Can Er\r\nMüdür Yardımcısı"));
     QCOMPARE(p.text(QStringLiteral("LBLokulMuduru"))->text, QStringLiteral("Ayşe Demir\r\nOkul Müdürü"));
 
-    const auto column = [&](int c) {
-        QStringList texts;
-        for (const PageItem* i : p.named(RunTimeLabels::cellName(c))) texts << i->text;
-        return texts;
-    };
+    QStringList cells{"lbl0", "lbl1"};
+    for (int d = 5; d <= 10; ++d) cells << RunTimeLabels::cellName(dayCol(d));
+    cells << QStringLiteral("lbl33");
+    QCOMPARE(detailRows(report, cells), (ReportRows{{"1", "Ece Kaya", "G", "", "G", "2.5", "", "", "2"},
+                                                    {"2", "Zeki Ay", "", "3", "", "", "İ", "G ", "3"}}));
     const auto colours = [&](int c) {
         QList<QColor> list;
         for (const PageItem* i : p.named(RunTimeLabels::cellName(c))) list << i->back;
         return list;
     };
-    QCOMPARE(column(0), (QStringList{"1", "2"}));
-    QCOMPARE(column(1), (QStringList{"Ece Kaya", "Zeki Ay"}));
-    QCOMPARE(column(dayCol(7)), (QStringList{"G", ""}));
-    QCOMPARE(column(33), (QStringList{"2", "3"}));
     // ... and the report light red, over a Saturday's yellow too.
     QCOMPARE(colours(dayCol(7)), (QList<QColor>{kLightRed, kWhite}));
     QCOMPARE(colours(dayCol(5)), (QList<QColor>{kLightRed, kYellow}));
@@ -899,14 +908,16 @@ void TestMonthSheet::reportSentenceOnTheLastPageOnly() {
         QVERIFY(!first.text(QStringLiteral("LBLaciklama")) ||
                 first.text(QStringLiteral("LBLaciklama"))->text.isEmpty());
         QCOMPARE(last.text(QStringLiteral("LBLaciklama"))->text, sentence);
-        int rows = 0;
+        const QList<ReportRows> pages = detailRowsByPage(report, {"lbl0", "lbl1", "lbl33"});
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].first(), (QStringList{"1", "Öğretmen 01", "16"}));
+        QCOMPARE(pages[1].last(), (QStringList{"40", "Öğretmen 40", "18"}));
+        QCOMPARE(pages[0].size() + pages[1].size(), 40);
         for (const ReportPage& p : report.pages()) {
-            rows += int(p.named(QStringLiteral("lbl0")).size());
             // Every page has its heads once, and the footer names the preparer and the principal.
             QCOMPARE(p.named(QStringLiteral("trhLBL33")).size(), 1);
             QCOMPARE(p.text(QStringLiteral("LBLokulMuduru"))->text, QStringLiteral("Ayşe Demir\r\nOkul Müdürü"));
         }
-        QCOMPARE(rows, 40);
     }
 
     QTemporaryDir dir;
