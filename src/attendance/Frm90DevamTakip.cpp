@@ -30,14 +30,6 @@ constexpr int kLastYear = 2050;
 
 // Reads that fill the grid: a store failure shows the standard error box, and the window goes on
 // with what it has.
-void showStoreErrors(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const std::exception& e) {
-        HataGoster(e);
-    }
-}
-
 // The window takes the main window's width less its help pane and a margin.
 int standardWidthTwips() {
     AnaFrm* main = AnaFrm::instance();

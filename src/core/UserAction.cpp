@@ -22,3 +22,13 @@ bool runAction(Store& store, const std::function<void(Store&)>& work) {
         return false;
     }
 }
+
+bool showStoreErrors(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& e) {
+        HataGoster(e);
+        return false;
+    }
+}

@@ -17,3 +17,9 @@ class Store;
 bool runAction(const std::function<void(Store&)>& work);
 // The same on another store than the program's own connection.
 bool runAction(Store& store, const std::function<void(Store&)>& work);
+
+// Reads from the store for a window (filling a list): a failure shows the standard error box and ends
+// the reading; the window goes on with what it has. True when nothing failed. Writes go through
+// runAction instead: one action, one transaction.
+//     showStoreErrors([&] { DigerOgretmenAl(); });
+bool showStoreErrors(const std::function<void()>& read);

@@ -7,7 +7,7 @@
 #include "Genel.h"
 #include "PupilStore.h"
 #include "RPR2OgrenciTelefon.h"
-#include "RegisterAction.h"
+#include "UserAction.h"
 #include "RegisterLayout.h"
 #include "UserAction.h"
 #include "Veritabani.h"

@@ -13,7 +13,7 @@
 #include "Listeler.h"
 #include "OfferingStore.h"
 #include "RPR3OgretmenDersDurumu.h"
-#include "RegisterAction.h"
+#include "UserAction.h"
 #include "RegisterLayout.h"
 #include "UserAction.h"
 #include "Veritabani.h"

@@ -6,7 +6,7 @@
 
 #include "Frm4DersOgretmenGirisi.h"
 #include "Genel.h"
-#include "RegisterAction.h"
+#include "UserAction.h"
 #include "RegisterLayout.h"
 #include "TeacherStore.h"
 #include "UserAction.h"
