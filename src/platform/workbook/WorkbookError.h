@@ -15,6 +15,7 @@ public:
         NoSuchSheet = 1006,       // no worksheet of the asked name
         EmptySheet = 1007,        // the sheet holds no non-empty cell
         UnexpectedLayout = 1008,  // the cells are not laid out as the reader expects
+        OldFormat = 1009,         // an .xls of Excel 5.0/95, which is not read
     };
 
     WorkbookError(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
