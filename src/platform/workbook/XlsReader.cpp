@@ -436,7 +436,8 @@ void XlsReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
             }
             case kBoolErr:
                 if (r.size < 8) damaged(QStringLiteral("\"%1\" sayfasında bir hücre kaydı yarım.").arg(ref.name));
-                if (d[7] == 0) number(u16(d), u16(d + 2), 0xFFFF, quint8(d[6]));
+                // a boolean reads as 1 or 0, and so does an error value (as the reader has always read them)
+                number(u16(d), u16(d + 2), 0xFFFF, d[6] != 0 ? 1 : 0);
                 break;
             default:
                 break;

@@ -13,9 +13,9 @@
 // cell records when it is asked for, straight into the sheet. Every size a record declares is
 // checked against the record, and every record against the stream, before it is used.
 //
-// Cell texts: numbers as CellText::number, numbers in a date or time format as "dd.MM.yyyy",
-// "dd.MM.yyyy HH:mm:ss" or "HH:mm:ss", texts as they are, booleans as numbers (1, 0); formulas,
-// error values and empty cells hold no text.
+// Cell texts, as the reader has always given them: numbers as CellText::number, numbers in a date
+// or time format as "dd.MM.yyyy", "dd.MM.yyyy HH:mm:ss" or "HH:mm:ss", texts as they are, booleans
+// and error values as 1 or 0; formulas and empty cells hold no text.
 class XlsReader : public WorkbookReader {
 public:
     // `data` is the whole file.

@@ -377,26 +377,33 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
         if (name != "c") continue;
 
         int cellColumn = column + 1, cellRow = qMax(row, 1);
-        std::string_view raw;
-        if (x.attribute("r", raw)) {
-            const std::string_view r = valueOf(x, raw, scratch);
-            if (!r.empty() && !parseReference(r, cellColumn, cellRow))
-                damaged(QStringLiteral("\"%1\" sayfasında geçersiz hücre adresi var (%2).")
-                            .arg(ref.name, fromUtf8(r).left(20)));
+        CellType type = CellType::Number;
+        int style = -1;
+        bool seenR = false, seenT = false, seenS = false;  // the first of a name counts
+        for (const XmlScanner::Attribute& a : x.attributes()) {
+            if (a.name.size() != 1) continue;
+            if (a.name[0] == 'r' && !seenR) {
+                seenR = true;
+                const std::string_view r = valueOf(x, a.value, scratch);
+                if (!r.empty() && !parseReference(r, cellColumn, cellRow))
+                    damaged(QStringLiteral("\"%1\" sayfasında geçersiz hücre adresi var (%2).")
+                                .arg(ref.name, fromUtf8(r).left(20)));
+            } else if (a.name[0] == 't' && !seenT) {
+                seenT = true;
+                type = cellType(valueOf(x, a.value, scratch));
+            } else if (a.name[0] == 's' && !seenS) {
+                seenS = true;
+                const std::string_view s = valueOf(x, a.value, scratch);
+                qint64 v = 0;
+                if (plainDigits(s, 9, v))
+                    style = int(v);
+                else if (!s.empty())
+                    style = fromUtf8(s).toInt();
+            }
         }
         if (cellRow > Workbook::Limits::rows || cellColumn > Workbook::Limits::columns)
             tooLarge(QStringLiteral("\"%1\" sayfası satır ya da sütun sınırını aşıyor.").arg(ref.name));
         column = cellColumn;
-        const CellType type = x.attribute("t", raw) ? cellType(valueOf(x, raw, scratch)) : CellType::Number;
-        int style = -1;
-        if (x.attribute("s", raw)) {
-            const std::string_view s = valueOf(x, raw, scratch);
-            qint64 v = 0;
-            if (plainDigits(s, 9, v))
-                style = int(v);
-            else if (!s.empty())
-                style = fromUtf8(s).toInt();
-        }
 
         bool hasValue = false, fromItem = false;
         if (!x.isEmptyElement()) {
@@ -405,8 +412,13 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
                 const XmlScanner::Token t = x.next();
                 if (t == XmlScanner::StartElement) {
                     if (x.name() == "v") {
-                        value.clear();
-                        x.readElementText(value);
+                        std::string_view plain;
+                        if (x.plainText(plain)) {
+                            value.assign(plain.data(), plain.size());
+                        } else {
+                            value.clear();
+                            x.readElementText(value);
+                        }
                         hasValue = true;
                         fromItem = false;
                     } else if (x.name() == "is") {

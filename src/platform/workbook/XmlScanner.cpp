@@ -181,6 +181,20 @@ XmlScanner::Token XmlScanner::next() {
         if (e - p < 9 && more()) continue;  // the longest opening to tell apart is "<![CDATA["
         if (e - p < 2) damaged(QStringLiteral("bölüm yarım kalmış."));
         if (p[1] == '/') {
+            // mostly the tag closes the element opened last, written plainly
+            if (!open_.empty()) {
+                const size_t at = open_.back(), length = openNames_.size() - at;
+                if (size_t(e - p) > length + 2 && p[length + 2] == '>' &&
+                    std::memcmp(p + 2, openNames_.data() + at, length) == 0) {
+                    name_ = localName(std::string_view(p + 2, length));
+                    openNames_.resize(at);
+                    open_.pop_back();
+                    pos_ = size_t(p + length + 3 - b);
+                    sawToken_ = true;
+                    token_ = EndElement;
+                    return token_;
+                }
+            }
             const char* gt = static_cast<const char*>(std::memchr(p + 2, '>', size_t(e - p - 2)));
             if (!gt) {
                 if (more()) continue;
@@ -406,6 +420,29 @@ void XmlScanner::decode(std::string_view raw, std::string& out, bool attributeVa
         }
         i = j;
     }
+}
+
+bool XmlScanner::plainText(std::string_view& text) {
+    if (token_ != StartElement || emptyElement_ || open_.empty()) return false;
+    const char* b = buffer_.data();
+    const char* p = b + pos_;
+    const char* e = b + end_;
+    const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
+    if (!lt) return false;
+    for (const char* c = p; c < lt; ++c)
+        if (*c == '&' || *c == '\r') return false;
+    const size_t at = open_.back(), length = openNames_.size() - at;
+    if (size_t(e - lt) <= length + 2 || lt[1] != '/' || lt[length + 2] != '>' ||
+        std::memcmp(lt + 2, openNames_.data() + at, length) != 0)
+        return false;
+    text = std::string_view(p, size_t(lt - p));
+    name_ = localName(std::string_view(lt + 2, length));
+    openNames_.resize(at);
+    open_.pop_back();
+    pos_ = size_t(lt + length + 3 - b);
+    sawToken_ = true;
+    token_ = EndElement;
+    return true;
 }
 
 void XmlScanner::readElementText(std::string& out) {

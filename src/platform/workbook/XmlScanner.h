@@ -53,6 +53,10 @@ public:
     void appendText(std::string& out) const;
     // Reads to the end of the current start element, appending the text of everything inside.
     void readElementText(std::string& out);
+    // The same for the plain case, without a copy: when the element holds nothing but text that
+    // needs no decoding, and its end tag is already in the buffer, `text` views it (until the next
+    // call of next()) and the element is read to its end. False, with nothing read, otherwise.
+    bool plainText(std::string_view& text);
     // Reads to the end of the current start element.
     void skipElement();
 
@@ -62,12 +66,14 @@ public:
 
     [[noreturn]] void damaged(const QString& why) const;
 
-private:
+    // The current start element's attributes, raw, in their order.
     struct Attribute {
         std::string_view name;  // with its prefix
         std::string_view value;
     };
+    const std::vector<Attribute>& attributes() const { return attributes_; }
 
+private:
     // Reads more of the part, keeping the bytes of the token being scanned (they may move: the caller
     // scans again); false, with nothing moved, once the part has ended.
     bool more();
