@@ -17,6 +17,7 @@
 //     build/bin/bench_import --read FILE               reads one workbook: time, hash, peak memory
 //     build/bin/bench_import --unzip FILE              unzips the .xlsx's sheet part: time
 
+#include <sqlite3.h>
 #include <zip.h>
 
 #include <QApplication>
@@ -607,6 +608,37 @@ double insertFloor(const QList<TableRows>& tables) {
     return msSince(t);
 }
 
+// The same through SQLite's own interface, without the Qt layer: the machine's floor.
+double insertFloorC(const QList<TableRows>& tables) {
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = Baglanti().handle();
+    Transaction transaction(Baglanti());
+    for (const TableRows& table : tables) {
+        QStringList quoted, marks;
+        for (const QString& c : table.columns) {
+            quoted << Store::quote(c);
+            marks << QStringLiteral("?");
+        }
+        const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(Store::quote(table.table), quoted.join(u','), marks.join(u','))
+                                   .toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
+        for (const QList<QVariant>& row : table.rows) {
+            for (int i = 0; i < row.size(); ++i) {
+                const QString text = row[i].toString();
+                sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+            }
+            if (sqlite3_step(statement) != SQLITE_DONE) std::printf("floor insert failed\n");
+            sqlite3_reset(statement);
+        }
+        sqlite3_finalize(statement);
+    }
+    transaction.commit();
+    return msSince(t);
+}
+
 // The sheet's rows as the newer window shows them, without the window.
 class TableSource : public ImportSource {
 public:
@@ -770,11 +802,13 @@ int main(int argc, char** argv) {
     const QList<TableRows> rows = storedTables();
     window->closeWindow();
     const QString storePath = QDir(dir.path()).filePath(QStringLiteral("bos.db"));
-    double floorMs = 1e100, aloneMs = 1e100;
+    double floorMs = 1e100, floorCMs = 1e100, aloneMs = 1e100;
     QString aloneHash;
     for (int i = 0; i < 3; ++i) {
         openStore(storePath);
         floorMs = qMin(floorMs, insertFloor(rows));
+        openStore(storePath);
+        floorCMs = qMin(floorCMs, insertFloorC(rows));
         openStore(storePath);
         QElapsedTimer t;
         t.start();
@@ -782,9 +816,11 @@ int main(int argc, char** argv) {
         aloneMs = qMin(aloneMs, msSince(t));
         aloneHash = storeHash();
     }
-    std::printf("insert the same rows (floor):  %8.1f ms\n", floorMs);
-    std::printf("the transfer alone:            %8.1f ms  = %.2f x the floor   stored rows hash %s\n", aloneMs,
-                aloneMs / floorMs, qPrintable(aloneHash));
+    std::printf("insert the same rows, Qt:      %8.1f ms\n", floorMs);
+    std::printf("insert the same rows, SQLite (floor): %.1f ms\n", floorCMs);
+    std::printf("the transfer alone:            %8.1f ms  = %.2f x the floor (%.2f x the Qt insert)   stored rows hash %s\n",
+                aloneMs, aloneMs / floorCMs, aloneMs / floorMs, qPrintable(aloneHash));
+    std::printf("the window's transfer:         %8.1f ms  = %.2f x the floor\n", transferMs, transferMs / floorCMs);
     VeritabaniKapat();
     return 0;
 }

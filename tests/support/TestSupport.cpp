@@ -23,7 +23,9 @@ TempStore::~TempStore() {
     resetSharedValues();
 }
 
-ExpectDialogs::~ExpectDialogs() { verify(); }
+ExpectDialogs::~ExpectDialogs() {
+    verify();
+}
 
 bool ExpectDialogs::verify() {
     const QStringList found = problems();
@@ -54,5 +56,7 @@ void keepScreenshot(QWidget* widget, const QString& name) {
 }
 
 QString fixturePath(const QString& name) {
-    return QDir(qEnvironmentVariable("ULVENRA_FIXTURES")).filePath(name);
+    // The variable, when set, names another copy of the fixtures; the folder of the sources otherwise.
+    const QString dir = qEnvironmentVariable("ULVENRA_FIXTURES", QStringLiteral(ULVENRA_FIXTURES_DIR));
+    return QDir(dir).filePath(name);
 }
