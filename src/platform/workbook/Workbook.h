@@ -30,6 +30,9 @@ public:
         // The characters of the texts the workbook holds (its shared strings once, other texts per
         // cell): what keeps a file of long texts from filling memory.
         static constexpr qint64 characters = 64 * 1024 * 1024;
+        // The XML elements of all parts of an .xlsx together: twice what the most cells, their rows
+        // and texts take, and what keeps a flood of empty elements from taking seconds.
+        static constexpr qint64 xmlElements = 12000000;
         // The cells that the sheets of an .xls declare by their dimensions, empty ones too: the
         // reader sets 16 bytes aside for each. Two sheets of the format's full size fit.
         static constexpr qint64 xlsDeclaredCells = 40000000;

@@ -243,7 +243,7 @@ QList<XlsxReader::Relation> XlsxReader::readRelations(const QString& part) {
     QList<Relation> relations;
     Part stream(*this, relsPart, false);
     if (!stream.exists()) return relations;
-    XmlScanner x(stream.source(), relsPart);
+    XmlScanner x(stream.source(), relsPart, &elements_, Workbook::Limits::xmlElements);
     while (x.next() != XmlScanner::EndDocument) {
         if (x.token() == XmlScanner::StartElement && x.name() == "Relationship") {
             Relation r;
@@ -268,7 +268,7 @@ void XlsxReader::readWorkbook(const QString& part) {
     }
 
     Part stream(*this, part, true);
-    XmlScanner x(stream.source(), part);
+    XmlScanner x(stream.source(), part, &elements_, Workbook::Limits::xmlElements);
     std::string scratch;
     while (x.next() != XmlScanner::EndDocument) {
         if (x.token() != XmlScanner::StartElement) continue;
@@ -304,7 +304,7 @@ void XlsxReader::readWorkbook(const QString& part) {
 void XlsxReader::readSharedStrings(const QString& part) {
     Part stream(*this, part, false);
     if (!stream.exists()) return;
-    XmlScanner x(stream.source(), part);
+    XmlScanner x(stream.source(), part, &elements_, Workbook::Limits::xmlElements);
     std::string scratch;
     QList<QString>& shared = *shared_;
     while (x.next() != XmlScanner::EndDocument) {
@@ -322,7 +322,7 @@ void XlsxReader::readStyles(const QString& part) {
     if (!stream.exists()) return;
     QHash<int, bool> customDate;
     bool inCellXfs = false;
-    XmlScanner x(stream.source(), part);
+    XmlScanner x(stream.source(), part, &elements_, Workbook::Limits::xmlElements);
     while (x.next() != XmlScanner::EndDocument) {
         if (x.token() == XmlScanner::EndElement && x.name() == "cellXfs") inCellXfs = false;
         if (x.token() != XmlScanner::StartElement) continue;
@@ -343,7 +343,7 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
     const SheetRef& ref = sheets_[index];
     if (ref.type == Worksheet::Chart || ref.type == Worksheet::Dialog) return;  // no cells to read
     Part stream(*this, ref.part, true);
-    XmlScanner x(stream.source(), ref.part);
+    XmlScanner x(stream.source(), ref.part, &elements_, Workbook::Limits::xmlElements);
     sheet.setSharedStrings(shared_);
     const QList<QString>& shared = *shared_;
     const QLocale c = QLocale::c();

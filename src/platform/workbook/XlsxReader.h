@@ -51,6 +51,7 @@ private:
     QByteArray data_;
     std::unique_ptr<zip, ZipClose> zip_;
     qint64 unpacked_ = 0;
+    qint64 elements_ = 0;
     QList<SheetRef> sheets_;
     std::shared_ptr<QList<QString>> shared_;
     qint64 sharedCharacters_ = 0;

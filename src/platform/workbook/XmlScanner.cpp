@@ -13,6 +13,19 @@ bool isSpace(char c) {
     return c == ' ' || c == '\n' || c == '\t' || c == '\r';
 }
 
+// What ends a name in a tag: blanks, "/", ">" and "=".
+struct NameEnds {
+    bool table[256] = {};
+    constexpr NameEnds() {
+        for (const char c : {' ', '\n', '\t', '\r', '/', '>', '='}) table[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr NameEnds kNameEnds;
+
+bool endsName(char c) {
+    return kNameEnds.table[static_cast<unsigned char>(c)];
+}
+
 bool isBlank(std::string_view text) {
     for (char c : text)
         if (!isSpace(c)) return false;
@@ -62,7 +75,8 @@ QString shown(std::string_view text) {
 
 }  // namespace
 
-XmlScanner::XmlScanner(Source source, QString part) : source_(std::move(source)), part_(std::move(part)) {}
+XmlScanner::XmlScanner(Source source, QString part, qint64* elements, qint64 maxElements)
+    : source_(std::move(source)), part_(std::move(part)), elements_(elements), maxElements_(maxElements) {}
 
 void XmlScanner::damaged(const QString& why) const {
     throw WorkbookError(WorkbookError::Damaged,
@@ -265,9 +279,9 @@ XmlScanner::Token XmlScanner::next() {
 // past e.
 bool XmlScanner::scanStart(const char* p, const char* e) {
     const char* s = p + 1;
-    while (s < e && !isSpace(*s) && *s != '/' && *s != '>') ++s;
+    while (s < e && !endsName(*s)) ++s;
     if (s == e) return false;
-    if (s == p + 1) damaged(QStringLiteral("adı olmayan bir öğe var."));
+    if (s == p + 1 || *s == '=') damaged(QStringLiteral("adı olmayan bir öğe var."));
     const std::string_view full(p + 1, size_t(s - p - 1));
     attributes_.clear();
     bool empty = false;
@@ -286,7 +300,7 @@ bool XmlScanner::scanStart(const char* p, const char* e) {
             break;
         }
         const char* n = s;
-        while (s < e && *s != '=' && !isSpace(*s) && *s != '>' && *s != '/') ++s;
+        while (s < e && !endsName(*s)) ++s;
         if (s == e) return false;
         const std::string_view attributeName(n, size_t(s - n));
         while (s < e && isSpace(*s)) ++s;
@@ -304,6 +318,11 @@ bool XmlScanner::scanStart(const char* p, const char* e) {
         s = close + 1;
     }
     if (open_.empty() && rootSeen_) damaged(QStringLiteral("birden çok kök öğe var."));
+    if (elements_ && ++*elements_ > maxElements_)
+        throw WorkbookError(
+            WorkbookError::TooLarge,
+            QStringLiteral("Excel dosyası okunamayacak kadar büyük: bölümlerinde %1 öğeden fazlası var.")
+                .arg(maxElements_));
     if (int(open_.size()) >= kMaxDepth) damaged(QStringLiteral("öğeler %1 kattan derin iç içe geçmiş.").arg(kMaxDepth));
     rootSeen_ = true;
     sawToken_ = true;

@@ -29,7 +29,9 @@ public:
     // Deeper than any spreadsheet part goes; a part nested deeper is refused at once.
     static constexpr int kMaxDepth = 64;
 
-    XmlScanner(Source source, QString part);
+    // `elements`, when given, counts the start elements of every part of a workbook; more than
+    // `maxElements` of them are refused (WorkbookError TooLarge).
+    XmlScanner(Source source, QString part, qint64* elements = nullptr, qint64 maxElements = 0);
 
     Token next();
     Token token() const { return token_; }
@@ -83,6 +85,8 @@ private:
 
     Source source_;
     QString part_;
+    qint64* elements_;
+    qint64 maxElements_;
     std::vector<char> buffer_;
     size_t pos_ = 0, end_ = 0;
     bool sourceDone_ = false;
