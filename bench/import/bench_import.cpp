@@ -15,7 +15,9 @@
 //     QT_QPA_PLATFORM=offscreen build/bin/bench_import [pupils]
 //     build/bin/bench_import --write FOLDER [pupils]   only writes okul.xlsx and okul.xls there
 //     build/bin/bench_import --read FILE               reads one workbook: time, hash, peak memory
+//     build/bin/bench_import --read-only FILE          the same without the hash (for timing whole runs)
 //     build/bin/bench_import --unzip FILE              unzips the .xlsx's sheet part: time
+//     build/bin/bench_import --window FILE             the window's open, display and transfers alone
 
 #include <sqlite3.h>
 #include <zip.h>
@@ -509,7 +511,7 @@ double readWorkbook(const QString& path, QString* hash = nullptr) {
 }
 
 // One workbook read in a fresh process: its time, its hash and how much memory it took.
-int readMode(const QString& path) {
+int readMode(const QString& path, bool withHash) {
     const qint64 before = statusKiB("VmRSS:");
     QString hash;
     double ms = 0;
@@ -523,7 +525,7 @@ int readMode(const QString& path) {
         sheet.lastRowOrZero();
         ms = msSince(t);
         peak = statusKiB("VmHWM:");
-        hash = cellsHash(sheet);
+        if (withHash) hash = cellsHash(sheet);
     } catch (const WorkbookError& e) {
         std::printf("error %d: %s\n", e.code(), qPrintable(e.text()));
         return 1;
@@ -663,6 +665,54 @@ int count(const char* table) {
         .toInt();
 }
 
+struct WindowFigures {
+    double openMs = 0, displayMs = 0, transferMs = 0, totalMs = 0, againMs = 0;
+};
+
+// What the user does in the newer layout's window, into the open (empty) store, with the figures
+// printed.
+WindowFigures windowFlow(const QString& xlsx) {
+    WindowFigures f;
+    ScriptedDialogs dialogs;
+    Frm3Excell2* window = Frm3Excell2::showWindow();
+    window->ileriButon_Click();
+    QElapsedTimer timer, total;
+    total.start();
+    timer.start();
+    dialogs.chooseFile(xlsx);
+    window->PelidorXPButton3_Click();
+    f.openMs = msSince(timer);
+    window->ileriButon_Click();
+    dialogs.press(Dialogs::Ok);
+    timer.restart();
+    window->PelidorXPButton4_Click();
+    f.displayMs = msSince(timer);
+    dialogs.press(Dialogs::Ok);
+    timer.restart();
+    window->PelidorXPButton6_Click();
+    f.transferMs = msSince(timer);
+    f.totalMs = msSince(total);
+    dialogs.press(Dialogs::Ok);
+    timer.restart();
+    window->PelidorXPButton6_Click();
+    f.againMs = msSince(timer);
+    std::printf("open and list the sheets:      %8.1f ms\n", f.openMs);
+    std::printf("display %6d rows in the grid: %8.1f ms\n", window->grid()->rows() - 1, f.displayMs);
+    std::printf("transfer into an empty store:  %8.1f ms  (%d offerings, %d pupils, %d enrolments)\n", f.transferMs,
+                count("dersler"), count("ögrenciler"), count("ögrencidersleri"));
+    std::printf("open + display + transfer:     %8.1f ms\n", f.totalMs);
+    std::printf("second transfer (adds none):   %8.1f ms\n", f.againMs);
+    std::printf("stored rows hash %s\n", qPrintable(storeHash()));
+    for (const DialogPrompt& p : dialogs.prompts())
+        if (p.kind == DialogPrompt::Message && !p.text.startsWith(u"Veriler alındı"_qs) &&
+            !p.text.startsWith(u"Aktarma işlemi başarıyla"_qs))
+            std::printf("message: %s\n", qPrintable(p.text.left(200)));
+    const QStringList problems = dialogs.problems();
+    if (!problems.isEmpty()) std::printf("dialog problems: %s\n", qPrintable(problems.join("; ")));
+    window->closeWindow();
+    return f;
+}
+
 // The figure line of a child process run in --read mode.
 struct ReadFigures {
     double ms = -1;
@@ -688,7 +738,8 @@ ReadFigures readInChild(const QString& self, const QString& path) {
 
 int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == u"--read" && argc > 2) return readMode(QString::fromLocal8Bit(argv[2]));
+    if ((mode == u"--read" || mode == u"--read-only") && argc > 2)
+        return readMode(QString::fromLocal8Bit(argv[2]), mode == u"--read");
     if (mode == u"--unzip" && argc > 2) {
         QElapsedTimer t;
         t.start();
@@ -708,6 +759,13 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     Fonts::install();
+    if (mode == u"--window" && argc > 2) {
+        QTemporaryDir dir;
+        openStore(QDir(dir.path()).filePath(QStringLiteral("datakurs.db")));
+        windowFlow(QString::fromLocal8Bit(argv[2]));
+        VeritabaniKapat();
+        return 0;
+    }
     const int pupils = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
 
     QTemporaryDir dir;
@@ -750,44 +808,8 @@ int main(int argc, char** argv) {
 
     // The window, as the user drives it.
     openStore(QDir(dir.path()).filePath(QStringLiteral("datakurs.db")));
-    ScriptedDialogs dialogs;
-    Frm3Excell2* window = Frm3Excell2::showWindow();
-    window->ileriButon_Click();
-    QElapsedTimer timer, total;
-    total.start();
-    timer.start();
-    dialogs.chooseFile(xlsx);
-    window->PelidorXPButton3_Click();
-    const double openMs = msSince(timer);
-    window->ileriButon_Click();
-    dialogs.press(Dialogs::Ok);
-    timer.restart();
-    window->PelidorXPButton4_Click();
-    const double displayMs = msSince(timer);
-    dialogs.press(Dialogs::Ok);
-    timer.restart();
-    window->PelidorXPButton6_Click();
-    const double transferMs = msSince(timer);
-    const double totalMs = msSince(total);
-    dialogs.press(Dialogs::Ok);
-    timer.restart();
-    window->PelidorXPButton6_Click();
-    const double againMs = msSince(timer);
-    const QString hash = storeHash();
-    std::printf("open and list the sheets:      %8.1f ms\n", openMs);
-    std::printf("display %6d rows in the grid: %8.1f ms\n", window->grid()->rows() - 1, displayMs);
-    std::printf("transfer into an empty store:  %8.1f ms  (%d offerings, %d pupils, %d enrolments)\n", transferMs,
-                count("dersler"), count("ögrenciler"), count("ögrencidersleri"));
-    std::printf("open + display + transfer:     %8.1f ms\n", totalMs);
-    std::printf("second transfer (adds none):   %8.1f ms\n", againMs);
-    std::printf("stored rows hash %s\n", qPrintable(hash));
-    for (const DialogPrompt& p : dialogs.prompts())
-        if (p.kind == DialogPrompt::Message && !p.text.startsWith(u"Veriler alındı"_qs) &&
-            !p.text.startsWith(u"Aktarma işlemi başarıyla"_qs))
-            std::printf("message: %s\n", qPrintable(p.text.left(200)));
-    const QStringList problems = dialogs.problems();
-    if (!problems.isEmpty()) std::printf("dialog problems: %s\n", qPrintable(problems.join("; ")));
-
+    const WindowFigures w = windowFlow(xlsx);
+    const double transferMs = w.transferMs;
     // The transfer alone, from the rows the window showed, against the floor; each into an empty
     // store, the best of 3.
     TableSource source;
@@ -800,7 +822,6 @@ int main(int argc, char** argv) {
         LayoutReader::readNewer(sheet, sheet.lastUsedRow(), sink);
     }
     const QList<TableRows> rows = storedTables();
-    window->closeWindow();
     const QString storePath = QDir(dir.path()).filePath(QStringLiteral("bos.db"));
     double floorMs = 1e100, floorCMs = 1e100, aloneMs = 1e100;
     QString aloneHash;

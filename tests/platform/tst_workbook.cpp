@@ -12,6 +12,7 @@
 #include "ZipMaker.h"
 #include "workbook/CellText.h"
 #include "workbook/Workbook.h"
+#include "workbook/XmlScanner.h"
 
 namespace {
 
@@ -439,6 +440,68 @@ private slots:
             QCOMPARE(e.code(), int(WorkbookError::Damaged));
             QVERIFY(e.text().contains(u"hücre adresi"_qs));
         }
+    }
+
+    // The parts are scanned as they are unpacked, in chunks: a token cut anywhere by a chunk's end reads
+    // the same as a whole one, and the damage found is the same.
+    void scannerAcrossChunks_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("cells") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<x:worksheet xmlns:x=\"u\"><x:sheetData><x:row r=\"2\">"
+            "<x:c r=\"B2\" t='s'><x:v>12</x:v></x:c><x:c r = \"C2\"><x:v>a&amp;b&#x130;&#65;\r\nc</x:v></x:c>"
+            "<x:c/></x:row></x:sheetData></x:worksheet>\n");
+        QTest::newRow("comments, CDATA, instructions") << QByteArray(
+            "\xEF\xBB\xBF<a><!-- -- - --><?pi x?><b><![CDATA[<&>]]]></b><c d=\"&lt;&#10;\t\"/>text</a><!--end-->");
+        QTest::newRow("Latin-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><a b=\"\xE7\">\xFC\xE7</a>");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0a\0>\0\x5F\x01<\0/\0a\0>\0", 18);
+        QTest::newRow("entity") << QByteArray("<a>x&nbsp;y</a>");
+        QTest::newRow("DTD") << QByteArray("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
+        QTest::newRow("tags crossed") << QByteArray("<a><b></a></b>");
+        QTest::newRow("cut short") << QByteArray("<a><b>text</b");
+        QTest::newRow("second root") << QByteArray("<a/><b/>");
+        QTest::newRow("text outside") << QByteArray("<a/>x");
+    }
+    void scannerAcrossChunks() {
+        QFETCH(QByteArray, xml);
+        const auto tokens = [&xml](qint64 chunk) {
+            QStringList out;
+            qint64 at = 0;
+            XmlScanner x(
+                [&](char* into, qint64 max) {
+                    const qint64 n = qMin(qMin(max, chunk), qint64(xml.size()) - at);
+                    memcpy(into, xml.constData() + at, size_t(n));
+                    at += n;
+                    return n;
+                },
+                QStringLiteral("parça"));
+            try {
+                for (XmlScanner::Token t; (t = x.next()) != XmlScanner::EndDocument;) {
+                    if (t == XmlScanner::Text) {
+                        std::string text;
+                        x.appendText(text);
+                        out << QStringLiteral("T ") + QString::fromUtf8(text.data(), qsizetype(text.size()));
+                        continue;
+                    }
+                    QString line = (t == XmlScanner::StartElement ? QStringLiteral("S ") : QStringLiteral("E ")) +
+                                   QString::fromUtf8(x.name().data(), qsizetype(x.name().size()));
+                    if (t == XmlScanner::StartElement)
+                        for (const XmlScanner::Attribute& a : x.attributes())
+                            line += u' ' + QString::fromUtf8(a.name.data(), qsizetype(a.name.size())) + u'=' +
+                                    x.attributeText(a.name);
+                    out << line;
+                }
+            } catch (const WorkbookError& e) {
+                out << QStringLiteral("error %1 %2").arg(e.code()).arg(e.text());
+            }
+            return out;
+        };
+        const QStringList whole = tokens(1 << 20);
+        QVERIFY(!whole.isEmpty());
+        for (const qint64 chunk : {1, 2, 3, 5, 8, 13}) QCOMPARE(tokens(chunk), whole);
+        if (QByteArray(QTest::currentDataTag()) == "cells")
+            QCOMPARE(whole.mid(3, 6),
+                     (QStringList{u"S c r=B2 t=s"_qs, u"S v"_qs, u"T 12"_qs, u"E v"_qs, u"E c"_qs, u"S c r=C2"_qs}));
+        if (QByteArray(QTest::currentDataTag()) == "UTF-16") QCOMPARE(whole, (QStringList{"S a", u"T ş"_qs, "E a"}));
     }
 
     // A file larger than the bound is refused before it is read.

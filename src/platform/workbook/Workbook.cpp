@@ -48,7 +48,7 @@ QString stampOf(const struct stat& st) {
 // The whole of a regular file, at most Limits::fileBytes. Anything else is refused before a byte is
 // read: opening a pipe for reading waits for a writer, and a device may never end. The file is
 // looked at through the descriptor that reads it, so it cannot be swapped in between.
-QByteArray readRegularFile(const QString& path, QString& stamp) {
+QByteArray readRegularFile(const QString& path, QString& stamp, qint64 headOnly = -1) {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -60,9 +60,9 @@ QByteArray readRegularFile(const QString& path, QString& stamp) {
     struct stat st;
     if (::fstat(fd, &st) != 0) cannotRead(path);
     if (!S_ISREG(st.st_mode)) notAFile(path);
-    if (st.st_size > Workbook::Limits::fileBytes) tooLarge(st.st_size);
+    if (headOnly < 0 && st.st_size > Workbook::Limits::fileBytes) tooLarge(st.st_size);
     stamp = stampOf(st);
-    QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+    QByteArray data(qsizetype(headOnly >= 0 ? qMin<qint64>(headOnly, st.st_size) : st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < data.size()) {
         const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
@@ -78,7 +78,7 @@ QByteArray readRegularFile(const QString& path, QString& stamp) {
     if (!info.isFile()) notAFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) cannotRead(path);
-    const QByteArray data = file.read(Workbook::Limits::fileBytes + 1);
+    const QByteArray data = file.read(headOnly >= 0 ? headOnly : Workbook::Limits::fileBytes + 1);
     if (data.size() > Workbook::Limits::fileBytes) tooLarge(data.size());
     stamp = QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
     return data;
@@ -99,7 +99,7 @@ Workbook::Format Workbook::detect(const QByteArray& head) {
 Workbook::Format Workbook::detect(const QString& path) {
     try {
         QString stamp;
-        return detect(readRegularFile(path, stamp).left(8));
+        return detect(readRegularFile(path, stamp, 8));
     } catch (const WorkbookError&) {
         return Format::Unknown;
     }

@@ -83,6 +83,11 @@ void XmlScanner::damaged(const QString& why) const {
                         QStringLiteral("Excel dosyası bozuk ya da okunamıyor: %1 bölümünde %2").arg(part_, why));
 }
 
+void XmlScanner::truncated() const {
+    throw WorkbookError(WorkbookError::Damaged,
+                        QStringLiteral("Excel dosyası bozuk ya da okunamıyor: %1 bölümü yarım kalmış.").arg(part_));
+}
+
 bool XmlScanner::more() {
     if (sourceDone_) return false;
     const size_t keep = end_ - pos_;
@@ -152,7 +157,7 @@ XmlScanner::Token XmlScanner::next() {
     for (;;) {
         if (pos_ == end_) {
             if (more()) continue;
-            if (!open_.empty() || !rootSeen_) damaged(QStringLiteral("bölüm yarım kalmış."));
+            if (!open_.empty() || !rootSeen_) truncated();
             token_ = EndDocument;
             return token_;
         }
@@ -193,7 +198,7 @@ XmlScanner::Token XmlScanner::next() {
             return token_;
         }
         if (e - p < 9 && more()) continue;  // the longest opening to tell apart is "<![CDATA["
-        if (e - p < 2) damaged(QStringLiteral("bölüm yarım kalmış."));
+        if (e - p < 2) truncated();
         if (p[1] == '/') {
             // mostly the tag closes the element opened last, written plainly
             if (!open_.empty()) {
@@ -212,7 +217,7 @@ XmlScanner::Token XmlScanner::next() {
             const char* gt = static_cast<const char*>(std::memchr(p + 2, '>', size_t(e - p - 2)));
             if (!gt) {
                 if (more()) continue;
-                damaged(QStringLiteral("bölüm yarım kalmış."));
+                truncated();
             }
             std::string_view n(p + 2, size_t(gt - p - 2));
             while (!n.empty() && isSpace(n.back())) n.remove_suffix(1);
@@ -231,7 +236,7 @@ XmlScanner::Token XmlScanner::next() {
             const char* q = find(p + 2, e, "?>");
             if (!q) {
                 if (more()) continue;
-                damaged(QStringLiteral("bölüm yarım kalmış."));
+                truncated();
             }
             const std::string_view body(p + 2, size_t(q - p - 2));
             pos_ = size_t(q + 2 - b);
@@ -245,7 +250,7 @@ XmlScanner::Token XmlScanner::next() {
                 const char* q = find(p + 4, e, "-->");
                 if (!q) {
                     if (more()) continue;
-                    damaged(QStringLiteral("bölüm yarım kalmış."));
+                    truncated();
                 }
                 pos_ = size_t(q + 3 - b);
                 continue;
@@ -254,7 +259,7 @@ XmlScanner::Token XmlScanner::next() {
                 const char* q = find(p + 9, e, "]]>");
                 if (!q) {
                     if (more()) continue;
-                    damaged(QStringLiteral("bölüm yarım kalmış."));
+                    truncated();
                 }
                 if (open_.empty()) damaged(QStringLiteral("kök öğenin dışında metin var."));
                 text_ = std::string_view(p + 9, size_t(q - p - 9));
@@ -269,7 +274,7 @@ XmlScanner::Token XmlScanner::next() {
         }
         if (!scanStart(p, e)) {
             if (more()) continue;
-            damaged(QStringLiteral("bölüm yarım kalmış."));
+            truncated();
         }
         return token_;
     }

@@ -67,6 +67,7 @@ public:
     void decode(std::string_view raw, std::string& out, bool attributeValue) const;
 
     [[noreturn]] void damaged(const QString& why) const;
+    [[noreturn]] void truncated() const;
 
     // The current start element's attributes, raw, in their order.
     struct Attribute {
