@@ -61,6 +61,11 @@ class TestWorkbook : public QObject {
     static QString fixture(const QString& name) { return fixturePath(QStringLiteral("workbook/") + name); }
 
 private slots:
+    // Without the fixtures every test would end in an exception: say where they were looked for instead.
+    void initTestCase() {
+        const QString probe = fixturePath(QStringLiteral("workbook/yeni.xlsx"));
+        QVERIFY2(QFileInfo::exists(probe), qPrintable(QStringLiteral("fixtures not found: ") + probe));
+    }
     void cellTexts_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("row");

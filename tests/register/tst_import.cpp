@@ -78,6 +78,11 @@ class TestImport : public QObject {
     Q_OBJECT
 
 private slots:
+    // Without the fixtures every test would end in an exception: say where they were looked for instead.
+    void initTestCase() {
+        const QString probe = fixturePath(QStringLiteral("workbook/yeni.xlsx"));
+        QVERIFY2(QFileInfo::exists(probe), qPrintable(QStringLiteral("fixtures not found: ") + probe));
+    }
     void classLevelAndBranch_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("hasLevel");

@@ -97,6 +97,11 @@ class TestImportWindows : public QObject {
     }
 
 private slots:
+    // Without the fixtures every test would end in an exception: say where they were looked for instead.
+    void initTestCase() {
+        const QString probe = fixturePath(QStringLiteral("workbook/yeni.xlsx"));
+        QVERIFY2(QFileInfo::exists(probe), qPrintable(QStringLiteral("fixtures not found: ") + probe));
+    }
     void init() {
         store_ = std::make_unique<TempStore>();
         AnaFrm::registerWindow(0, [] { return new Frm3ExcelMenu; });
