@@ -16,11 +16,14 @@
 
 namespace {
 
-// Under a sanitizer everything runs a few times slower; the bounds of time stay the same otherwise.
+// Under a sanitizer everything runs a few times slower; the bounds of time stay the same otherwise,
+// and memory is held longer (freed blocks wait in quarantine), so growth says nothing there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr qint64 kSlower = 5;
+constexpr bool kSanitized = true;
 #else
 constexpr qint64 kSlower = 1;
+constexpr bool kSanitized = false;
 #endif
 
 // The kernel's figure of this process, in KiB (-1 when unknown).
@@ -368,7 +371,7 @@ private slots:
         const qint64 grown = statusKiB("VmHWM:") - before;
         qInfo("%lld ms, %lld MB more at the peak", ms, grown / 1024);
         QVERIFY2(ms < 2000 * kSlower, qPrintable(QString::number(ms)));
-        QVERIFY2(grown < 500 * 1024, qPrintable(QString::number(grown)));
+        QVERIFY2(grown < (kSanitized ? 1000 : 500) * 1024, qPrintable(QString::number(grown)));
     }
 
     // A pipe named like a workbook would block a reader for ever: it is refused without being opened
@@ -415,7 +418,8 @@ private slots:
         const qint64 before = statusKiB("VmRSS:");
         for (int i = 0; i < 60; ++i) refuse();
         const qint64 grown = statusKiB("VmRSS:") - before;
-        QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
+        // under the sanitizer, its leak check at the end of the run tells instead
+        if (!kSanitized) QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
     }
 
     // A cell address is letters and digits of ASCII: one in other digits is no address (it read as
