@@ -3,7 +3,7 @@
 # Quick when everything is already there.
 set -euo pipefail
 
-packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libzip-dev cmake make g++ pkg-config ccache
+packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libzip-dev zlib1g-dev cmake make g++ pkg-config ccache
           fonts-dejavu-core fonts-liberation)
 if [ "${WITH_XVFB:-0}" = 1 ]; then packages+=(xvfb xauth); fi
 
