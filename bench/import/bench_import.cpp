@@ -839,8 +839,9 @@ int main(int argc, char** argv) {
     }
     std::printf("insert the same rows, Qt:      %8.1f ms\n", floorMs);
     std::printf("insert the same rows, SQLite (floor): %.1f ms\n", floorCMs);
-    std::printf("the transfer alone:            %8.1f ms  = %.2f x the floor (%.2f x the Qt insert)   stored rows hash %s\n",
-                aloneMs, aloneMs / floorCMs, aloneMs / floorMs, qPrintable(aloneHash));
+    std::printf(
+        "the transfer alone:            %8.1f ms  = %.2f x the floor (%.2f x the Qt insert)   stored rows hash %s\n",
+        aloneMs, aloneMs / floorCMs, aloneMs / floorMs, qPrintable(aloneHash));
     std::printf("the window's transfer:         %8.1f ms  = %.2f x the floor\n", transferMs, transferMs / floorCMs);
     VeritabaniKapat();
     return 0;
