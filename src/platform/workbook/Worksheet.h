@@ -45,7 +45,6 @@ public:
     // sheet holds itself: what a reader checks against the workbook's bounds while it reads.
     qint64 cellsGiven() const { return qint64(cells_.size()); }
     qint64 ownCharacters() const { return ownCharacters_; }
-    void reserve(qsizetype cells) { cells_.reserve(size_t(cells)); }
 
 private:
     struct Entry {
