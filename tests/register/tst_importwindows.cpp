@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(g->rows(), 1);
         QVERIFY(!transfer->isEnabled());
         QVERIFY(!w->isBusy());
-        QCOMPARE(count("ögrenciler"), 0);
+        QCOMPARE(countRows("ögrenciler"), 0);
 
         // the older layout keeps its headings
         auto* older = openWizard<Frm3Excell>(false);
