@@ -28,7 +28,7 @@ RPR1OgrencielProgrami::RPR1OgrencielProgrami(FrmR1OgrenciElProgrami* frm) : Repo
         .middle();
     ph.addLabel("Label2", 142, 780, 1559, 425, QStringLiteral("OKUL ADI:")).bold().middle();
     ph.addLabel("LBLokuladi", 1701, 780, 6661, 425).middle();
-    ph.addLabel("Label3", 8362, 780, 1276, 425, QStringLiteral("ÖĞRETİM YILI:")).bold().middle();
+    ph.addLabel("Label3", 8362, 780, 1276, 425, QStringLiteral("ÖĞRETİM YILI:")).size(7).bold().middle();
     ph.addLabel("LBLogretimyili", 9638, 780, 1559, 425).middle();
     ph.addLabel("Label4", 142, 1772, 11055, 425, QStringLiteral("     ÖĞRENCİ:"))
         .size(9)
