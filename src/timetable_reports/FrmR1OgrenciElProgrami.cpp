@@ -164,9 +164,9 @@ void FrmR1OgrenciElProgrami::OgrtSecimKontrol() {
     GridOgrenci->setCol(0);
 }
 
-void FrmR1OgrenciElProgrami::OgrenciProgramAl(const PupilKey& pupil) {
+void FrmR1OgrenciElProgrami::OgrenciProgramAl(const PupilKey& pupil, const HandTimetableRows::PupilTimetables& source) {
     BusyCursor busy;
-    HandTimetableRows::fill(*GridProgram, HandTimetableRows::OgrenciProgramAl(Baglanti(), pupil));
+    HandTimetableRows::fill(*GridProgram, source.rows(pupil));
 }
 
 void FrmR1OgrenciElProgrami::BtnYazdir_Click() {

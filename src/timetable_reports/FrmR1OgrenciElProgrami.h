@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "ChildWindow.h"
+#include "HandTimetableRows.h"
 #include "PupilKey.h"
 #include "RPR1OgrencielProgrami.h"
 
@@ -25,8 +26,8 @@ public:
     // numbered from 1, nothing ticked, YAZDIR disabled. A store failure is shown, never thrown.
     void OgrenciAl();
     // The working grid holds the pupil's course rows (by class level, number and name; the branch
-    // is not looked at). Throws StoreError: the sheet that runs it shows the failure.
-    void OgrenciProgramAl(const PupilKey& pupil);
+    // is not looked at), taken from the enrolments the sheet read when its run started.
+    void OgrenciProgramAl(const PupilKey& pupil, const HandTimetableRows::PupilTimetables& source);
 
     RPR1OgrencielProgrami* report() const { return rapor_; }
 

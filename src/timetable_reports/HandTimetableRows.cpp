@@ -1,6 +1,7 @@
 #include "HandTimetableRows.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Genel.h"
 #include "OfferingKey.h"
@@ -13,35 +14,54 @@ namespace HandTimetableRows {
 
 namespace {
 
-constexpr int kDayCol = 1;
 constexpr int kBlockCol = 2;
 constexpr int kClassCol = 4;
 constexpr int kLessonCol = 5;
 
-// The cells of the records in store order, one row per course group (the first record wins), then
-// the order by day and block, numbered from 1.
-Rows collect(Store& store, const QString& sql, const QVariantList& values, bool withTeacher) {
-    const TimeChart chart = TimeChart::read(store);
+const QString kColumns = QStringLiteral(R"("drssınıf", "dersadı", "grup", "gün", "saat", "derslik", "ögretmen")");
+
+CourseRecord record(const Query& q) {
+    return {q[u"drssınıf"], q[u"dersadı"], q[u"grup"], q[u"gün"], q[u"saat"], q[u"derslik"], q[u"ögretmen"]};
+}
+
+QList<CourseRecord> records(Store& store, const QString& table, const KeyMatch& key) {
+    QList<CourseRecord> out;
+    Query q = store.query(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM ") + Store::quote(table) +
+                              QStringLiteral(" WHERE ") + key.where() + QStringLiteral(" ORDER BY rowid"),
+                          key.values());
+    while (q.next()) out.append(record(q));
+    return out;
+}
+
+// Every record of a table in store order, by the fold of its key columns.
+QHash<QString, QList<CourseRecord>> recordsByKey(Store& store, const QString& table, const KeyColumns& key) {
+    QHash<QString, QList<CourseRecord>> out;
+    Query q = store.query(QStringLiteral("SELECT ") + kColumns + QStringLiteral(", ") + key.list() +
+                          QStringLiteral(" FROM ") + Store::quote(table) + QStringLiteral(" ORDER BY rowid"));
+    while (q.next())
+        if (const std::optional<QString> fold = key.fold(q)) out[*fold].append(record(q));
+    return out;
+}
+
+// One row per course group (the first record wins), ordered by day and block, numbered from 1.
+Rows arrange(const TimeChart& chart, const QList<CourseRecord>& records, bool withTeacher) {
     struct Entry {
         QStringList cells;
         int dayKey;
     };
     QList<Entry> entries;
-    Query q = store.query(sql, values);
-    while (q.next()) {
-        const QString sinif = q[u"drssınıf"];
-        const QString dersGrup = q[u"dersadı"] + u'-' + q[u"grup"];
+    for (const CourseRecord& r : records) {
+        const QString dersGrup = r.ders + u'-' + r.grup;
         const bool known = std::any_of(entries.cbegin(), entries.cend(), [&](const Entry& e) {
-            return e.cells[kClassCol] == sinif && e.cells[kLessonCol] == dersGrup;
+            return e.cells[kClassCol] == r.sinif && e.cells[kLessonCol] == dersGrup;
         });
         if (known) continue;
-        const QString gun = q[u"gün"];
-        const QString saat = q[u"saat"];
         const int n = int(entries.size()) + 1;
-        QStringList cells{QString::number(n), gun, saat, ZamanAl(chart, gun, saat), sinif, dersGrup, q[u"derslik"]};
-        if (withTeacher) cells << q[u"ögretmen"];
+        QStringList cells{QString::number(n), r.gun,    r.saat, ZamanAl(chart, r.gun, r.saat), r.sinif,
+                          dersGrup,           r.derslik};
+        if (withTeacher) cells << r.ogretmen;
         // A day that is none of the seven names keeps the running number as its day key.
-        const int day = dayNumber(gun);
+        const int day = dayNumber(r.gun);
         entries.append({cells, day != 0 ? day : n});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -57,24 +77,43 @@ Rows collect(Store& store, const QString& sql, const QVariantList& values, bool 
     return rows;
 }
 
+const QString kProgram = QStringLiteral("program");
+const QString kEnrolments = QStringLiteral("ögrencidersleri");
+
+// The teacher is found the way the lists show it: letter case not counting, a missing name as "".
+KeyMatch teacherKey(const QString& ogretmen) {
+    return OfferingKey{{}, {}, ogretmen}.match(OfferingKey::Ogretmen, Nulls::AsEmpty);
+}
+// The pupil by class level, number and name, not by branch; missing values as "".
+constexpr PupilKey::Columns kPupilColumns = PupilKey::Sinif | PupilKey::No | PupilKey::Ad;
+KeyMatch pupilKey(const PupilKey& pupil) {
+    return pupil.match(kPupilColumns, Nulls::AsEmpty);
+}
+
 }  // namespace
 
 Rows OgretmenProgramAl(Store& store, const QString& ogretmen) {
-    const KeyMatch key = OfferingKey{{}, {}, ogretmen}.match(OfferingKey::Ogretmen, Nulls::AsEmpty);
-    return collect(store,
-                   QStringLiteral(R"(SELECT "drssınıf", "dersadı", "grup", "gün", "saat", "derslik" FROM "program"
-                                     WHERE )") +
-                       key.where() + QStringLiteral(" ORDER BY rowid"),
-                   key.values(), false);
+    return arrange(TimeChart::read(store), records(store, kProgram, teacherKey(ogretmen)), false);
 }
 
 Rows OgrenciProgramAl(Store& store, const PupilKey& pupil) {
-    const KeyMatch key = pupil.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::AsEmpty);
-    return collect(store,
-                   QStringLiteral(R"(SELECT "drssınıf", "dersadı", "grup", "gün", "saat", "derslik", "ögretmen"
-                                     FROM "ögrencidersleri" WHERE )") +
-                       key.where() + QStringLiteral(" ORDER BY rowid"),
-                   key.values(), true);
+    return arrange(TimeChart::read(store), records(store, kEnrolments, pupilKey(pupil)), true);
+}
+
+TeacherTimetables::TeacherTimetables(Store& store)
+    : chart_(TimeChart::read(store)),
+      byTeacher_(recordsByKey(store, kProgram, OfferingKey::columns(OfferingKey::Ogretmen, Nulls::AsEmpty))) {}
+
+Rows TeacherTimetables::rows(const QString& ogretmen) const {
+    return arrange(chart_, byTeacher_.value(teacherKey(ogretmen).fold()), false);
+}
+
+PupilTimetables::PupilTimetables(Store& store)
+    : chart_(TimeChart::read(store)),
+      byPupil_(recordsByKey(store, kEnrolments, PupilKey::columns(kPupilColumns, Nulls::AsEmpty))) {}
+
+Rows PupilTimetables::rows(const PupilKey& pupil) const {
+    return arrange(chart_, byPupil_.value(pupilKey(pupil).fold()), true);
 }
 
 void fill(Grid& grid, const Rows& rows) {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "PupilKey.h"
+#include "TimeChart.h"
 
 class Grid;
 class Store;
-class TimeChart;
 
 // The rows of one person's hand timetable: one row per course group, with its day, block, the block's
 // clock times, class level, lesson and group, room and (pupil) teacher, ordered by day and block and
@@ -35,12 +36,16 @@ class TimeChart;
 // "11-12. DERS", Monday "3-4. DERS" and Tuesday "1-2. DERS", in that store order:
 //     1 PAZARTESİ 3-4. DERS ..., 2 PAZARTESİ 11-12. DERS ..., 3 SALI 1-2. DERS ...
 //
-// The teacher hand timetable window fills its grid and current-teacher box like this:
-//     void FrmR1OgretmenElProgrami2::OgretmenProgramAl(const QString& ogretmen) {
+// A report that prints many people reads each table once when its run starts (TeacherTimetables,
+// PupilTimetables) and fills the window's working grid per person from there; the teacher hand
+// timetable window fills its grid and current-teacher box like this:
+//     void FrmR1OgretmenElProgrami2::OgretmenProgramAl(const QString& ogretmen,
+//                                                      const HandTimetableRows::TeacherTimetables& source) {
 //         BusyCursor busy;
 //         TXTogretmen->setText(ogretmen);
-//         HandTimetableRows::fill(*GridProgram, HandTimetableRows::OgretmenProgramAl(Baglanti(), ogretmen));
+//         HandTimetableRows::fill(*GridProgram, source.rows(ogretmen));
 //     }
+//     // in the letter's reportStart():  source_.emplace(Baglanti());   (std::optional<TeacherTimetables>)
 // and its letter copies columns 0 to 6 of the grid's rows 1 .. rows() − 1 into LBL1 .. LBL7.
 namespace HandTimetableRows {
 
@@ -55,6 +60,35 @@ Rows OgretmenProgramAl(Store& store, const QString& ogretmen);
 // not part of the match, so two pupils who differ only in their branch share one table. Missing values
 // read as "". Throws StoreError.
 Rows OgrenciProgramAl(Store& store, const PupilKey& pupil);
+
+// One course record as a table holds it (NULL read as "").
+struct CourseRecord {
+    QString sinif, ders, grup, gun, saat, derslik, ogretmen;
+};
+
+// The teacher rows of every teacher from one read of program and of the time chart: rows(name) is
+// OgretmenProgramAl(store, name) as the store was when this was made. Throws StoreError.
+class TeacherTimetables {
+public:
+    explicit TeacherTimetables(Store& store);
+    Rows rows(const QString& ogretmen) const;
+
+private:
+    TimeChart chart_;
+    QHash<QString, QList<CourseRecord>> byTeacher_;
+};
+
+// The pupil rows of every pupil from one read of ögrencidersleri and of the time chart: rows(pupil)
+// is OgrenciProgramAl(store, pupil) as the store was when this was made. Throws StoreError.
+class PupilTimetables {
+public:
+    explicit PupilTimetables(Store& store);
+    Rows rows(const PupilKey& pupil) const;
+
+private:
+    TimeChart chart_;
+    QHash<QString, QList<CourseRecord>> byPupil_;
+};
 
 // The working grid: cut to its heading row, then one row per entry (the grid keeps its columns).
 void fill(Grid& grid, const Rows& rows);

@@ -85,6 +85,7 @@ void RPR1OgrencielProgrami::reportStart() {
     dersSatiri_ = 1;
     bitti_ = false;
     ogrenci_ = {};
+    kaynak_.emplace(Baglanti());
     OgrenciSecimi();
 }
 
@@ -106,7 +107,7 @@ void RPR1OgrencielProgrami::OgrenciSecimi() {
         if (++listeSatiri_ > g.rows() - 1) bitti_ = true;
     }
     ogrenci_ = {g.text(listeSatiri_, 2), g.text(listeSatiri_, 3), g.text(listeSatiri_, 4), g.text(listeSatiri_, 5)};
-    frm_->OgrenciProgramAl(ogrenci_);
+    frm_->OgrenciProgramAl(ogrenci_, *kaynak_);
 }
 
 void RPR1OgrencielProgrami::emptyDetail() {

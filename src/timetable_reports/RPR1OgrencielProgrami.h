@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "HandTimetableRows.h"
 #include "PupilKey.h"
 #include "ReportDesigner.h"
 
@@ -31,4 +34,6 @@ private:
     int dersSatiri_ = 1;   // the next course row of the working grid
     bool bitti_ = false;
     PupilKey ogrenci_;  // the current pupil as the list shows it
+    // The enrolments and the time chart, read once when the run starts.
+    std::optional<HandTimetableRows::PupilTimetables> kaynak_;
 };

@@ -22,6 +22,21 @@ Store& db() {
 const QStringList kAli{"9. SINIF", "A Şubesi", "101", "Ali Işık"};
 const QString kEce = QStringLiteral("Ece Kaya");
 
+// A person's rows, read alone and from the whole table at once: both must give the same.
+Rows teacherRows(const QString& ogretmen) {
+    const Rows alone = HandTimetableRows::OgretmenProgramAl(db(), ogretmen);
+    const Rows together = HandTimetableRows::TeacherTimetables(db()).rows(ogretmen);
+    if (alone != together) qWarning() << "teacher rows differ:" << alone << together;
+    return alone == together ? alone : Rows{{"read alone and together differ"}};
+}
+Rows pupilRows(const QStringList& p) {
+    const PupilKey key{p[0], p[1], p[2], p[3]};
+    const Rows alone = HandTimetableRows::OgrenciProgramAl(db(), key);
+    const Rows together = HandTimetableRows::PupilTimetables(db()).rows(key);
+    if (alone != together) qWarning() << "pupil rows differ:" << alone << together;
+    return alone == together ? alone : Rows{{"read alone and together differ"}};
+}
+
 // Columns 0, 1, 2 and 5 of each row joined with "|": number, day, block, lesson and group.
 QStringList brief(const Rows& rows) {
     QStringList out;
@@ -66,11 +81,11 @@ void TestHandTimetableRows::teacherRowsByDayAndBlock() {
     group(kEce, "10. SINIF", "Fizik", "2.GRUP", "PAZARTESİ", "3-4. DERS", "102");
     group(kEce, "10. SINIF", "Fizik", "3.GRUP", "SALI", "1-2. DERS", "103");
     group("Ömer Şen", "9. SINIF", "Kimya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "104");
-    QCOMPARE(brief(HandTimetableRows::OgretmenProgramAl(db(), kEce)),
+    QCOMPARE(brief(teacherRows(kEce)),
              (QStringList{"1|PAZARTESİ|3-4. DERS|Fizik-2.GRUP", "2|PAZARTESİ|11-12. DERS|Fizik-1.GRUP",
                           "3|SALI|1-2. DERS|Fizik-3.GRUP"}));
     // The store's comparison finds the teacher (letter case not counting).
-    QCOMPARE(HandTimetableRows::OgretmenProgramAl(db(), QStringLiteral("ECE KAYA")).size(), 3);
+    QCOMPARE(teacherRows(QStringLiteral("ECE KAYA")).size(), 3);
 }
 
 void TestHandTimetableRows::dayOutsideTheWeekSortsByItsInsertion_data() {
@@ -96,7 +111,7 @@ void TestHandTimetableRows::dayOutsideTheWeekSortsByItsInsertion() {
     enrolment(kAli, {"9. SINIF", "Biyoloji", kEce}, "", "", block);
     enrolment(kAli, {"9. SINIF", "Edebiyat", kEce}, "1.GRUP", "PERŞEMBE", "1-2. DERS");
     enrolment(kAli, {"9. SINIF", "Fizik", kEce}, "1.GRUP", "ÇARŞAMBA", "1-2. DERS");
-    QCOMPARE(brief(HandTimetableRows::OgrenciProgramAl(db(), {kAli[0], kAli[1], kAli[2], kAli[3]})), order);
+    QCOMPARE(brief(pupilRows(kAli)), order);
 }
 
 void TestHandTimetableRows::oneRowPerCourseGroup() {
@@ -106,7 +121,7 @@ void TestHandTimetableRows::oneRowPerCourseGroup() {
     // The same lesson and group in another class level, or in other letter case, is another course group.
     group(kEce, "11. SINIF", "Fizik", "1.GRUP", "CUMA", "1-2. DERS", "B3");
     group(kEce, "10. SINIF", "FİZİK", "1.GRUP", "CUMA", "3-4. DERS", "B4");
-    const Rows rows = HandTimetableRows::OgretmenProgramAl(db(), kEce);
+    const Rows rows = teacherRows(kEce);
     QCOMPARE(brief(rows), (QStringList{"1|SALI|5-6. DERS|Fizik-1.GRUP", "2|CUMA|1-2. DERS|Fizik-1.GRUP",
                                        "3|CUMA|3-4. DERS|FİZİK-1.GRUP"}));
     QCOMPARE(rows[0][6], QStringLiteral("B1"));
@@ -117,7 +132,7 @@ void TestHandTimetableRows::teacherRowCells() {
     usualChart();
     group(kEce, "10. SINIF", "Fizik", "2.GRUP", "SALI", "3-4. DERS", "Lab 1");
     group(kEce, "<null>", "Kimya", "<null>", "<null>", "<null>", "<null>");
-    const Rows rows = HandTimetableRows::OgretmenProgramAl(db(), kEce);
+    const Rows rows = teacherRows(kEce);
     QCOMPARE(rows.size(), 2);
     // Missing values read as "": the lesson-and-group text ends in "-"; added second, the row without a
     // day sorts as a Tuesday row without a block.
@@ -136,7 +151,7 @@ void TestHandTimetableRows::pupilRowsMatchWithoutTheBranch() {
               "3-4. DERS");
     enrolment({"9. SINIF", "A Şubesi", "102", "Ali Işık"}, {"9. SINIF", "Müzik", "Işıl Ak"}, "1.GRUP", "SALI",
               "3-4. DERS");
-    const Rows rows = HandTimetableRows::OgrenciProgramAl(db(), {kAli[0], kAli[1], kAli[2], kAli[3]});
+    const Rows rows = pupilRows(kAli);
     QCOMPARE(rows, (Rows{{"1", "PAZARTESİ", "1-2. DERS", "08:30-10:00", "9. SINIF", "Kimya-2.GRUP", "A2", "Ömer Şen"},
                          {"2", "SALI", "1-2. DERS", "08:30-10:00", "9. SINIF", "Fizik-1.GRUP", "A1", kEce},
                          {"3", "CUMA", "1-2. DERS", "08:30-10:00", "9. SINIF", "Tarih-1.GRUP", "A3", "Işıl Ak"}}));
@@ -144,13 +159,17 @@ void TestHandTimetableRows::pupilRowsMatchWithoutTheBranch() {
     // A pupil whose number is missing is found as the list shows it: with an empty number.
     enrolment({"12. SINIF", "C Şubesi", "<null>", "Can Öz"}, {"12. SINIF", "Fizik", kEce}, "1.GRUP", "CUMA",
               "1-2. DERS");
-    QCOMPARE(HandTimetableRows::OgrenciProgramAl(db(), {"12. SINIF", "C Şubesi", "", "Can Öz"}).size(), 1);
+    QCOMPARE(pupilRows({"12. SINIF", "C Şubesi", "", "Can Öz"}).size(), 1);
 }
 
 void TestHandTimetableRows::personWithoutCourses() {
     group(kEce, "10. SINIF", "Fizik", "1.GRUP", "SALI", "1-2. DERS");
-    QVERIFY(HandTimetableRows::OgretmenProgramAl(db(), QStringLiteral("Zeki Ay")).isEmpty());
-    QVERIFY(HandTimetableRows::OgrenciProgramAl(db(), {kAli[0], kAli[1], kAli[2], kAli[3]}).isEmpty());
+    QVERIFY(teacherRows(QStringLiteral("Zeki Ay")).isEmpty());
+    // A missing teacher is found as the empty name, as the lists show it.
+    group("<null>", "10. SINIF", "Kimya", "1.GRUP", "SALI", "1-2. DERS");
+    group("", "10. SINIF", "Tarih", "1.GRUP", "SALI", "3-4. DERS");
+    QCOMPARE(teacherRows(QString()).size(), 2);
+    QVERIFY(pupilRows(kAli).isEmpty());
 }
 
 void TestHandTimetableRows::fillCutsTheGridFirst() {
@@ -218,7 +237,7 @@ void TestHandTimetableRows::dayNamesNeverReachTheStatement() {
                                QStringLiteral("durum"), QString()})
         QCOMPARE(HandTimetableRows::ZamanAl(c, day, QStringLiteral("1-2. DERS")), QStringLiteral("-"));
     group(kEce, "9. SINIF", "Fizik", "1.GRUP", QStringLiteral(R"(SALI"; DROP TABLE "program"; --)"), "1-2. DERS");
-    const Rows rows = HandTimetableRows::OgretmenProgramAl(db(), kEce);
+    const Rows rows = teacherRows(kEce);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0][3], QStringLiteral("-"));
     QCOMPARE(countRows("program"), 1);
