@@ -2,9 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QVariant>
 
+#include "ReportFiles.h"
 #include "TestSupport.h"
+#include "report/Report.h"
 
 // Rows of the tables the timetable printouts read, written straight into the test's store.
 namespace TimetableData {
@@ -76,6 +80,15 @@ inline qint64 room(const QString& derslik) {
 
 inline void settings(const QString& okul, const QString& yil, const QString& mudur) {
     insertRow("Kurum", {{"okuladı", okul}, {"ögretimyılı", yil}, {"müdüradı", mudur}});
+}
+
+// Writes the report's pages to a PDF, checks its page count and keeps it as an artifact.
+inline void keepPdf(const Report& report, const QString& name, int pageCount) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(name);
+    report.exportPdf(pdf);
+    QCOMPARE(pdfPageCount(pdf), pageCount);
+    keepArtifact(pdf, name);
 }
 
 }  // namespace TimetableData

@@ -9,6 +9,7 @@
 #include "RPR1OgrencielProgrami.h"
 #include "ReportFiles.h"
 #include "ReportRows.h"
+#include "RoomTimetable.h"
 #include "TestSupport.h"
 #include "TimetableData.h"
 #include "Veritabani.h"
@@ -417,6 +418,11 @@ void TestPupilTimetable::smallSchoolArtifacts() {
     enrolment(ali, {"9. SINIF", "Türk Dili ve Edebiyatı (Paragraf ve Anlatım Teknikleri)", "Işıl Çağlar"}, "3.GRUP",
               "CUMA", "5-6. DERS", "Kütüphane");
     enrolment(ali, {"9. SINIF", "Biyoloji", "Ömer Şen"}, "", "", "");
+    // A pupil whose rows run onto a second page.
+    const QStringList zeki{"9. SINIF", "C Şubesi", "3", "Zeki Ay"};
+    for (int i = 1; i <= 14; ++i)
+        enrolment(zeki, {"9. SINIF", QStringLiteral("Seçmeli Ders %1").arg(i), "Ece Kaya"}, "1.GRUP",
+                  dayName((i - 1) % 6 + 1), RoomTimetable::blocks()[(i - 1) / 6], "Lab");
     ExpectDialogs dialogs;
     FrmR1OgrenciElProgrami* w = openWindow();
     w->ComboSinif->setCurrentIndex(4);
@@ -424,11 +430,7 @@ void TestPupilTimetable::smallSchoolArtifacts() {
     w->GridOgrenci_Click(3, 0);
     RPR1OgrencielProgrami report(w);
     QVERIFY(report.run());
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    report.exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), 3);
-    keepArtifact(pdf, QStringLiteral("timetable-pupil-sheets.pdf"));
+    keepPdf(report, QStringLiteral("timetable-pupil-sheets.pdf"), 4);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     keepScreenshot(w, QStringLiteral("timetable-FrmR1OgrenciElProgrami.png"));
 }

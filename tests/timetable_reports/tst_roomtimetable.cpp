@@ -265,7 +265,11 @@ void TestRoomTimetable::smallSchoolArtifacts() {
     if (artifactsDir().isEmpty()) QSKIP("ULVENRA_TEST_ARTIFACTS is not set");
     settings("Atatürk Anadolu Lisesi", "2018-2019", "Hasan Yıldız");
     usualChart();
-    for (const char* r : {"101", "12", "3", "Fizik Laboratuvarı"}) room(QString::fromUtf8(r));
+    for (const char* r : {"101", "12", "3", "Fizik Laboratuvarı", "Spor Salonu"}) room(QString::fromUtf8(r));
+    // A room whose last block runs onto a second page.
+    for (int i = 1; i <= 12; ++i)
+        group(QStringLiteral("Öğretmen %1").arg(i), "9. SINIF", QStringLiteral("Beden Eğitimi %1").arg(i), "1.GRUP",
+              "PERŞEMBE", "11-12. DERS", "Spor Salonu");
     const char* teachers[] = {"Ece Kaya", "Ömer Şen", "Işıl Çağlar", "Zeki Ay"};
     const char* lessons[] = {"Matematik", "Fizik", "Türk Dili ve Edebiyatı", "Kimya"};
     const char* rooms[] = {"101", "12", "3", "Fizik Laboratuvarı"};
@@ -284,11 +288,7 @@ void TestRoomTimetable::smallSchoolArtifacts() {
     FrmR1DerslikProgrami* w = openWindow();
     RPR1DerslikProgrami report(w);
     QVERIFY(report.run());
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("rooms.pdf"));
-    report.exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), 4);
-    keepArtifact(pdf, QStringLiteral("timetable-room-timetables.pdf"));
+    keepPdf(report, QStringLiteral("timetable-room-timetables.pdf"), 6);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     keepScreenshot(w, QStringLiteral("timetable-FrmR1DerslikProgrami.png"));
 }
