@@ -6,6 +6,7 @@
 #include "BusyCursor.h"
 #include "Genel.h"
 #include "RoomTimetable.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
@@ -71,12 +72,10 @@ void FrmR1DerslikProgrami::DerslikAl() {
     Grid& g = *GridDerslik;
     g.setRedraw(false);
     g.clearRows();
-    try {
+    showStoreErrors([&] {
         Query q = Baglanti().query(QStringLiteral(R"(SELECT "derslik" FROM "derslik" ORDER BY rowid)"));
         while (q.next()) g.addRow({QString(), q[u"derslik"]});
-    } catch (const std::exception& e) {
-        HataGoster(e);
-    }
+    });
     // Numbers by value among the names; the numeric sort then keeps that order among equal numbers.
     g.sort(1, Grid::Sort::GenericAscending);
     g.sort(1, Grid::Sort::NumericAscending);

@@ -6,8 +6,8 @@
 #include <QResizeEvent>
 
 #include "BusyCursor.h"
-#include "Genel.h"
 #include "HandTimetableRows.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
@@ -118,11 +118,7 @@ void FrmR1OgrenciElProgrami::OgrenciAl() {
     Grid& g = *GridOgrenci;
     g.setRedraw(false);
     g.clearRows();
-    try {
-        OgrenciListele();
-    } catch (const std::exception& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] { OgrenciListele(); });
     // By number first; the stable sort by branch then keeps that order within a branch.
     g.sort(4, Grid::Sort::NumericAscending);
     g.sort(3, Grid::Sort::GenericAscending);
