@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "CalendarAction.h"
 #include "Genel.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -151,7 +151,7 @@ void Frm5DerslikGirisi::DerslikKaydet() {
         Dialogs::message(QStringLiteral("Bu derslik kayıtlı...(") + derslik_ + QStringLiteral(")\r\nDeğitirilsin mi?"),
                          Dialogs::Question, Dialogs::YesNo, QStringLiteral("UYARI")) != Dialogs::Yes)
         return;
-    runStoreAction([&](Store& db) { ::DerslikKaydet(db, derslik_, renk_); });
+    runAction([&](Store& db) { ::DerslikKaydet(db, derslik_, renk_); });
 }
 
 void Frm5DerslikGirisi::ListDerslik_DblClick(int mouseRow, int mouseCol) {
@@ -180,7 +180,7 @@ void Frm5DerslikGirisi::BtnSil_Click() {
     QStringList rooms;
     for (int r = 1; r < g.rows(); ++r)
         if (g.isChecked(r, 0)) rooms.append(g.text(r, 1));
-    runStoreAction([&](Store& db) {
+    runAction([&](Store& db) {
         for (const QString& room : rooms) ::DerslikSil(db, room);
     });
     g.setCurrentCell(row, col);

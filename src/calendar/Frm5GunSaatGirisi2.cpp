@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "CalendarAction.h"
 #include "CalendarNames.h"
 #include "Frm5ZamanCizelgesi.h"
 #include "GunSaatStore.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
@@ -111,7 +111,7 @@ void Frm5GunSaatGirisi2::GridHazirla() {
         }
 }
 
-// Ticks the stored openSlots: a row ticks the cell whose day head and block label it names exactly (letter
+// Ticks the stored slots: a row ticks the cell whose day head and block label it names exactly (letter
 // case counting); a row that names none ticks nothing.
 void Frm5GunSaatGirisi2::GunSaatAl() {
     const QList<OpenSlot> openSlots = readOpenSlots(Baglanti());
@@ -152,7 +152,7 @@ void Frm5GunSaatGirisi2::BtnKaydet_Click() {
             g.setBackColorSel(g.cellBackColor(r, c));
             if (g.isChecked(r, c)) openSlots.append({g.text(0, c), g.text(r, 0)});
         }
-    if (!runStoreAction([&](Store& db) { replaceOpenSlots(db, openSlots); })) return;
+    if (!runAction([&](Store& db) { replaceOpenSlots(db, openSlots); })) return;
     Dialogs::message(QStringLiteral("Kayıt işlemi tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

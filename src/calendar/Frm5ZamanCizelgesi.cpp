@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "AnaFrm.h"
-#include "CalendarAction.h"
 #include "CalendarNames.h"
 #include "Frm5KopyalaYapistir.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "ZamanCizelgesiStore.h"
 #include "dialogs/Dialogs.h"
@@ -152,7 +152,7 @@ void Frm5ZamanCizelgesi::BtnKaydet_Click() {
         for (int c = kFirstDayCol; c < g.cols(); ++c) row.gunler.append(g.text(r, c));
         rows.append(row);
     }
-    if (!runStoreAction([&](Store& db) { replaceTimeChart(db, rows); })) return;
+    if (!runAction([&](Store& db) { replaceTimeChart(db, rows); })) return;
     Dialogs::message(QStringLiteral("Kayıt işlemi tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

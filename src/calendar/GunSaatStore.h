@@ -5,10 +5,10 @@
 
 class Store;
 
-// The open openSlots of table günsaat: the days and two-lesson blocks on which courses run.
+// The open slots of table günsaat: the days and two-lesson blocks on which courses run.
 //
 // The readers of the table (group planning, timetable preparation, room assignment, the course date
-// lists) take the openSlots in store order and sort nothing, so the writer keeps them day by day from
+// lists) take the slots in store order and sort nothing, so the writer keeps them day by day from
 // Monday and, within a day, block by block, and numbers them in `sıra` ("1", "2", ...) in that order.
 
 struct OpenSlot {
