@@ -1,9 +1,13 @@
 #include "CalendarNames.h"
 
+#include "Genel.h"
+
 const QStringList& gunAdlari() {
-    static const QStringList days{QStringLiteral("PAZARTESİ"), QStringLiteral("SALI"), QStringLiteral("ÇARŞAMBA"),
-                                  QStringLiteral("PERŞEMBE"),  QStringLiteral("CUMA"), QStringLiteral("CUMARTESİ"),
-                                  QStringLiteral("PAZAR")};
+    static const QStringList days = [] {
+        QStringList names;
+        for (int day = 1; day <= 7; ++day) names.append(dayName(day));
+        return names;
+    }();
     return days;
 }
 

@@ -3,6 +3,8 @@
 #include "store/Store.h"
 #include "text/Text.h"
 
+namespace DerslikStore {
+
 QString roomColourText(const QColor& colour) {
     return QString::number(Text::windowsFromColor(colour));
 }
@@ -40,22 +42,4 @@ int DerslikSil(Store& db, const QString& derslik) {
     return db.exec(QStringLiteral(R"(DELETE FROM "derslik" WHERE "derslik" = ?)"), {derslik});
 }
 
-RoomColourGenerator::RoomColourGenerator() : random_(QRandomGenerator::system()->generate()) {}
-
-void RoomColourGenerator::seed(quint32 value) {
-    random_.seed(value);
-    scripted_.clear();
-}
-
-void RoomColourGenerator::script(const QList<QColor>& colours) {
-    scripted_ = colours;
-}
-
-QColor RoomColourGenerator::next() {
-    if (!scripted_.isEmpty()) return scripted_.takeFirst();
-    // Red, green and blue in this order.
-    const int red = int(random_.generateDouble() * 150 + 100);
-    const int green = int(random_.generateDouble() * 150 + 100);
-    const int blue = int(random_.generateDouble() * 150 + 100);
-    return QColor(red, green, blue);
-}
+}  // namespace DerslikStore

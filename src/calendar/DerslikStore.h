@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QList>
-#include <QRandomGenerator>
 #include <QString>
 #include <optional>
 
@@ -19,6 +18,8 @@ struct Room {
     QString renk;
     bool operator==(const Room&) const = default;
 };
+
+namespace DerslikStore {
 
 // The stored text of a colour, and back. A text that is not a whole number from 0 to 16777215 gives no colour.
 QString roomColourText(const QColor& colour);
@@ -39,17 +40,4 @@ void DerslikKaydet(Store& db, const QString& derslik, const QColor& renk);
 // and enrolments that carry the room keep it. Throws StoreError.
 int DerslikSil(Store& db, const QString& derslik);
 
-// The random colours of new rooms: each of red, green and blue lies from 100 to 249, so that the
-// room's name stays readable on it. Seeded from the system at construction; tests seed it, or queue
-// colours that are given out first, in order.
-class RoomColourGenerator {
-public:
-    RoomColourGenerator();
-    void seed(quint32 value);
-    void script(const QList<QColor>& colours);
-    QColor next();
-
-private:
-    QRandomGenerator random_;
-    QList<QColor> scripted_;
-};
+}  // namespace DerslikStore

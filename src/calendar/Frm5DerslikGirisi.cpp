@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "DerslikStore.h"
 #include "Genel.h"
 #include "UserAction.h"
 #include "Veritabani.h"
@@ -84,14 +85,15 @@ void Frm5DerslikGirisi::DerslikAl() {
     g.setRedraw(false);
     g.clearRows();
     try {
-        for (const Room& room : readRooms(Baglanti())) {
+        for (const Room& room : DerslikStore::readRooms(Baglanti())) {
             if (room.derslik.isEmpty()) continue;
             bool listed = false;
             for (int r = 0; r < g.rows() && !listed; ++r) listed = g.text(r, 1) == room.derslik;
             if (listed) continue;
             const int r = g.addRow({QString::number(g.rows()), room.derslik});
             g.setChecked(r, 0, true);
-            if (const std::optional<QColor> colour = roomColour(room.renk)) g.setCellBackColor(r, 1, *colour);
+            if (const std::optional<QColor> colour = DerslikStore::roomColour(room.renk))
+                g.setCellBackColor(r, 1, *colour);
         }
     } catch (const StoreError& e) {
         HataGoster(e);
@@ -142,7 +144,7 @@ void Frm5DerslikGirisi::BtnKaydet_Click() {
 void Frm5DerslikGirisi::DerslikKaydet() {
     bool kayitli = false;
     try {
-        kayitli = roomExists(Baglanti(), derslik_);
+        kayitli = DerslikStore::roomExists(Baglanti(), derslik_);
     } catch (const StoreError& e) {
         HataGoster(e);
         return;
@@ -151,7 +153,7 @@ void Frm5DerslikGirisi::DerslikKaydet() {
         Dialogs::message(QStringLiteral("Bu derslik kayıtlı...(") + derslik_ + QStringLiteral(")\r\nDeğitirilsin mi?"),
                          Dialogs::Question, Dialogs::YesNo, QStringLiteral("UYARI")) != Dialogs::Yes)
         return;
-    runAction([&](Store& db) { ::DerslikKaydet(db, derslik_, renk_); });
+    runAction([&](Store& db) { DerslikStore::DerslikKaydet(db, derslik_, renk_); });
 }
 
 void Frm5DerslikGirisi::ListDerslik_DblClick(int mouseRow, int mouseCol) {
@@ -181,7 +183,7 @@ void Frm5DerslikGirisi::BtnSil_Click() {
     for (int r = 1; r < g.rows(); ++r)
         if (g.isChecked(r, 0)) rooms.append(g.text(r, 1));
     runAction([&](Store& db) {
-        for (const QString& room : rooms) ::DerslikSil(db, room);
+        for (const QString& room : rooms) DerslikStore::DerslikSil(db, room);
     });
     g.setCurrentCell(row, col);
     DerslikAl();

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "ChildWindow.h"
-#include "DerslikStore.h"
+#include "RoomColourGenerator.h"
 
 class CaptionedFrame;
 class Grid;

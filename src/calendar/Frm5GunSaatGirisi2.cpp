@@ -114,7 +114,7 @@ void Frm5GunSaatGirisi2::GridHazirla() {
 // Ticks the stored slots: a row ticks the cell whose day head and block label it names exactly (letter
 // case counting); a row that names none ticks nothing.
 void Frm5GunSaatGirisi2::GunSaatAl() {
-    const QList<OpenSlot> openSlots = readOpenSlots(Baglanti());
+    const QList<OpenSlot> openSlots = GunSaatStore::readOpenSlots(Baglanti());
     for (const OpenSlot& s : openSlots)
         for (int c = 1; c <= kDays; ++c)
             for (int r = 1; r <= kBodyRows; ++r)
@@ -152,7 +152,7 @@ void Frm5GunSaatGirisi2::BtnKaydet_Click() {
             g.setBackColorSel(g.cellBackColor(r, c));
             if (g.isChecked(r, c)) openSlots.append({g.text(0, c), g.text(r, 0)});
         }
-    if (!runAction([&](Store& db) { replaceOpenSlots(db, openSlots); })) return;
+    if (!runAction([&](Store& db) { GunSaatStore::replaceOpenSlots(db, openSlots); })) return;
     Dialogs::message(QStringLiteral("Kayıt işlemi tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

@@ -115,7 +115,7 @@ void Frm5ZamanCizelgesi::GridHazirla() {
     // Each block has an entry row and an exit row below it; the block's label spans both.
     for (int r = 1; r <= kBodyRows; ++r) {
         g.setText(r, 0, dersSaatleri()[(r - 1) / 2]);
-        g.setText(r, 1, r % 2 ? girisEtiketi() : cikisEtiketi());
+        g.setText(r, 1, r % 2 ? ZamanCizelgesiStore::girisEtiketi() : ZamanCizelgesiStore::cikisEtiketi());
         g.setCellFontBold(r, 0, true);
         g.setCellFontBold(r, 1, true);
         const QColor back = r % 2 ? Text::colorFromWindows(0xFFFFFF) : Text::colorFromWindows(0xC0FFFF);
@@ -133,11 +133,11 @@ void Frm5ZamanCizelgesi::GridHazirla() {
 // later rows of the same block and label are ignored, and a cell without a row stays empty.
 void Frm5ZamanCizelgesi::ZamanCigelgesiAl() {
     Grid& g = *GridZamanCizelgesi;
-    const QList<TimeChartRow> rows = readTimeChart(Baglanti());
+    const QList<TimeChartRow> rows = ZamanCizelgesiStore::readTimeChart(Baglanti());
     for (int c = kFirstDayCol; c < g.cols(); ++c) {
         const int day = int(gunAdlari().indexOf(g.text(0, c)));
         for (int r = 1; r <= kBodyRows; ++r) {
-            const TimeChartRow* row = findTimeChartRow(rows, g.text(r, 0), g.text(r, 1));
+            const TimeChartRow* row = ZamanCizelgesiStore::findTimeChartRow(rows, g.text(r, 0), g.text(r, 1));
             if (row && day >= 0) g.setText(r, c, row->gunler.value(day));
         }
     }
@@ -152,7 +152,7 @@ void Frm5ZamanCizelgesi::BtnKaydet_Click() {
         for (int c = kFirstDayCol; c < g.cols(); ++c) row.gunler.append(g.text(r, c));
         rows.append(row);
     }
-    if (!runAction([&](Store& db) { replaceTimeChart(db, rows); })) return;
+    if (!runAction([&](Store& db) { ZamanCizelgesiStore::replaceTimeChart(db, rows); })) return;
     Dialogs::message(QStringLiteral("Kayıt işlemi tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

@@ -2,6 +2,8 @@
 
 #include "store/Store.h"
 
+namespace GunSaatStore {
+
 QList<OpenSlot> readOpenSlots(Store& db) {
     QList<OpenSlot> openSlots;
     Query q = db.query(QStringLiteral(R"(SELECT "gün", "saat" FROM "günsaat" ORDER BY rowid)"));
@@ -16,3 +18,5 @@ void replaceOpenSlots(Store& db, const QList<OpenSlot>& openSlots) {
         db.exec(QStringLiteral(R"(INSERT INTO "günsaat" ("sıra", "gün", "saat") VALUES (?, ?, ?))"),
                 {QString::number(++sira), s.gun, s.saat});
 }
+
+}  // namespace GunSaatStore

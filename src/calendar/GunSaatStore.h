@@ -17,6 +17,8 @@ struct OpenSlot {
     bool operator==(const OpenSlot&) const = default;
 };
 
+namespace GunSaatStore {
+
 // Every row of günsaat in store order; a NULL reads as "".
 QList<OpenSlot> readOpenSlots(Store& db);
 
@@ -24,3 +26,5 @@ QList<OpenSlot> readOpenSlots(Store& db);
 // The table stays (its rows are deleted, never the table); run it inside the caller's transaction so
 // that a failure leaves the old rows. Throws StoreError.
 void replaceOpenSlots(Store& db, const QList<OpenSlot>& openSlots);
+
+}  // namespace GunSaatStore

@@ -3,6 +3,8 @@
 #include "CalendarNames.h"
 #include "store/Store.h"
 
+namespace ZamanCizelgesiStore {
+
 namespace {
 
 // The day columns of the table, as a list of quoted names for the statements (the names are ours,
@@ -57,3 +59,5 @@ void replaceTimeChart(Store& db, const QList<TimeChartRow>& rows) {
         db.exec(insert, values);
     }
 }
+
+}  // namespace ZamanCizelgesiStore

@@ -19,6 +19,8 @@ struct TimeChartRow {
     bool operator==(const TimeChartRow&) const = default;
 };
 
+namespace ZamanCizelgesiStore {
+
 // The two labels of a block's rows.
 const QString& girisEtiketi();  // "Giriş"
 const QString& cikisEtiketi();  // "Çıkış"
@@ -34,3 +36,5 @@ const TimeChartRow* findTimeChartRow(const QList<TimeChartRow>& rows, const QStr
 // The table stays (its rows are deleted, never the table); run it inside the caller's transaction so
 // that a failure leaves the old rows. Throws StoreError.
 void replaceTimeChart(Store& db, const QList<TimeChartRow>& rows);
+
+}  // namespace ZamanCizelgesiStore

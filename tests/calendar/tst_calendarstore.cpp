@@ -1,41 +1,31 @@
 #include <QtTest>
 
 #include "CalendarNames.h"
+#include "CalendarTestSupport.h"
 #include "DerslikStore.h"
 #include "GunSaatStore.h"
+#include "RoomColourGenerator.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "ZamanCizelgesiStore.h"
 
 // The store work of the course calendar, without its windows.
+using namespace DerslikStore;
+using namespace GunSaatStore;
+using namespace ZamanCizelgesiStore;
+
 namespace {
 
 Store& db() {
     return Baglanti();
 }
 
-// The rows of a query, each as its cells joined with "|" (a NULL shown as "<null>").
-QStringList tableRows(const QString& sql) {
-    QStringList out;
-    for (const Row& r : db().select(sql)) {
-        QStringList cells;
-        for (int i = 0; i < r.size(); ++i) cells << (r.value(r.columns()[i]).isNull() ? "<null>" : r.text(i));
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
 void addRoom(const QString& name, const QString& renk) {
-    db().exec(QStringLiteral(R"(INSERT INTO "derslik" ("derslik", "renk") VALUES (?, ?))"), {name, renk});
+    insertRow("derslik", {{"derslik", name}, {"renk", renk}});
 }
 
 QStringList rooms() {
     return tableRows(QStringLiteral(R"(SELECT "derslik", "renk" FROM "derslik" ORDER BY rowid)"));
-}
-
-void failInserts(const QString& table) {
-    db().exec(QStringLiteral("CREATE TRIGGER engel BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
-                  .arg(Store::quote(table)));
 }
 
 }  // namespace
@@ -94,6 +84,8 @@ private slots:
         t.commit();
         QCOMPARE(tableRows(QStringLiteral(R"(SELECT * FROM "zamançizelgesi" ORDER BY rowid)")),
                  QStringList({"1-2. DERS|Giriş|08:30||||||", "1-2. DERS|Çıkış|10:00||||||"}));
+        // Empty cells, also the ones not given, are stored as empty text, not as missing values.
+        QCOMPARE(countRows("zamançizelgesi", R"("SALI" IS NULL OR "PAZAR" IS NULL)"), 0);
         rows[1].gunler = QStringList({"10:00", "", "", "", "", "", ""});
         QCOMPARE(readTimeChart(db()), rows);
         QCOMPARE(db().columns(QStringLiteral("zamançizelgesi")).size(), 9);
@@ -142,7 +134,7 @@ private slots:
     void roomColourText() {
         QFETCH(QColor, colour);
         QFETCH(QString, text);
-        QCOMPARE(::roomColourText(colour), text);
+        QCOMPARE(DerslikStore::roomColourText(colour), text);
         QCOMPARE(roomColour(text), std::optional<QColor>(colour));
     }
 

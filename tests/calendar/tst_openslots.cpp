@@ -20,7 +20,7 @@ using Cell = QPair<int, int>;  // (row, column) of the grid
 const QString kKaydedildi = QStringLiteral("Kayıt işlemi tamamlandı.");
 
 void addSlot(const QString& gun, const QString& saat) {
-    Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("sıra", "gün", "saat") VALUES ('', ?, ?))"), {gun, saat});
+    insertRow("günsaat", {{"sıra", ""}, {"gün", gun}, {"saat", saat}});
 }
 
 QStringList storedSlots() {

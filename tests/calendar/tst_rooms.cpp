@@ -7,6 +7,7 @@
 #include "CalendarTestSupport.h"
 #include "DerslikStore.h"
 #include "Frm5DerslikGirisi.h"
+#include "RoomColourGenerator.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
@@ -20,7 +21,7 @@ QString question(const QString& name) {
 }
 
 void addRoom(const QString& name, const QString& renk) {
-    Baglanti().exec(QStringLiteral(R"(INSERT INTO "derslik" ("derslik", "renk") VALUES (?, ?))"), {name, renk});
+    insertRow("derslik", {{"derslik", name}, {"renk", renk}});
 }
 
 QStringList rooms() {
@@ -36,7 +37,7 @@ QStringList listed(const Grid* g) {
 }
 
 QString colourText(const QColor& c) {
-    return roomColourText(c);
+    return DerslikStore::roomColourText(c);
 }
 
 // Opens the window with scripted colours for the rooms it adds.
@@ -329,8 +330,8 @@ void TestRooms::deleteTickedRooms() {
     addRoom("a101", "3");
     addRoom("C3", "4");
     addRoom("A101", "5");
-    Baglanti().exec(QStringLiteral(R"(INSERT INTO "program" ("grup", "derslik") VALUES ('1.GRUP', 'A101'))"));
-    Baglanti().exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("grup", "derslik") VALUES ('1.GRUP', 'A101'))"));
+    insertRow("program", {{"grup", "1.GRUP"}, {"derslik", "A101"}});
+    insertRow("ögrencidersleri", {{"grup", "1.GRUP"}, {"derslik", "A101"}});
     ExpectDialogs dialogs;
     Frm5DerslikGirisi w;
     openWith(w);

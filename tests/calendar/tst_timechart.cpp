@@ -23,9 +23,7 @@ const QString kKaydedildi = QStringLiteral("Kayıt işlemi tamamlandı.");
 const QStringList kDays{"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA", "CUMARTESİ", "PAZAR"};
 
 void addRow(const QString& saat, const QString& durum, const QString& pazartesi, const QString& cuma = {}) {
-    Baglanti().exec(
-        QStringLiteral(R"(INSERT INTO "zamançizelgesi" ("saat", "durum", "PAZARTESİ", "CUMA") VALUES (?, ?, ?, ?))"),
-        {saat, durum, pazartesi, cuma});
+    insertRow("zamançizelgesi", {{"saat", saat}, {"durum", durum}, {"PAZARTESİ", pazartesi}, {"CUMA", cuma}});
 }
 
 QStringList chartRows() {
@@ -120,8 +118,7 @@ void TestTimeChart::emptyTableOpensEmptyAndSavesTwelveRows() {
     for (const QString& block : dersSaatleri()) expected << block + "|Giriş|||||||" << block + "|Çıkış|||||||";
     QCOMPARE(chartRows(), expected);
     // Empty cells are stored as empty text, not as missing values.
-    QCOMPARE(Baglanti().text(QStringLiteral(R"(SELECT count(*) FROM "zamançizelgesi" WHERE "PAZAR" IS NULL)")),
-             QStringLiteral("0"));
+    QCOMPARE(countRows("zamançizelgesi", R"("PAZAR" IS NULL)"), 0);
     w->BtnKapat->click();
     flushDeletes();
     QVERIFY(!w);
