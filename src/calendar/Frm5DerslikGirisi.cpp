@@ -84,7 +84,7 @@ void Frm5DerslikGirisi::DerslikAl() {
     Grid& g = *ListDerslik;
     g.setRedraw(false);
     g.clearRows();
-    try {
+    showStoreErrors([&] {
         for (const Room& room : DerslikStore::readRooms(Baglanti())) {
             if (room.derslik.isEmpty()) continue;
             bool listed = false;
@@ -95,9 +95,7 @@ void Frm5DerslikGirisi::DerslikAl() {
             if (const std::optional<QColor> colour = DerslikStore::roomColour(room.renk))
                 g.setCellBackColor(r, 1, *colour);
         }
-    } catch (const StoreError& e) {
-        HataGoster(e);
-    }
+    });
     g.sort(1, Grid::Sort::GenericAscending);
     for (int r = 1; r < g.rows(); ++r) g.setText(r, 0, QString::number(r));
     g.setRedraw(true);
@@ -143,12 +141,7 @@ void Frm5DerslikGirisi::BtnKaydet_Click() {
 // is changed only when the user agrees.
 void Frm5DerslikGirisi::DerslikKaydet() {
     bool kayitli = false;
-    try {
-        kayitli = DerslikStore::roomExists(Baglanti(), derslik_);
-    } catch (const StoreError& e) {
-        HataGoster(e);
-        return;
-    }
+    if (!showStoreErrors([&] { kayitli = DerslikStore::roomExists(Baglanti(), derslik_); })) return;
     if (kayitli &&
         Dialogs::message(QStringLiteral("Bu derslik kayıtlı...(") + derslik_ + QStringLiteral(")\r\nDeğitirilsin mi?"),
                          Dialogs::Question, Dialogs::YesNo, QStringLiteral("UYARI")) != Dialogs::Yes)
