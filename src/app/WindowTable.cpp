@@ -10,7 +10,10 @@
 #include "Frm5DerslikGirisi.h"
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
+#include "Frm6OgrenciDersSecimi.h"
+#include "Frm7DersOgrenciSecimi.h"
 #include "Frm90DevamTakip.h"
+#include "Frm91KursGruplama2.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
 
@@ -23,6 +26,9 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(4, [] { return new Frm5GunSaatGirisi2; });
     AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
+    AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
+    AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
+    AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });

@@ -1,0 +1,262 @@
+#include "Frm7DersOgrenciSecimi.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "EnrolmentStore.h"
+#include "Genel.h"
+#include "GroupsLayout.h"
+#include "KeyIndex.h"
+#include "OfferingStore.h"
+#include "RegisterLayout.h"
+#include "UserAction.h"
+#include "Veritabani.h"
+#include "dialogs/Dialogs.h"
+#include "grid/Grid.h"
+#include "grid/TickList.h"
+#include "text/Fonts.h"
+
+namespace {
+constexpr int kWidth = 12045;
+constexpr int kHeadingTwips = 600;
+// The hint under the green one: after the groups are made, pupils change their courses elsewhere.
+const QString kHint = QStringLiteral(
+    "Grupları oluşturduktan sonra öğrenci ekleyip ders atamak istiyorsanız "
+    "\"KURS DEĞİŞTİRME - EKLEME - SİLME\" bölümünü kullanın.");
+}  // namespace
+
+Frm7DersOgrenciSecimi::Frm7DersOgrenciSecimi(QWidget* parent) : ChildWindow(parent) {
+    setObjectName(QStringLiteral("Frm7DersOgrenciSecimi"));
+    setWindowTitle(QStringLiteral("DERSE ÖĞRENCİ SEÇİMİ"));
+
+    FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("Ders ve Öğretmen Listesi"));
+    GridDersOgretmen = makeGrid(FrameXP2, "GridDersOgretmen");
+    FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("Öğrenci Listesi"));
+    Label1 = makeLabel(FrameXP1, "Label1", QStringLiteral("Sınıf:"));
+    Label2 = makeLabel(FrameXP1, "Label2", QStringLiteral("Ders:"));
+    Label3 = makeLabel(FrameXP1, "Label3", QStringLiteral("Öğretmen:"));
+    Text1 = makeTextBox(FrameXP1, "Text1", kTextBlue);
+    Text2 = makeTextBox(FrameXP1, "Text2", kTextBlue);
+    Text3 = makeTextBox(FrameXP1, "Text3", kTextBlue);
+    BtnKaydet = makeButton(FrameXP1, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnSil = makeButton(FrameXP1, "BtnSil", QStringLiteral("Sil"));
+    BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("Kapat"));
+    Label4 = makeHint(FrameXP1, "Label4", QStringLiteral("Yeşil renkteki öğrenciler derse seçilen öğrencilerdir."),
+                      kHintGreen);
+    Label5 = makeHint(FrameXP1, "Label5", kHint, kTextBlue);
+    LBLsecilen = TickList::makeCounter(FrameXP1, "LBLsecilen");
+    GridOgrenci = makeGrid(FrameXP1, "GridOgrenci");
+    ticks_ = new TickList(GridOgrenci, LBLsecilen, {BtnKaydet, BtnSil}, {.emptyListIgnoresClicks = false});
+
+    placeTwips(FrameXP2, 75, 0, 5625, 5490);
+    placeTwips(GridDersOgretmen, 75, 450, 5370, 4890);
+    placeTwips(FrameXP1, 5775, 0, 6165, 5490);
+    placeTwips(Label1, 150, 450, 800, 240);
+    placeTwips(Label2, 150, 750, 800, 240);
+    placeTwips(Label3, 150, 1050, 800, 240);
+    placeTwips(Text1, 975, 375, 2940, 315);
+    placeTwips(Text2, 975, 675, 2940, 315);
+    placeTwips(Text3, 975, 975, 2940, 315);
+    placeTwips(BtnKaydet, 4425, 300, 1530, 400);
+    placeTwips(BtnSil, 4425, 720, 1530, 400);
+    placeTwips(BtnKapat, 4425, 1125, 1545, 400);
+    placeTwips(Label4, 150, 1350, 3780, 225);
+    placeTwips(Label5, 150, 1650, 4815, 420);
+    placeTwips(LBLsecilen, 4425, 1875, 1485, 240);
+    placeTwips(GridOgrenci, 75, 2190, 5955, 3150);
+
+    connect(GridDersOgretmen, &Grid::clicked, this, &Frm7DersOgrenciSecimi::GridDersOgretmen_Click);
+    connect(GridOgrenci, &Grid::clicked, this, &Frm7DersOgrenciSecimi::GridOgrenci_Click);
+    connect(BtnKaydet, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::BtnKaydet_Click);
+    connect(BtnSil, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::BtnSil_Click);
+    connect(BtnKapat, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::closeWindow);
+}
+
+void Frm7DersOgrenciSecimi::load() {
+    setSizeTwips(kWidth, standardHeightTwips());
+    BtnKaydet->setEnabled(false);
+    BtnSil->setEnabled(false);
+
+    Grid& p = *GridOgrenci;
+    setUpChoiceList(p, kHeadingTwips,
+                    {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
+                     QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"), QStringLiteral("DERS SAYISI")});
+    p.setColAlignment(6, Qt::AlignCenter);
+    p.setCellChecked(0, 0, Grid::Check::Unchecked);
+
+    Grid& o = *GridDersOgretmen;
+    setUpChoiceList(o, kHeadingTwips,
+                    {QString(), QStringLiteral("SR"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
+                     QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ SAYISI")});
+    o.setFont(Fonts::font(QStringLiteral("Tahoma"), 8));
+    o.setColAlignment(5, Qt::AlignCenter);
+
+    Form_Resize();
+    DersOgretmenAl();
+    if (o.rows() > 1) {
+        o.setRow(1);
+        DersOgrenciGoster();
+    }
+}
+
+void Frm7DersOgrenciSecimi::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+// The frames and lists take the window's height; the column widths follow.
+void Frm7DersOgrenciSecimi::Form_Resize() {
+    for (auto [frame, grid] : {std::pair{FrameXP2, GridDersOgretmen}, std::pair{FrameXP1, GridOgrenci}}) {
+        const int frameHeight = heightTwips() - topTwips(frame) - 500;
+        ::setHeightTwips(frame, frameHeight);
+        ::setHeightTwips(grid, frameHeight - topTwips(grid) - 100);
+    }
+    GridAyarlaDersOgretmen();
+    GridAyarlaOgrenci();
+}
+
+void Frm7DersOgrenciSecimi::GridAyarlaDersOgretmen() {
+    spreadChoiceColumns(*GridDersOgretmen, {0, 2, 5, 11, 11, 5}, kHeadingTwips, 30, 300);
+}
+
+void Frm7DersOgrenciSecimi::GridAyarlaOgrenci() {
+    spreadChoiceColumns(*GridOgrenci, {2, 3, 4, 4, 4, 12, 4}, kHeadingTwips, 30, 300);
+}
+
+void Frm7DersOgrenciSecimi::DersOgretmenAl() {
+    Grid& g = *GridDersOgretmen;
+    g.setRedraw(false);
+    g.clearRows();
+    showStoreErrors([&] { DersOgretmenListele(); });
+    if (g.rows() > 1) g.setRow(1);
+    g.setRedraw(true);
+    GridAyarlaDersOgretmen();
+}
+
+void Frm7DersOgrenciSecimi::DersOgretmenListele() {
+    Grid& g = *GridDersOgretmen;
+    Store& db = Baglanti();
+    const KeyIndex counts = OfferingStore::enrolmentsByOffering(db);
+    Query q = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" ORDER BY rowid)"));
+    while (q.next()) {
+        const OfferingKey o = OfferingKey::from(q);
+        const int r = g.addRow();
+        g.setRowTexts(r,
+                      {QString::number(r), o.sinif, o.ders, o.ogretmen,
+                       QString::number(counts.rows(OfferingStore::whole(o)).size())},
+                      1);
+    }
+}
+
+OfferingKey Frm7DersOgrenciSecimi::currentOffering() const {
+    return offeringInRow(*GridDersOgretmen, GridDersOgretmen->row());
+}
+
+// The pupil count of the offering in the current row, written into that row.
+void Frm7DersOgrenciSecimi::DersOgrenciSay() {
+    Grid& g = *GridDersOgretmen;
+    const int r = g.row();
+    if (r < 1) return;
+    showStoreErrors(
+        [&] { g.setText(r, 5, QString::number(OfferingStore::DersOgrenciSay(Baglanti(), currentOffering()))); });
+}
+
+void Frm7DersOgrenciSecimi::DersOgrenciGoster() {
+    if (GridDersOgretmen->rows() < 2) return;
+    BusyCursor busy;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const OfferingKey o = currentOffering();
+    Text1->setText(o.sinif);
+    Text2->setText(o.ders);
+    Text3->setText(o.ogretmen);
+    Grid& g = *GridOgrenci;
+    g.setRedraw(false);
+    SinifOgrenciAl();
+    // The enrolled pupils by class level, number and name exactly as the list shows them (the branch
+    // not compared); the last one painted stays current and in view.
+    QHash<QStringList, QList<int>> rowsOf;
+    for (int r = 1; r < g.rows(); ++r) rowsOf[{g.text(r, 2), g.text(r, 4), g.text(r, 5)}].append(r);
+    int last = -1;
+    showStoreErrors([&] {
+        for (const PupilKey& p : EnrolmentStore::DersOgrencileri(Baglanti(), o))
+            for (int r : rowsOf.value({p.sinif, p.no, p.ad})) {
+                g.setRowBackColor(r, RenkAcikYesil);
+                last = r;
+            }
+    });
+    if (last > 0) {
+        g.setRow(last);
+        g.showCell(last, 1);
+    }
+    g.setRedraw(true);
+    OgrenciSecimKontrol();
+}
+
+void Frm7DersOgrenciSecimi::SinifOgrenciAl() {
+    Grid& g = *GridOgrenci;
+    g.clearRows();
+    showStoreErrors([&] {
+        Store& db = Baglanti();
+        const KeyIndex counts = EnrolmentStore::enrolmentsByPupil(db);
+        for (const PupilKey& p : EnrolmentStore::SinifOgrencileri(db, currentOffering().sinif)) {
+            const int r = g.addRow();
+            g.setCellChecked(r, 0, Grid::Check::Unchecked);
+            const int n = int(counts.rows(EnrolmentStore::byNumberAndName(p)).size());
+            g.setRowTexts(r, {QString::number(r), p.sinif, p.sube, p.no, p.ad, QString::number(n)}, 1);
+        }
+    });
+    // By class level, then by branch.
+    g.sort(3, Grid::Sort::GenericAscending);
+    g.sort(2, Grid::Sort::NumericAscending);
+    for (int r = 1; r < g.rows(); ++r) g.setText(r, 1, QString::number(r));
+    if (g.rows() > 1) g.setRow(1);
+    GridAyarlaOgrenci();
+}
+
+void Frm7DersOgrenciSecimi::OgrenciSecimKontrol() {
+    ticks_->recount();
+}
+
+void Frm7DersOgrenciSecimi::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
+    Grid& g = *GridDersOgretmen;
+    if (g.rows() < 2 || mouseRow < 0) return;
+    if (mouseRow == 0 && mouseCol >= 0) g.sort(mouseCol, Grid::Sort::GenericAscending);
+    DersOgrenciGoster();
+}
+
+void Frm7DersOgrenciSecimi::GridOgrenci_Click(int mouseRow, int mouseCol) {
+    ticks_->click(mouseRow, mouseCol);
+}
+
+void Frm7DersOgrenciSecimi::BtnKaydet_Click() {
+    const OfferingKey o = currentOffering();
+    QList<PupilKey> pupils;
+    for (int r : ticks_->tickedRows()) pupils.append(pupilInRow(*GridOgrenci, r));
+    {
+        BusyCursor busy;
+        if (!runAction([&](Store& db) { EnrolmentStore::DersOgrenciEkle(db, o, pupils); })) return;
+        DersOgrenciSay();
+        DersOgrenciGoster();
+    }
+    Dialogs::message(QStringLiteral("Kaydetme / değiştirme işlemi tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
+                     QStringLiteral("BİLGİ"));
+}
+
+void Frm7DersOgrenciSecimi::BtnSil_Click() {
+    const OfferingKey o = currentOffering();
+    if (Dialogs::message(o.sinif + QStringLiteral(" ") + o.ders + QStringLiteral("(") + o.ogretmen +
+                             QStringLiteral(") ' a atanan seçili öğrenciler silinecek."),
+                         Dialogs::Question, Dialogs::YesNo, QStringLiteral("SİLME İŞLEMİ")) != Dialogs::Yes)
+        return;
+    QList<PupilKey> pupils;
+    for (int r : ticks_->tickedRows()) pupils.append(pupilInRow(*GridOgrenci, r));
+    if (!runAction([&](Store& db) { EnrolmentStore::DersOgrencileriSil(db, o, pupils); })) return;
+    DersOgrenciGoster();
+    DersOgrenciSay();
+    Dialogs::message(QStringLiteral("Seçili öğrenciler silindi."), Dialogs::Information, Dialogs::OkOnly,
+                     QStringLiteral("BİLGİ"));
+}
