@@ -3,13 +3,13 @@
 #include <QPointer>
 
 #include "ChildWindow.h"
+#include "RPRKursGruplari.h"
 
 class CaptionedFrame;
 class Grid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RPRKursGruplari;
 
 // Group planning: how many course groups each lesson offering opens. The offering list holds each
 // offering's pupil count and its group count, proposed from a pupil limit per group or typed by hand;
