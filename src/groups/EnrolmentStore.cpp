@@ -1,6 +1,7 @@
 #include "EnrolmentStore.h"
 
 #include <QSet>
+#include <algorithm>
 #include <optional>
 
 #include "KeyIndex.h"
@@ -54,8 +55,12 @@ qint64 writeEnrolment(Store& store, std::optional<qint64> found, const PupilKey&
     return *found;
 }
 
+// Deletes rows by id, in store order.
 void deleteRows(Store& store, const QString& table, const QSet<qint64>& ids) {
-    for (qint64 id : ids) store.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Store::quote(table)), {id});
+    QList<qint64> sorted(ids.begin(), ids.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (qint64 id : sorted)
+        store.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Store::quote(table)), {id});
 }
 
 }  // namespace
