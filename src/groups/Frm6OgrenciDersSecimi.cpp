@@ -68,12 +68,12 @@ Frm6OgrenciDersSecimi::Frm6OgrenciDersSecimi(QWidget* parent) : ChildWindow(pare
     placeTwips(FrameXP1, 0, 735, 5265, 5715);
     placeTwips(GridOgrenci, 75, 450, 5040, 5115);
     placeTwips(FrameXP2, 5325, 735, 6690, 5715);
-    placeTwips(Label1, 150, 450, 800, 240);
-    placeTwips(Label2, 150, 750, 800, 240);
-    placeTwips(Label3, 150, 1050, 800, 240);
-    placeTwips(Text1, 975, 375, 2940, 315);
-    placeTwips(Text2, 975, 675, 2940, 315);
-    placeTwips(Text3, 975, 975, 2940, 315);
+    placeTwips(Label1, 150, 450, 900, 240);
+    placeTwips(Label2, 150, 750, 900, 240);
+    placeTwips(Label3, 150, 1050, 900, 240);
+    placeTwips(Text1, 1050, 375, 2865, 315);
+    placeTwips(Text2, 1050, 675, 2865, 315);
+    placeTwips(Text3, 1050, 975, 2865, 315);
     placeTwips(BtnKaydet, 5010, 300, 1530, 400);
     placeTwips(BtnSil, 5010, 720, 1530, 400);
     placeTwips(BtnKapat, 5010, 1125, 1530, 400);
@@ -99,6 +99,7 @@ void Frm6OgrenciDersSecimi::load() {
                     {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
                      QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"), QStringLiteral("DERS SAYISI")});
     p.setColAlignment(6, Qt::AlignCenter);
+    p.setCellFontSize(0, 1, 7);  // the narrowest headings in a smaller type
 
     Grid& o = *GridDersOgretmen;
     setUpChoiceList(o, kHeadingTwips,
@@ -107,6 +108,7 @@ void Frm6OgrenciDersSecimi::load() {
     for (int c = 0; c < 5; ++c) o.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     o.setColAlignment(5, Qt::AlignCenter);
     o.setCellChecked(0, 0, Grid::Check::Unchecked);
+    o.setCellFontSize(0, 5, 7);
 
     Form_Resize();
     OgrenciAl();

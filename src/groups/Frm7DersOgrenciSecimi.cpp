@@ -18,7 +18,6 @@
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "grid/TickList.h"
-#include "text/Fonts.h"
 
 namespace {
 constexpr int kWidth = 12045;
@@ -55,12 +54,12 @@ Frm7DersOgrenciSecimi::Frm7DersOgrenciSecimi(QWidget* parent) : ChildWindow(pare
     placeTwips(FrameXP2, 75, 0, 5625, 5490);
     placeTwips(GridDersOgretmen, 75, 450, 5370, 4890);
     placeTwips(FrameXP1, 5775, 0, 6165, 5490);
-    placeTwips(Label1, 150, 450, 800, 240);
-    placeTwips(Label2, 150, 750, 800, 240);
-    placeTwips(Label3, 150, 1050, 800, 240);
-    placeTwips(Text1, 975, 375, 2940, 315);
-    placeTwips(Text2, 975, 675, 2940, 315);
-    placeTwips(Text3, 975, 975, 2940, 315);
+    placeTwips(Label1, 150, 450, 900, 240);
+    placeTwips(Label2, 150, 750, 900, 240);
+    placeTwips(Label3, 150, 1050, 900, 240);
+    placeTwips(Text1, 1050, 375, 2865, 315);
+    placeTwips(Text2, 1050, 675, 2865, 315);
+    placeTwips(Text3, 1050, 975, 2865, 315);
     placeTwips(BtnKaydet, 4425, 300, 1530, 400);
     placeTwips(BtnSil, 4425, 720, 1530, 400);
     placeTwips(BtnKapat, 4425, 1125, 1545, 400);
@@ -91,8 +90,8 @@ void Frm7DersOgrenciSecimi::load() {
     Grid& o = *GridDersOgretmen;
     setUpChoiceList(o, kHeadingTwips,
                     {QString(), QStringLiteral("SR"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
-                     QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ SAYISI")});
-    o.setFont(Fonts::font(QStringLiteral("Tahoma"), 8));
+                     QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ SAYISI")},
+                    8);
     o.setColAlignment(5, Qt::AlignCenter);
 
     Form_Resize();

@@ -82,6 +82,8 @@ Frm91KursGruplama2::Frm91KursGruplama2(QWidget* parent) : ChildWindow(parent) {
                        QStringLiteral("Öğretmenin toplam grup sayısı, max. grup sayısından fazla ise kırmızı ile "
                                       "gösterilmiştir. Kayıt sırasında uyarı verecektir."),
                        QColor(0xC0, 0x00, 0x00));
+    // Two lines in its box: the narrow face.
+    Label3->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     Label3->setWordWrap(true);
     Label5 = makeHint(FrameXP1, "Label5", QStringLiteral("BU ÖĞRETMENLERİN GRUPLARINI YENİDEN DÜZENLEYİNİZ."),
                       QColor(0x80, 0x00, 0x00));
@@ -213,6 +215,7 @@ void Frm91KursGruplama2::setUpTotals() {
     t.setCols(2);
     t.setEditable(Grid::Editing::None);
     t.setScrollBars(Grid::ScrollBars::Both);
+    t.setWordWrap(true);  // "10. SINIF" takes two lines of its narrow column
     t.setRowHeight(0, kHeadingTwips);
     GridColumns::setHeadings(t, {QStringLiteral("SR"), QStringLiteral("ÖĞRETMEN")}, Qt::AlignCenter, false);
     t.setColWidth(0, 400);

@@ -38,9 +38,11 @@ inline QLabel* makeHint(QWidget* parent, const char* name, const QString& text, 
     return l;
 }
 
-// A read-only list: a heading row of the given height with the headings centred and bold (long ones
-// broken into lines), rows selected whole, a vertical scroll bar.
-inline void setUpChoiceList(Grid& g, int headingTwips, const QStringList& headings) {
+// A read-only list: Arial Narrow (class levels, branches and names fit their narrow columns), a heading
+// row of the given height with the headings centred and bold (long ones broken into lines), rows
+// selected whole, a vertical scroll bar.
+inline void setUpChoiceList(Grid& g, int headingTwips, const QStringList& headings, double points = 8.25) {
+    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), points));
     g.setRows(1);
     g.setCols(int(headings.size()));
     g.setEditable(Grid::Editing::None);
