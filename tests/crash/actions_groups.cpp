@@ -1,0 +1,96 @@
+// The writing actions of lesson choices and group planning: enrolments saved and deleted from the side
+// of an offering and from the side of a pupil, and the group counts saved. All of them are reached
+// through their windows.
+
+#include <QString>
+#include <stdexcept>
+
+#include "CrashActions.h"
+#include "Frm6OgrenciDersSecimi.h"
+#include "Frm7DersOgrenciSecimi.h"
+#include "Frm91KursGruplama2.h"
+#include "dialogs/ScriptedDialogs.h"
+#include "grid/Grid.h"
+
+namespace {
+
+template <class W>
+W* openWindow() {
+    auto* w = new W;
+    if (!w->open()) throw std::runtime_error(qPrintable(w->objectName() + QStringLiteral(" did not open")));
+    return w;
+}
+
+// The pupils of the second offering shown.
+Frm7DersOgrenciSecimi* offeringSide() {
+    auto* w = openWindow<Frm7DersOgrenciSecimi>();
+    Drive::clickCell(Drive::grid(w, "GridDersOgretmen"), 2, 3);
+    if (Drive::grid(w, "GridOgrenci")->rows() < 6) throw std::runtime_error("too few pupils listed");
+    return w;
+}
+
+// Every pupil of the class level enrolled in the offering (those enrolled in the lesson elsewhere move).
+void offeringSideSave(const CrashContext& c) {
+    auto* w = offeringSide();
+    Drive::clickCell(Drive::grid(w, "GridOgrenci"), 0, 0);
+    c.dialogs->press(Dialogs::Ok);
+    Drive::click(w, "BtnKaydet");
+}
+
+// Five pupils taken off the lesson, with their absences of it.
+void offeringSideDelete(const CrashContext& c) {
+    auto* w = offeringSide();
+    Grid* pupils = Drive::grid(w, "GridOgrenci");
+    for (int r = 1; r <= 5; ++r) Drive::clickCell(pupils, r, 0);
+    c.dialogs->press(Dialogs::Yes).press(Dialogs::Ok);
+    Drive::click(w, "BtnSil");
+}
+
+// The first pupil enrolled in three offerings of another class level: no question comes.
+void pupilSideSave(const CrashContext& c) {
+    auto* w = openWindow<Frm6OgrenciDersSecimi>();
+    const QString level = Drive::grid(w, "GridOgrenci")->text(1, 2);
+    Grid* offerings = Drive::grid(w, "GridDersOgretmen");
+    int ticked = 0;
+    for (int r = 1; r < offerings->rows() && ticked < 3; ++r)
+        if (offerings->text(r, 2) != level) {
+            Drive::clickCell(offerings, r, 0);
+            ++ticked;
+        }
+    if (ticked < 3) throw std::runtime_error("no offering of another class level");
+    c.dialogs->press(Dialogs::Ok);
+    Drive::click(w, "BtnKaydet");
+}
+
+// The first pupil's lessons (the green rows) deleted, at every class level and with every teacher.
+void pupilSideDelete(const CrashContext& c) {
+    auto* w = openWindow<Frm6OgrenciDersSecimi>();
+    Grid* offerings = Drive::grid(w, "GridDersOgretmen");
+    int ticked = 0;
+    for (int r = 1; r < offerings->rows(); ++r)
+        if (offerings->cellBackColor(r, 2).isValid()) {
+            Drive::clickCell(offerings, r, 0);
+            ++ticked;
+        }
+    if (ticked == 0) throw std::runtime_error("the first pupil has no lesson");
+    c.dialogs->press(Dialogs::Yes).press(Dialogs::Ok);
+    Drive::click(w, "BtnSil");
+}
+
+// One or two groups for every offering, typed into the list and saved.
+void groupCountsSave(const CrashContext& c) {
+    auto* w = openWindow<Frm91KursGruplama2>();
+    Grid* g = Drive::grid(w, "GridDersOgretmen");
+    for (int r = 1; r < g->rows(); ++r) g->setText(r, 6, QString::number(1 + r % 2));
+    w->GridDersOgretmen_AfterEdit(1, 6);
+    c.dialogs->press(Dialogs::Ok);
+    Drive::click(w, "BtnKaydet");
+}
+
+const CrashActionRegistration rows[] = {
+    {"lesson pupils save", {}, offeringSideSave}, {"lesson pupils delete", {}, offeringSideDelete},
+    {"pupil lessons save", {}, pupilSideSave},    {"pupil lessons delete", {}, pupilSideDelete},
+    {"group counts save", {}, groupCountsSave},
+};
+
+}  // namespace
