@@ -112,8 +112,11 @@ void Frm6OgrenciDersSecimi::load() {
 
     Form_Resize();
     OgrenciAl();
-    DersOgretmenAl();
-    OgrenciDersGoster();
+    // Showing the first pupil fills the offering list; without a pupil it is filled alone.
+    if (GridOgrenci->rows() > 1)
+        OgrenciDersGoster();
+    else
+        DersOgretmenAl();
 }
 
 void Frm6OgrenciDersSecimi::resizeEvent(QResizeEvent* event) {
