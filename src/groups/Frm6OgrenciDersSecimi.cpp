@@ -1,16 +1,14 @@
 #include "Frm6OgrenciDersSecimi.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "ChoiceLists.h"
 #include "EnrolmentStore.h"
 #include "Genel.h"
 #include "GroupsLayout.h"
-#include "KeyIndex.h"
-#include "OfferingStore.h"
 #include "RegisterLayout.h"
 #include "UserAction.h"
 #include "Veritabani.h"
@@ -94,19 +92,11 @@ void Frm6OgrenciDersSecimi::load() {
     BtnKaydet->setEnabled(false);
     BtnSil->setEnabled(false);
 
-    Grid& p = *GridOgrenci;
-    setUpChoiceList(p, kHeadingTwips,
-                    {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
-                     QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"), QStringLiteral("DERS SAYISI")});
-    p.setColAlignment(6, Qt::AlignCenter);
-    p.setCellFontSize(0, 1, 7);  // the narrowest headings in a smaller type
-
+    setUpPupilList(*GridOgrenci, kHeadingTwips);
+    GridOgrenci->setCellFontSize(0, 1, 7);  // the narrowest headings in a smaller type
     Grid& o = *GridDersOgretmen;
-    setUpChoiceList(o, kHeadingTwips,
-                    {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
-                     QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ SAYISI")});
+    setUpOfferingList(o, kHeadingTwips, QStringLiteral("SIRA"), 8.25);
     for (int c = 0; c < 5; ++c) o.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    o.setColAlignment(5, Qt::AlignCenter);
     o.setCellChecked(0, 0, Grid::Check::Unchecked);
     o.setCellFontSize(0, 5, 7);
 
@@ -126,11 +116,7 @@ void Frm6OgrenciDersSecimi::resizeEvent(QResizeEvent* event) {
 
 // The frames and lists take the window's height; the column widths follow.
 void Frm6OgrenciDersSecimi::Form_Resize() {
-    for (auto [frame, grid] : {std::pair{FrameXP1, GridOgrenci}, std::pair{FrameXP2, GridDersOgretmen}}) {
-        const int frameHeight = heightTwips() - topTwips(frame) - 500;
-        ::setHeightTwips(frame, frameHeight);
-        ::setHeightTwips(grid, frameHeight - topTwips(grid) - 100);
-    }
+    fitToWindowHeight(heightTwips(), {{FrameXP1, GridOgrenci}, {FrameXP2, GridDersOgretmen}});
     GridAyarlaOgrenci();
     GridAyarlaDersOgretmen();
 }
@@ -149,14 +135,9 @@ void Frm6OgrenciDersSecimi::OgrenciAl() {
     g.setRedraw(false);
     g.clearRows();
     showStoreErrors([&] {
-        Store& db = Baglanti();
-        const KeyIndex counts = EnrolmentStore::enrolmentsByPupil(db);
-        for (const PupilKey& p : EnrolmentStore::ogrenciler(db)) {
-            const int r = g.addRow();
-            const int n = int(counts.rows(EnrolmentStore::byNumberAndName(p)).size());
-            g.setRowTexts(r, {QString::number(r), p.sinif, p.sube, p.no, p.ad, QString::number(n)}, 1);
-            if (n == 0) g.setRowForeColor(r, kRed);
-        }
+        const QList<int> counts = addPupilRows(g, EnrolmentStore::ogrenciler(Baglanti()), false);
+        for (int i = 0; i < counts.size(); ++i)
+            if (counts[i] == 0) g.setRowForeColor(i + 1, kRed);
     });
     if (g.rows() > 1) g.setRow(1);
     g.setRedraw(true);
@@ -179,7 +160,7 @@ void Frm6OgrenciDersSecimi::DersOgretmenAl() {
     Grid& g = *GridDersOgretmen;
     g.setRedraw(false);
     g.clearRows();
-    showStoreErrors([&] { DersOgretmenListele(); });
+    showStoreErrors([&] { addOfferingRows(g, true); });
     // By class level's number, then its text, then by lesson.
     g.sort(3, Grid::Sort::GenericAscending);
     g.sort(2, Grid::Sort::GenericAscending);
@@ -188,22 +169,6 @@ void Frm6OgrenciDersSecimi::DersOgretmenAl() {
     if (g.rows() > 1) g.setRow(1);
     g.setRedraw(true);
     GridAyarlaDersOgretmen();
-}
-
-void Frm6OgrenciDersSecimi::DersOgretmenListele() {
-    Grid& g = *GridDersOgretmen;
-    Store& db = Baglanti();
-    const KeyIndex counts = OfferingStore::enrolmentsByOffering(db);
-    Query q = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" ORDER BY rowid)"));
-    while (q.next()) {
-        const OfferingKey o = OfferingKey::from(q);
-        const int r = g.addRow();
-        g.setCellChecked(r, 0, Grid::Check::Unchecked);
-        g.setRowTexts(r,
-                      {QString::number(r), o.sinif, o.ders, o.ogretmen,
-                       QString::number(counts.rows(OfferingStore::whole(o)).size())},
-                      1);
-    }
 }
 
 PupilKey Frm6OgrenciDersSecimi::currentPupil() const {
@@ -223,22 +188,13 @@ void Frm6OgrenciDersSecimi::OgrenciDersGoster() {
     Text2->setText(p.no);
     Text3->setText(p.ad);
     DersOgretmenAl();
-    // The pupil's offerings exactly as the list shows them; the last one painted stays current and in view.
-    Grid& g = *GridDersOgretmen;
-    QHash<QStringList, QList<int>> rowsOf;
-    for (int r = 1; r < g.rows(); ++r) rowsOf[{g.text(r, 2), g.text(r, 3), g.text(r, 4)}].append(r);
-    int last = -1;
+    // The pupil's offerings exactly as the list shows them.
+    QList<QStringList> enrolled;
     showStoreErrors([&] {
         for (const OfferingKey& o : EnrolmentStore::OgrenciDersleri(Baglanti(), p))
-            for (int r : rowsOf.value({o.sinif, o.ders, o.ogretmen})) {
-                g.setRowBackColor(r, RenkAcikYesil);
-                last = r;
-            }
+            enrolled.append({o.sinif, o.ders, o.ogretmen});
     });
-    if (last > 0) {
-        g.setRow(last);
-        g.showCell(last, 1);
-    }
+    markRows(*GridDersOgretmen, {2, 3, 4}, enrolled, RenkAcikYesil);
     DersSecimKontrol();
 }
 

@@ -55,7 +55,6 @@ private:
     void OgrenciAl();
     void OgrenciDersSay();
     void DersOgretmenAl();
-    void DersOgretmenListele();
     void OgrenciDersGoster();
     void DersSecimKontrol();
     void GridAyarlaOgrenci();

@@ -1,12 +1,12 @@
 #include "Frm7DersOgrenciSecimi.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "ChoiceLists.h"
 #include "EnrolmentStore.h"
 #include "Genel.h"
 #include "GroupsLayout.h"
@@ -80,19 +80,10 @@ void Frm7DersOgrenciSecimi::load() {
     BtnKaydet->setEnabled(false);
     BtnSil->setEnabled(false);
 
-    Grid& p = *GridOgrenci;
-    setUpChoiceList(p, kHeadingTwips,
-                    {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
-                     QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"), QStringLiteral("DERS SAYISI")});
-    p.setColAlignment(6, Qt::AlignCenter);
-    p.setCellChecked(0, 0, Grid::Check::Unchecked);
-
+    setUpPupilList(*GridOgrenci, kHeadingTwips);
+    GridOgrenci->setCellChecked(0, 0, Grid::Check::Unchecked);
     Grid& o = *GridDersOgretmen;
-    setUpChoiceList(o, kHeadingTwips,
-                    {QString(), QStringLiteral("SR"), QStringLiteral("SINIF"), QStringLiteral("DERS ADI"),
-                     QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ SAYISI")},
-                    8);
-    o.setColAlignment(5, Qt::AlignCenter);
+    setUpOfferingList(o, kHeadingTwips, QStringLiteral("SR"), 8);
 
     Form_Resize();
     DersOgretmenAl();
@@ -109,11 +100,7 @@ void Frm7DersOgrenciSecimi::resizeEvent(QResizeEvent* event) {
 
 // The frames and lists take the window's height; the column widths follow.
 void Frm7DersOgrenciSecimi::Form_Resize() {
-    for (auto [frame, grid] : {std::pair{FrameXP2, GridDersOgretmen}, std::pair{FrameXP1, GridOgrenci}}) {
-        const int frameHeight = heightTwips() - topTwips(frame) - 500;
-        ::setHeightTwips(frame, frameHeight);
-        ::setHeightTwips(grid, frameHeight - topTwips(grid) - 100);
-    }
+    fitToWindowHeight(heightTwips(), {{FrameXP2, GridDersOgretmen}, {FrameXP1, GridOgrenci}});
     GridAyarlaDersOgretmen();
     GridAyarlaOgrenci();
 }
@@ -130,25 +117,10 @@ void Frm7DersOgrenciSecimi::DersOgretmenAl() {
     Grid& g = *GridDersOgretmen;
     g.setRedraw(false);
     g.clearRows();
-    showStoreErrors([&] { DersOgretmenListele(); });
+    showStoreErrors([&] { addOfferingRows(g, false); });
     if (g.rows() > 1) g.setRow(1);
     g.setRedraw(true);
     GridAyarlaDersOgretmen();
-}
-
-void Frm7DersOgrenciSecimi::DersOgretmenListele() {
-    Grid& g = *GridDersOgretmen;
-    Store& db = Baglanti();
-    const KeyIndex counts = OfferingStore::enrolmentsByOffering(db);
-    Query q = db.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen" FROM "dersler" ORDER BY rowid)"));
-    while (q.next()) {
-        const OfferingKey o = OfferingKey::from(q);
-        const int r = g.addRow();
-        g.setRowTexts(r,
-                      {QString::number(r), o.sinif, o.ders, o.ogretmen,
-                       QString::number(counts.rows(OfferingStore::whole(o)).size())},
-                      1);
-    }
 }
 
 OfferingKey Frm7DersOgrenciSecimi::currentOffering() const {
@@ -176,21 +148,12 @@ void Frm7DersOgrenciSecimi::DersOgrenciGoster() {
     g.setRedraw(false);
     SinifOgrenciAl();
     // The enrolled pupils by class level, number and name exactly as the list shows them (the branch
-    // not compared); the last one painted stays current and in view.
-    QHash<QStringList, QList<int>> rowsOf;
-    for (int r = 1; r < g.rows(); ++r) rowsOf[{g.text(r, 2), g.text(r, 4), g.text(r, 5)}].append(r);
-    int last = -1;
+    // not compared).
+    QList<QStringList> enrolled;
     showStoreErrors([&] {
-        for (const PupilKey& p : EnrolmentStore::DersOgrencileri(Baglanti(), o))
-            for (int r : rowsOf.value({p.sinif, p.no, p.ad})) {
-                g.setRowBackColor(r, RenkAcikYesil);
-                last = r;
-            }
+        for (const PupilKey& p : EnrolmentStore::DersOgrencileri(Baglanti(), o)) enrolled.append({p.sinif, p.no, p.ad});
     });
-    if (last > 0) {
-        g.setRow(last);
-        g.showCell(last, 1);
-    }
+    markRows(g, {2, 4, 5}, enrolled, RenkAcikYesil);
     g.setRedraw(true);
     OgrenciSecimKontrol();
 }
@@ -198,16 +161,8 @@ void Frm7DersOgrenciSecimi::DersOgrenciGoster() {
 void Frm7DersOgrenciSecimi::SinifOgrenciAl() {
     Grid& g = *GridOgrenci;
     g.clearRows();
-    showStoreErrors([&] {
-        Store& db = Baglanti();
-        const KeyIndex counts = EnrolmentStore::enrolmentsByPupil(db);
-        for (const PupilKey& p : EnrolmentStore::SinifOgrencileri(db, currentOffering().sinif)) {
-            const int r = g.addRow();
-            g.setCellChecked(r, 0, Grid::Check::Unchecked);
-            const int n = int(counts.rows(EnrolmentStore::byNumberAndName(p)).size());
-            g.setRowTexts(r, {QString::number(r), p.sinif, p.sube, p.no, p.ad, QString::number(n)}, 1);
-        }
-    });
+    showStoreErrors(
+        [&] { addPupilRows(g, EnrolmentStore::SinifOgrencileri(Baglanti(), currentOffering().sinif), true); });
     // By class level, then by branch.
     g.sort(3, Grid::Sort::GenericAscending);
     g.sort(2, Grid::Sort::NumericAscending);

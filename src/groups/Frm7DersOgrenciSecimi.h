@@ -50,7 +50,6 @@ protected:
 private:
     void Form_Resize();
     void DersOgretmenAl();
-    void DersOgretmenListele();
     void DersOgrenciSay();
     void DersOgrenciGoster();
     void SinifOgrenciAl();
