@@ -10,6 +10,8 @@
 #include "Frm90DevamTakip.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
+#include "FrmR1OgretmenElProgrami2.h"
+#include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
 // A button whose window is not registered tells the user that the section is not ready yet.
@@ -19,7 +21,9 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(2, [] { return new Frm2Ogrenciler; });
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
+    AnaFrm::registerWindow(22, [] { return new FrmR1OgretmenElProgrami2; });
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
+    AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
     AnaFrm::registerWindow(33, [] { return new FrmR1DerslikProgrami; });
     AnaFrm::registerWindow(36, [] { return new Frm0Hakkinda; });

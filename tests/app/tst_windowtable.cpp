@@ -26,8 +26,12 @@ private slots:
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("22") << 22 << "FrmR1OgretmenElProgrami2"
+                            << "ÖĞRETMEN EL PROGRAMI";
         QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
                             << "ÖĞRENCİ EL PROGRAMI";
+        QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
+                            << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
         QTest::newRow("33") << 33 << "FrmR1DerslikProgrami"
