@@ -26,6 +26,10 @@ private slots:
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("21") << 21 << "FrmR1ProgramYazdirma2"
+                            << "PROGRAM YAZDIRMA";
+        QTest::newRow("30") << 30 << "FrmR9istatistik"
+                            << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"

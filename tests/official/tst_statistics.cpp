@@ -1,0 +1,4 @@
+#include <QTest>
+class TestStatistics : public QObject { Q_OBJECT };
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
