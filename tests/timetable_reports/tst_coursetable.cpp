@@ -217,6 +217,7 @@ void TestCourseTable::notesStore() {
 // --- The window -------------------------------------------------------------------------------------
 
 void TestCourseTable::smallSchool() {
+    Transaction batch(db());  // one write to the disk, not one per row
     addSlot(kPzt, kDers12);
     addSlot(kPzt, kDers34);
     addSlot(kSali, kDers12);
@@ -233,6 +234,7 @@ void TestCourseTable::smallSchool() {
     // An empty teacher (and a NULL one, shown alike) comes first.
     addGroup(QString(), kPzt, kDers34, QStringLiteral("Tarih"));
     addGroup(QVariant(), kSali, kDers12, QStringLiteral("Coğrafya"));
+    batch.commit();
 }
 
 void TestCourseTable::opensWithTheDefaults() {
@@ -657,15 +659,14 @@ void TestCourseTable::reportWithoutOpenSlotsPrintsTheFirstColumn() {
 void TestCourseTable::reportPagesAndFiles() {
     db().exec(QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı", "ögretimyılı", "müdüradı")
                                 VALUES ('Atatürk Anadolu Lisesi', '2024-2025', 'Ayşe Demir'))"));
+    Transaction batch(db());
     const QStringList days{kPzt, kSali, QStringLiteral("ÇARŞAMBA"), QStringLiteral("PERŞEMBE")};
     const QStringList blocks{kDers12, kDers34, QStringLiteral("5-6. DERS")};
-    for (const QString& d : days) {
+    for (const QString& d : days)
         for (const QString& b : blocks) addSlot(d, b);
-        if (d == QStringLiteral("PERŞEMBE")) continue;  // a day without chart times
-        const int i = int(days.indexOf(d));
-        addChart(kDers12, QStringLiteral("Giriş"), {{d, QStringLiteral("08:%1").arg(30 + i)}});
-        addChart(kDers12, QStringLiteral("Çıkış"), {{d, QStringLiteral("09:%1").arg(10 + i)}});
-    }
+    // Thursday has no clock times; the third block no chart rows.
+    addChart(kDers12, QStringLiteral("Giriş"), {{kPzt, "08:30"}, {kSali, "08:35"}, {"ÇARŞAMBA", "08:40"}});
+    addChart(kDers12, QStringLiteral("Çıkış"), {{kPzt, "09:10"}, {kSali, "09:15"}, {"ÇARŞAMBA", "09:20"}});
     addChart(kDers34, QStringLiteral("Giriş"), {{kPzt, "09:20"}, {kSali, "09:20"}, {"ÇARŞAMBA", "09:20"}});
     addChart(kDers34, QStringLiteral("Çıkış"), {{kPzt, "10:00"}, {kSali, "10:00"}, {"ÇARŞAMBA", "10:00"}});
     const QStringList lessons{"Matematik", "Fizik", "Kimya", "Biyoloji", "Türkçe", "Tarih", "Coğrafya", "İngilizce"};
@@ -677,6 +678,7 @@ void TestCourseTable::reportPagesAndFiles() {
                      QStringLiteral("%1. SINIF").arg(9 + (t + g) % 4), QStringLiteral("D-%1").arg(t % 9 + 1));
         }
     }
+    batch.commit();
     ExpectDialogs dialogs;
     FrmR1ProgramYazdirma2* w = openWindow();
     w->TxtAciklama->setPlainText(
