@@ -3,7 +3,7 @@
 # Quick when everything is already there.
 set -euo pipefail
 
-packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libfreexl-dev libzip-dev cmake make g++ pkg-config ccache
+packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libzip-dev zlib1g-dev cmake make g++ pkg-config ccache
           fonts-dejavu-core fonts-liberation)
 # Qt's own texts (dialog buttons, file dialogs, window menus) in Turkish.
 packages+=(qt6-translations-l10n)

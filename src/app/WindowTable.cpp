@@ -8,6 +8,8 @@
 #include "Frm3ExcelMenu.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Frm90DevamTakip.h"
+#include "FrmR1DerslikProgrami.h"
+#include "FrmR1OgrenciElProgrami.h"
 #include "FrmR1ProgramYazdirma2.h"
 #include "FrmR9istatistik.h"
 
@@ -20,7 +22,9 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
     AnaFrm::registerWindow(21, [] { return new FrmR1ProgramYazdirma2; });
+    AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
     AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
+    AnaFrm::registerWindow(33, [] { return new FrmR1DerslikProgrami; });
     AnaFrm::registerWindow(36, [] { return new Frm0Hakkinda; });
 }

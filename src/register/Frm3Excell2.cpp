@@ -33,7 +33,9 @@ Frm3Excell2::Frm3Excell2(QWidget* parent) : ImportWizard(ImportLayout::Newer, te
     setObjectName(QStringLiteral("Frm3Excell2"));
 }
 
-Frm3Excell2* Frm3Excell2::showWindow() { return openSingle(g_window); }
+Frm3Excell2* Frm3Excell2::showWindow() {
+    return openSingle(g_window);
+}
 
 void Frm3Excell2::setUpGrid() {
     Grid1->setHighlight(true);  // the display option every list grid switches on
@@ -63,4 +65,11 @@ void Frm3Excell2::readSheet(const Worksheet& sheet, int lastRow) {
 
 void Frm3Excell2::afterTicking() {
     Grid1->setFixedRows(1);
+}
+
+void Frm3Excell2::clearRows() {
+    // as at load: the grid takes its columns from the next sheet shown
+    Grid1->setFrozenCols(0);
+    Grid1->setRows(1);
+    Grid1->setCols(0);
 }

@@ -15,4 +15,5 @@ protected:
     void setUpGrid() override;
     void readSheet(const Worksheet& sheet, int lastRow) override;
     void afterTicking() override;
+    void clearRows() override;
 };

@@ -1,20 +1,23 @@
 #pragma once
 
-#include <QSet>
 #include <QStringList>
-#include <QVariantList>
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <unordered_set>
 
 #include "ImportRow.h"
 
 class ImportSource;
 class Store;
+struct sqlite3_stmt;
 
 // Writes the ticked rows of an import window into the register: for each enrolment the lesson
 // offering, the pupil and the enrolment, each added only when the store has none under its key.
-// The whole transfer is one transaction, each step a savepoint of its own: a step that fails is
-// skipped and reported, and an interrupted transfer leaves the store as it was.
+// The whole transfer is one transaction: a step that fails is skipped and reported, and an
+// interrupted transfer leaves the store as it was. Its statements are prepared once; the keys the
+// store holds are read in one pass per table, and every text is folded for comparing only once.
 class ImportTransfer {
 public:
     struct Result {
@@ -49,20 +52,38 @@ public:
     const ImportRow& row() const { return row_; }
 
 private:
+    // A key of a step: the values of its columns, each as the number of its folded text.
+    struct Key {
+        std::array<quint32, 5> values{};
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            quint64 h = 1469598103934665603ull;
+            for (const quint32 v : k.values) h = (h ^ v) * 1099511628211ull;
+            return size_t(h ^ (h >> 29));
+        }
+    };
+    class Folding;
+    class Statements;
+    using KeySet = std::unordered_set<Key, KeyHash>;
+
     bool fillPupil(const ImportSource& source, int i);
     void DersleriAktar();
     void OgrencileriAktar();
     void OgrenciDersleriAktar();
     void loadKeys();
-    struct Statements;
     void prepare();
-    void step(QSet<QString>& keys, const QString& key, class QSqlQuery& insert, const QVariantList& values, int& added);
+    void step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<const QString*> values,
+              int& added);
 
     ImportLayout layout_;
     Store& store_;
     ImportRow row_;
+    quint32 ogrsinif_ = 0, sube_ = 0, ogrno_ = 0, adsoyad_ = 0, drssinif_ = 0;  // row_'s values, folded
+    std::unique_ptr<Folding> folding_;
     std::unique_ptr<Statements> statements_;
-    QSet<QString> offerings_, pupils_, enrolments_;
+    KeySet offerings_, pupils_, enrolments_;
     bool rowFailed_ = false;
     Result result_;
 };

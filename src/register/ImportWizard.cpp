@@ -176,6 +176,8 @@ ImportWizard::ImportWizard(ImportLayout layout, const Texts& texts, QWidget* par
     connect(Grid1, &Grid::clicked, this, &ImportWizard::Grid1_Click);
 }
 
+ImportWizard::~ImportWizard() = default;
+
 void ImportWizard::load() {
     // The pages follow layouts: a small main window or large type makes the window smaller, so that
     // its buttons stay in reach.
@@ -243,10 +245,11 @@ void ImportWizard::PelidorXPButton3_Click() {
         if (path.isEmpty()) return;
         Text1->setPlainText(path);
         Dialogs::busyCursor();
-        Workbook book;
-        book.open(Text1->toPlainText());
-        for (int i = 0; i < book.sheetCount(); ++i) {
-            const Workbook::SheetInfo sheet = book.sheetInfo(i);
+        book_.reset();
+        book_ = std::make_unique<Workbook>();
+        book_->open(Text1->toPlainText());
+        for (int i = 0; i < book_->sheetCount(); ++i) {
+            const Workbook::SheetInfo sheet = book_->sheetInfo(i);
             if (sheet.type == Worksheet::Macro || sheet.nonEmptyCells > 0) List1->addItem(sheet.name);
         }
         Dialogs::normalCursor();
@@ -255,6 +258,7 @@ void ImportWizard::PelidorXPButton3_Click() {
             List1_Click(0);
         }
     } catch (const std::exception& e) {
+        if (book_ && !book_->isOpen()) book_.reset();
         setEnabled(true);
         HataGoster(e);
     }
@@ -263,9 +267,15 @@ void ImportWizard::PelidorXPButton3_Click() {
 void ImportWizard::PelidorXPButton4_Click() {
     if (busy_) return;
     try {
-        Workbook book;
-        book.open(Text1->toPlainText());
-        const Worksheet& sheet = book.worksheet(sayfaAdi_);
+        // The workbook listed by the open action is read again only when the path now names
+        // another file, or the file was written since.
+        const QString path = Text1->toPlainText();
+        if (!book_ || !book_->isCurrent(path)) {
+            book_.reset();
+            book_ = std::make_unique<Workbook>();
+            book_->open(path);
+        }
+        const Worksheet& sheet = book_->worksheet(sayfaAdi_);
         Dialogs::busyCursor();
         setEnabled(false);
         busy_ = true;
@@ -287,11 +297,26 @@ void ImportWizard::PelidorXPButton4_Click() {
         Dialogs::message(displayMessage(), Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
         Dialogs::normalCursor();
     } catch (const std::exception& e) {
-        finishRows();
-        busy_ = false;
-        setEnabled(true);
+        displayFailed();
         HataGoster(e);
     }
+}
+
+// A display that fails leaves no rows behind: the rows of an earlier sheet must never be transferred
+// as if they were the newly selected one's.
+void ImportWizard::displayFailed() {
+    if (book_ && !book_->isOpen()) book_.reset();
+    finishRows();
+    clearRows();
+    CBoxTumu->setEnabled(false);
+    CBoxTumu->setChecked(false);
+    SecimKontrol();
+    busy_ = false;
+    setEnabled(true);
+}
+
+void ImportWizard::clearRows() {
+    Grid1->setRows(1);
 }
 
 void ImportWizard::PelidorXPButton6_Click() {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <memory>
 
 #include "ChildWindow.h"
 #include "ImportRow.h"
@@ -15,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class Workbook;
 class Worksheet;
 
 // The three pages shared by both workbook import windows: what the sheet must look like, choosing
@@ -36,6 +38,7 @@ public:
     };
 
     ImportWizard(ImportLayout layout, const Texts& texts, QWidget* parent = nullptr);
+    ~ImportWizard() override;
 
     // Page and button handlers (public: tests and scripts drive them as the user would).
     void ileriButon_Click();
@@ -67,6 +70,8 @@ protected:
     virtual void readSheet(const Worksheet& sheet, int lastRow) = 0;
     // Steps of the layout after the select-all box has ticked every row.
     virtual void afterTicking() {}
+    // Takes every data row out of the grid (after a display that failed).
+    virtual void clearRows();
 
     // Runs queued window messages while a long step goes on.
     void letMessageLoopRun(bool userInput);
@@ -85,6 +90,7 @@ protected:
 
 private:
     void showPage(int page);
+    void displayFailed();
 
     CaptionedFrame* Frame1;
     CaptionedFrame* Frame2;
@@ -100,6 +106,8 @@ private:
 
     void showRow(int row);
 
+    // The workbook of the open action, kept for the display while its file stays as it was.
+    std::unique_ptr<Workbook> book_;
     int pendingRow_ = -1;
     QElapsedTimer shown_;
     int page_ = 1;

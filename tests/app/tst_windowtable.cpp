@@ -28,10 +28,14 @@ private slots:
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
         QTest::newRow("21") << 21 << "FrmR1ProgramYazdirma2"
                             << "PROGRAM YAZDIRMA";
+        QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
+                            << "ÖĞRENCİ EL PROGRAMI";
         QTest::newRow("30") << 30 << "FrmR9istatistik"
                             << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
+        QTest::newRow("33") << 33 << "FrmR1DerslikProgrami"
+                            << "DERSLİK PROGRAMI";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"
                             << "PROGRAM HAKKINDA";
     }

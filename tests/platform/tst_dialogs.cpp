@@ -73,9 +73,9 @@ private slots:
     void recordsAndAnswersInOrder() {
         ScriptedDialogs script;
         script.press(Dialogs::No).type(QStringLiteral("Fizik")).chooseFile(QStringLiteral("/tmp/a.ulv")).cancelFile();
-        QCOMPARE(Dialogs::message(QStringLiteral("Silinsin mi?"), Dialogs::Question, Dialogs::YesNo,
-                                  QStringLiteral("SİL")),
-                 Dialogs::No);
+        QCOMPARE(
+            Dialogs::message(QStringLiteral("Silinsin mi?"), Dialogs::Question, Dialogs::YesNo, QStringLiteral("SİL")),
+            Dialogs::No);
         bool accepted = false;
         QCOMPARE(Dialogs::input(QStringLiteral("Ders adı"), QStringLiteral("DERS"), QStringLiteral("x"), &accepted),
                  QStringLiteral("Fizik"));
@@ -106,7 +106,8 @@ private slots:
         ScriptedDialogs script;
         script.cancelInput();
         bool accepted = true;
-        QCOMPARE(Dialogs::input(QStringLiteral("?"), QStringLiteral("T"), QStringLiteral("öneri"), &accepted), QString());
+        QCOMPARE(Dialogs::input(QStringLiteral("?"), QStringLiteral("T"), QStringLiteral("öneri"), &accepted),
+                 QString());
         QVERIFY(!accepted);
     }
 
@@ -144,10 +145,11 @@ private slots:
     void qtFilter_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("backup") << QStringLiteral("Ulvenra-Yedek veri tabanı dosyası(*.ulv)|*.ulv|Tüm Dosyalar(*.*)|*.*|")
+        QTest::newRow("backup") << QStringLiteral(
+                                       "Ulvenra-Yedek veri tabanı dosyası(*.ulv)|*.ulv|Tüm Dosyalar(*.*)|*.*|")
                                 << QStringLiteral("Ulvenra-Yedek veri tabanı dosyası (*.ulv);;Tüm Dosyalar (*.*)");
-        QTest::newRow("excel, no trailing bar") << QStringLiteral("Excel Dosyası (*.xls)|*.xls")
-                                                << QStringLiteral("Excel Dosyası (*.xls)");
+        QTest::newRow("excel, no trailing bar")
+            << QStringLiteral("Excel Dosyası (*.xls)|*.xls") << QStringLiteral("Excel Dosyası (*.xls)");
         QTest::newRow("two patterns") << QStringLiteral("Excel Dosyası(*.xls;*.xlsx)|*.xls;*.xlsx|")
                                       << QStringLiteral("Excel Dosyası (*.xls *.xlsx)");
     }

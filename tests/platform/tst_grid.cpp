@@ -28,7 +28,9 @@ QString ids(const Grid& g, int col = 0) {
     return out.join(u',');
 }
 
-QString keys(const Grid& g) { return ids(g, 1); }
+QString keys(const Grid& g) {
+    return ids(g, 1);
+}
 
 // Pumps the event loop until the grid has caught up with the program's changes.
 void settle() {
@@ -87,8 +89,8 @@ void TstGrid::sorts_data() {
     QTest::newRow("generic Turkish letters")
         << QStringList{"Zeki", "Ömer", "İsa", "Ilgaz", "Çınar", "Cem", "Oya", "Şule", "Sema", "Ğ"} << ga
         << "Cem,Çınar,Ğ,Ilgaz,İsa,Oya,Ömer,Sema,Şule,Zeki";
-    QTest::newRow("generic empty, numbers, text") << QStringList{"abc", "", "12", "3", "A Şubesi"} << ga
-                                                  << ",3,12,A Şubesi,abc";
+    QTest::newRow("generic empty, numbers, text")
+        << QStringList{"abc", "", "12", "3", "A Şubesi"} << ga << ",3,12,A Şubesi,abc";
     QTest::newRow("generic descending") << QStringList{"10", "9", "abc", ""} << gd << "abc,10,9,";
     QTest::newRow("numeric classes") << QStringList{"10. SINIF", "9. SINIF", "12. SINIF", "5. SINIF"} << na
                                      << "5. SINIF,9. SINIF,10. SINIF,12. SINIF";
@@ -260,7 +262,7 @@ void TstGrid::hitTesting() {
     g.setCols(3);
     g.setRows(1);
     for (int c = 0; c < 3; ++c) g.setColWidth(c, 1500);  // 100 px
-    g.setRowHeight(0, 450);                                // 30 px
+    g.setRowHeight(0, 450);                              // 30 px
     for (int i = 0; i < 3; ++i) g.addRow({"a", "b", "c"});
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
@@ -838,7 +840,7 @@ void TstGrid::mergedHeadingsAndFrozenColumns() {
     QCOMPARE(frozenAfter.left(), frozenBefore.left());
     QCOMPARE(g.cellRect(1, 1), g.cellRect(0, 1));
     QVERIFY(g.cellRect(25, 11).isValid());
-    QVERIFY(!g.cellRect(1, 2).isValid());  // scrolled away under the frozen columns
+    QVERIFY(!g.cellRect(1, 2).isValid());                           // scrolled away under the frozen columns
     QCOMPARE(g.cellRect(1, 11).left(), g.cellRect(25, 11).left());  // headings scroll with their columns
     QCOMPARE(g.cellRect(1, 11).top(), firstScrolling.top());
     QCOMPARE(g.cellRect(0, 0), sira);
@@ -963,8 +965,8 @@ void TstGrid::screenshot() {
     g.setMergeCells(Grid::Merge::FixedOnly);
     g.setMergeRow(0, true);
     for (int c = 0; c < 5; ++c) g.setMergeCol(c, true);
-    const QStringList head0 = {"", "SIRA", "ÖĞRENCİ AD SOYAD", "SINIFI", "ŞUBESİ", "DEVAMSIZLIK", "DEVAMSIZLIK",
-                               "DEVAMSIZLIK"};
+    const QStringList head0 = {"",       "SIRA",        "ÖĞRENCİ AD SOYAD", "SINIFI",
+                               "ŞUBESİ", "DEVAMSIZLIK", "DEVAMSIZLIK",      "DEVAMSIZLIK"};
     const QStringList head1 = {"", "SIRA", "ÖĞRENCİ AD SOYAD", "SINIFI", "ŞUBESİ", "ÖZÜRLÜ", "ÖZÜRSÜZ", "TOPLAM"};
     g.setRowTexts(0, head0);
     g.setRowTexts(1, head1);
@@ -979,8 +981,8 @@ void TstGrid::screenshot() {
         g.setCellFontBold(1, c, true);
     }
     g.setChecked(0, 0, false);
-    const QStringList names = {"Çağrı Öztürk", "İlkay Işık", "Şule Güneş", "Ümit Ağaoğlu", "Gülşen Çelik",
-                               "Oğuz Yıldırım", "Ayşe Doğan", "İsmail Şahin", "Özge Ünlü", "Ilgın Kılıç"};
+    const QStringList names = {"Çağrı Öztürk",  "İlkay Işık", "Şule Güneş",   "Ümit Ağaoğlu", "Gülşen Çelik",
+                               "Oğuz Yıldırım", "Ayşe Doğan", "İsmail Şahin", "Özge Ünlü",    "Ilgın Kılıç"};
     for (int i = 0; i < names.size(); ++i) {
         const int r = g.addRow({"", QString::number(i + 1), names[i], QString("%1. SINIF").arg(9 + i % 4),
                                 QString("%1 Şubesi").arg(QChar(u"ABCÇD"[i % 5])), QString::number(i % 3),

@@ -31,7 +31,11 @@ public:
         setMargins(360);
         setDefaultFont(QStringLiteral("Tahoma"), 8);
         pageHeader().setHeight(900);
-        pageHeader().addLabel("Label1", 0, 0, 8000, 500, QStringLiteral("ÖĞRENCİ GRUP LİSTESİ")).size(14).bold().center();
+        pageHeader()
+            .addLabel("Label1", 0, 0, 8000, 500, QStringLiteral("ÖĞRENCİ GRUP LİSTESİ"))
+            .size(14)
+            .bold()
+            .center();
         pageHeader().addLabel("LBLgrup", 0, 500, 8000, 300).bold();
         detail().setHeight(300);
         detail().addLabel("LBLsira", 0, 0, 600, 300).frame().center();
@@ -109,7 +113,10 @@ public:
     explicit Letter(int listRows) : listRows_(listRows) {
         setMargins(720);
         detail().setHeight(3000);
-        detail().addLabel("LBLbaslik", 0, 0, 9000, 600, QStringLiteral("T.C.\r\nİLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜNE")).center().bold();
+        detail()
+            .addLabel("LBLbaslik", 0, 0, 9000, 600, QStringLiteral("T.C.\r\nİLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜNE"))
+            .center()
+            .bold();
         detail().addLabel("LBLmetin", 0, 700, 9000, 800);
         detail().addSubReport("SubReport1", 0, 1600, 9000, 400);
         detail().addLabel("LBLalt", 0, 2100, 9000, 300, QStringLiteral("Okul Müdürü"));
@@ -125,7 +132,9 @@ private:
     int listRows_;
 };
 
-QString tempPath(const QTemporaryDir& dir, const QString& name) { return QDir(dir.path()).filePath(name); }
+QString tempPath(const QTemporaryDir& dir, const QString& name) {
+    return QDir(dir.path()).filePath(name);
+}
 
 }  // namespace
 
@@ -239,14 +248,21 @@ protected:
     void reportStart() override {
         row_ = 0;
         for (int c = 0; c < 3; ++c) {
-            pageHeader().addLabel(QStringLiteral("günLBL%1").arg(c), c * 1000, 500, 1000, 900, QStringLiteral("Gün %1").arg(c))
-                .bold().center().middle().frame().backColor(Qt::yellow).angle(c == 2 ? 900 : 0);
+            pageHeader()
+                .addLabel(QStringLiteral("günLBL%1").arg(c), c * 1000, 500, 1000, 900, QStringLiteral("Gün %1").arg(c))
+                .bold()
+                .center()
+                .middle()
+                .frame()
+                .backColor(Qt::yellow)
+                .angle(c == 2 ? 900 : 0);
             detail().addLabel(QStringLiteral("lbl%1").arg(c), c * 1000, 0, 1000, 260).frame().middle();
         }
     }
     void fetchData(bool& eof) override {
         if (row_ >= 3) return;
-        for (int c = 0; c < 3; ++c) label(QStringLiteral("lbl%1").arg(c)).setText(QStringLiteral("%1/%2").arg(row_).arg(c));
+        for (int c = 0; c < 3; ++c)
+            label(QStringLiteral("lbl%1").arg(c)).setText(QStringLiteral("%1/%2").arg(row_).arg(c));
         label(QStringLiteral("lbl1")).setBackColor(row_ == 1 ? QColor(255, 128, 128) : QColor(Qt::white));
         if (row_ == 2) detail().setHeight(rowHeight);
         ++row_;
@@ -340,8 +356,14 @@ public:
         detail().addLine("Line1", 0, 100, 5000, 100).setLineWidth(30);
         detail().addBox("Shape1", 0, 200, 2000, 1000).setFillColor(QColor(0xE0, 0xE0, 0xE0));
         detail().addPicture("Image1", 2500, 200, 800, 400, logo);
-        detail().addTextBox("TXTmetin", 0, 1300, 1500, 600, QStringLiteral("Birinci satır\r\nİkinci satır uzun uzun uzun"))
-            .font(QStringLiteral("Times New Roman"), 9.75).italic().underline().foreColor(Qt::red).right().valign(2);
+        detail()
+            .addTextBox("TXTmetin", 0, 1300, 1500, 600, QStringLiteral("Birinci satır\r\nİkinci satır uzun uzun uzun"))
+            .font(QStringLiteral("Times New Roman"), 9.75)
+            .italic()
+            .underline()
+            .foreColor(Qt::red)
+            .right()
+            .valign(2);
         detail().addLabel("LBLbos", 2000, 1300, 500, 300);  // empty and transparent: nothing printed
     }
 };
@@ -421,7 +443,7 @@ void TestReport::exportsReadBack() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray raw = f.readAll();
     QVERIFY(raw.startsWith("{\\rtf1\\ansi\\ansicpg1254"));
-    QVERIFY(raw.contains("\\u286\\'d0"));  // Ğ with its Windows-1254 byte
+    QVERIFY(raw.contains("\\u286\\'d0"));         // Ğ with its Windows-1254 byte
     for (char c : raw) QVERIFY(uchar(c) < 0x80);  // plain ASCII throughout
 
     // A path that cannot be written gives the engine's error, and no file.
@@ -445,7 +467,8 @@ void TestReport::xlsWriterLargeWorkbook() {
     st.borders = Borders::all();
     const int style = w.addStyle(st);
     for (int r = 0; r < 3000; ++r)
-        for (int c = 0; c < 5; ++c) w.setCell(s, r, c, QStringLiteral("Hücre ğüşiöç %1-%2 %3").arg(r).arg(c).arg(QString(r % 7, u'x')), style);
+        for (int c = 0; c < 5; ++c)
+            w.setCell(s, r, c, QStringLiteral("Hücre ğüşiöç %1-%2 %3").arg(r).arg(c).arg(QString(r % 7, u'x')), style);
     w.merge(s, 3000, 0, 3001, 4);
     w.setCell(s, 3000, 0, QStringLiteral("Birleşik"), style);
     QTemporaryDir dir;

@@ -24,13 +24,20 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("found");
-        QTest::newRow("dotless i") << "ışık" << "IŞIK" << true;
-        QTest::newRow("dotted i") << "istanbul" << "İSTANBUL" << true;
-        QTest::newRow("i is not I") << "isparta" << "ISPARTA" << false;
-        QTest::newRow("ı is not i") << "kılıç" << "kiliç" << false;
-        QTest::newRow("other letters") << "öğrenci şube çay ü" << "ÖĞRENCİ ŞUBE ÇAY Ü" << true;
-        QTest::newRow("blanks count") << "PAZARTESİ" << "PAZARTESİ " << false;
-        QTest::newRow("different text") << "Fizik" << "Kimya" << false;
+        QTest::newRow("dotless i") << "ışık"
+                                   << "IŞIK" << true;
+        QTest::newRow("dotted i") << "istanbul"
+                                  << "İSTANBUL" << true;
+        QTest::newRow("i is not I") << "isparta"
+                                    << "ISPARTA" << false;
+        QTest::newRow("ı is not i") << "kılıç"
+                                    << "kiliç" << false;
+        QTest::newRow("other letters") << "öğrenci şube çay ü"
+                                       << "ÖĞRENCİ ŞUBE ÇAY Ü" << true;
+        QTest::newRow("blanks count") << "PAZARTESİ"
+                                      << "PAZARTESİ " << false;
+        QTest::newRow("different text") << "Fizik"
+                                        << "Kimya" << false;
     }
     void turkishEquality() {
         QFETCH(QString, stored);
@@ -77,8 +84,8 @@ private slots:
         for (const char* v : {"5", "15", "50", "6", "IŞIKLAR", "İnci", "Irmak"})
             s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\") VALUES (?)"), {QString::fromUtf8(v)});
         QStringList got;
-        for (const Row& r : s.select(QStringLiteral("SELECT \"ad\" FROM \"kişi\" WHERE \"ad\" LIKE ? ORDER BY rowid"),
-                                     {pattern}))
+        for (const Row& r :
+             s.select(QStringLiteral("SELECT \"ad\" FROM \"kişi\" WHERE \"ad\" LIKE ? ORDER BY rowid"), {pattern}))
             got << r[u"ad"];
         QCOMPARE(got, found);
     }
@@ -98,17 +105,19 @@ private slots:
         s.open(path(QStringLiteral("rows.db")));
         makePeople(s);
         s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\") VALUES (?)"), {QStringLiteral("Ali")});
-        s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\", \"no\") VALUES (?, ?)"), {QStringLiteral("Veli"), QString()});
+        s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\", \"no\") VALUES (?, ?)"),
+               {QStringLiteral("Veli"), QString()});
         const QList<Row> rows = s.select(QStringLiteral("SELECT * FROM \"kişi\" ORDER BY rowid"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0][u"no"], QString());
         QVERIFY(rows[0].isNull(u"no"));
-        QVERIFY(!rows[1].isNull(u"no"));  // an empty text stays apart from NULL in the store
+        QVERIFY(!rows[1].isNull(u"no"));                  // an empty text stays apart from NULL in the store
         QCOMPARE(rows[0][u"AD"], QStringLiteral("Ali"));  // column names match without regard to case
         QVERIFY_THROWS_EXCEPTION(StoreError, rows[0][u"yok"]);
         QCOMPARE(s.text(QStringLiteral("SELECT count(*) FROM \"kişi\" WHERE \"no\" IS NULL")), QStringLiteral("1"));
         // A value with an apostrophe is only ever a value.
-        s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\") VALUES (?)"), {QStringLiteral("O'Neil'); DROP TABLE x;--")});
+        s.exec(QStringLiteral("INSERT INTO \"kişi\" (\"ad\") VALUES (?)"),
+               {QStringLiteral("O'Neil'); DROP TABLE x;--")});
         QCOMPARE(s.text(QStringLiteral("SELECT \"ad\" FROM \"kişi\" WHERE \"ad\" = ?"),
                         {QStringLiteral("o'neil'); drop table x;--")}),
                  QStringLiteral("O'Neil'); DROP TABLE x;--"));
@@ -431,7 +440,8 @@ private slots:
         sqlite3_stmt* st = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db, "SELECT \"ad\" FROM \"kişi\" ORDER BY \"ad\"", -1, &st, nullptr), SQLITE_OK);
         QStringList got;
-        while (sqlite3_step(st) == SQLITE_ROW) got << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            got << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         sqlite3_close(db);
         QCOMPARE(got, (QStringList{"A", "b"}));

@@ -78,6 +78,11 @@ class TestImport : public QObject {
     Q_OBJECT
 
 private slots:
+    // Without the fixtures every test would end in an exception: say where they were looked for instead.
+    void initTestCase() {
+        const QString probe = fixturePath(QStringLiteral("workbook/yeni.xlsx"));
+        QVERIFY2(QFileInfo::exists(probe), qPrintable(QStringLiteral("fixtures not found: ") + probe));
+    }
     void classLevelAndBranch_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("hasLevel");
@@ -500,6 +505,27 @@ private slots:
         const QString message = result.message();
         QVERIFY(message.contains(u"2 satır aktarılamadı"_qs));
         QVERIFY(message.contains(u"deneme hatası"_qs));
+    }
+
+    // A failure that takes the whole transaction with it (here a trigger that rolls everything back)
+    // ends the transfer with the error: nothing is stored, and the store takes the next transfer.
+    void failureThatEndsTheTransaction() {
+        TempStore store;
+        Baglanti().exec(
+            QStringLiteral(R"(CREATE TRIGGER "deneme" BEFORE INSERT ON "ögrenciler" WHEN NEW."ögrno" = '102' )"
+                           R"(BEGIN SELECT RAISE(ROLLBACK, 'her şey geri'); END)"));
+        const TableSource source = readSheet("eski.xlsx", "Sayfa1", ImportLayout::Older);
+        try {
+            ImportTransfer(ImportLayout::Older, Baglanti()).run(source);
+            QFAIL("no error");
+        } catch (const StoreError& e) {
+            QVERIFY2(e.text().contains(u"her şey geri"_qs), qPrintable(e.text()));
+        }
+        QVERIFY(pupils().isEmpty());
+        QVERIFY(offerings().isEmpty());
+        QVERIFY(enrolments().isEmpty());
+        Baglanti().exec(QStringLiteral(R"(DROP TRIGGER "deneme")"));
+        QCOMPARE(ImportTransfer(ImportLayout::Older, Baglanti()).run(source).pupilsAdded, 3);
     }
 
     // A transfer cut short (here by an exception where the message loop runs) stores nothing.

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,10 +56,10 @@ class TestImportWindows : public QObject {
         return main_->findChild<W*>();
     }
 
-    // Page 2, a workbook opened and a sheet picked.
+    // Page 2, a workbook opened and a sheet picked (a fixture's name, or a path).
     void openWorkbook(ImportWizard* w, const QString& file, const QString& sheet) {
         ExpectDialogs d;
-        d.chooseFile(fixture(file));
+        d.chooseFile(file.contains(u'/') ? file : fixture(file));
         while (w->page() < 2) w->ileriButon_Click();
         child<QPushButton>(w, "PelidorXPButton3")->click();
         QListWidget* list = child<QListWidget>(w, "List1");
@@ -79,6 +80,11 @@ class TestImportWindows : public QObject {
     }
 
 private slots:
+    // Without the fixtures every test would end in an exception: say where they were looked for instead.
+    void initTestCase() {
+        const QString probe = fixturePath(QStringLiteral("workbook/yeni.xlsx"));
+        QVERIFY2(QFileInfo::exists(probe), qPrintable(QStringLiteral("fixtures not found: ") + probe));
+    }
     void init() {
         store_ = std::make_unique<TempStore>();
         AnaFrm::registerWindow(0, [] { return new Frm3ExcelMenu; });
@@ -236,14 +242,16 @@ private slots:
         QCOMPARE(g->frozenCols(), 0);
     }
 
-    // A missing sheet and an empty A1 end in the error box; the grid and the transfer button keep
-    // what they had and the window is usable again.
-    void displayErrors() {
+    // A missing sheet and an empty A1 end in the error box; the window is usable again, and the grid
+    // is emptied and the transfer button disabled: the rows shown before are never transferred as if
+    // they were the newly selected sheet's.
+    void displayErrorsClearTheRows() {
         auto* w = openWizard<Frm3Excell2>(true);
         openWorkbook(w, "yeni.xlsx", u"Öğrenci Tercihleri"_qs);
         display(w);
         Grid* g = w->grid();
         QPushButton* transfer = child<QPushButton>(w, "PelidorXPButton6");
+        QVERIFY(transfer->isEnabled());
 
         // a path typed by hand to a workbook without the selected sheet
         child<QPlainTextEdit>(w, "Text1")->setPlainText(fixture("eski.xlsx"));
@@ -255,10 +263,16 @@ private slots:
             QVERIFY(d.last().text.contains(u"Öğrenci Tercihleri"_qs));
         }
         QVERIFY(w->isEnabled());
+        QCOMPARE(g->rows(), 1);
+        QCOMPARE(g->cols(), 0);
+        QVERIFY(!transfer->isEnabled());
+        QVERIFY(!child<QCheckBox>(w, "CBoxTumu")->isEnabled());
+
+        // shown again, then another sheet whose A1 is empty
+        child<QPlainTextEdit>(w, "Text1")->setPlainText(fixture("yeni.xlsx"));
+        display(w);
         QCOMPARE(g->rows(), 7);
         QVERIFY(transfer->isEnabled());
-
-        child<QPlainTextEdit>(w, "Text1")->setPlainText(fixture("yeni.xlsx"));
         w->GeriButon_Click();
         child<QListWidget>(w, "List1")->setCurrentRow(3);  // A1 Boş
         w->ileriButon_Click();
@@ -270,10 +284,70 @@ private slots:
             QVERIFY(d.last().text.contains(u"A1"_qs));
         }
         QVERIFY(w->isEnabled());
-        QCOMPARE(g->rows(), 7);
-        QCOMPARE(g->cols(), 13);
-        QVERIFY(transfer->isEnabled());
+        QCOMPARE(g->rows(), 1);
+        QVERIFY(!transfer->isEnabled());
         QVERIFY(!w->isBusy());
+        QCOMPARE(countRows("ögrenciler"), 0);
+
+        // the older layout keeps its headings
+        auto* older = openWizard<Frm3Excell>(false);
+        openWorkbook(older, "eski.xlsx", "Sayfa1");
+        display(older);
+        child<QPlainTextEdit>(older, "Text1")->setPlainText(fixture("yeni.xlsx"));
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(older, "PelidorXPButton4")->click();
+            QCOMPARE(d.last().title, u"HATA UYARISI"_qs);
+        }
+        QCOMPARE(older->grid()->rows(), 1);
+        QCOMPARE(older->grid()->text(0, 3), u"ÖĞRENCİ AD SOYAD"_qs);
+        QVERIFY(!child<QPushButton>(older, "PelidorXPButton6")->isEnabled());
+    }
+
+    // The workbook read for the sheet list is the one displayed, as long as its file is as it was;
+    // a file written since is read again.
+    void displayKeepsTheOpenedWorkbook() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kitap.xlsx"));
+        QVERIFY(QFile::copy(fixture("yeni.xlsx"), path));
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadWrite));
+        const QByteArray bytes = original.readAll();
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-100);  // whole seconds: it can be put back
+        QVERIFY(original.setFileTime(QDateTime::fromSecsSinceEpoch(written.toSecsSinceEpoch()),
+                                     QFileDevice::FileModificationTime));
+        original.close();
+
+        auto* w = openWizard<Frm3Excell2>(true);
+        openWorkbook(w, path, u"Öğrenci Tercihleri"_qs);
+        // the same file written over with other bytes of the same size, its time put back: not read again
+        QByteArray other = bytes;
+        other.fill('x');
+        const auto rewrite = [&](const QByteArray& content, const QDateTime& time) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QCOMPARE(f.write(content), content.size());
+            QVERIFY(f.flush());
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        };
+        rewrite(other, QDateTime::fromSecsSinceEpoch(written.toSecsSinceEpoch()));
+        display(w);
+        QCOMPARE(w->grid()->rows(), 7);
+        // its time changed: read again, and now it is no workbook
+        rewrite(other, written.addSecs(10));
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton4")->click();
+            QCOMPARE(d.last().title, u"HATA UYARISI"_qs);
+            QVERIFY(d.last().text.contains(u"1002"_qs));
+        }
+        QCOMPARE(w->grid()->rows(), 1);
+        // the workbook back: read again and shown
+        rewrite(bytes, written.addSecs(20));
+        display(w);
+        QCOMPARE(w->grid()->rows(), 7);
     }
 
     void ticks() {

@@ -2,53 +2,38 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <freexl.h>
+
+#include "workbook/Workbook.h"
 
 QMap<QPair<int, int>, QString> xlsCells(const QString& path, int sheet, QString* error) {
     QMap<QPair<int, int>, QString> cells;
-    const void* h = nullptr;
-    int rc = freexl_open(QFile::encodeName(path).constData(), &h);
-    if (rc != FREEXL_OK) {
-        if (error) *error = QStringLiteral("freexl_open: %1").arg(rc);
-        return cells;
-    }
-    rc = freexl_select_active_worksheet(h, unsigned(sheet));
-    unsigned int rows = 0;
-    unsigned short cols = 0;
-    if (rc == FREEXL_OK) rc = freexl_worksheet_dimensions(h, &rows, &cols);
-    if (rc != FREEXL_OK) {
-        if (error) *error = QStringLiteral("freexl sheet: %1").arg(rc);
-        freexl_close(h);
-        return cells;
-    }
-    for (unsigned r = 0; r < rows; ++r)
-        for (unsigned short c = 0; c < cols; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) continue;
-            QString text;
-            switch (v.type) {
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                    text = QString::fromUtf8(v.value.text_value);
-                    break;
-                case FREEXL_CELL_INT: text = QString::number(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: text = QString::number(v.value.double_value); break;
-                default: continue;
+    try {
+        Workbook book;
+        book.open(path);
+        if (book.format() != Workbook::Format::Xls)
+            throw WorkbookError(WorkbookError::NotAWorkbook, QStringLiteral("not an .xls"));
+        const Worksheet& s = book.worksheet(book.sheetInfo(sheet).name);
+        for (int r = 1; r <= s.lastRowOrZero(); ++r)
+            for (int c = 1; c <= 256; ++c) {
+                const QString text = s.cell(r, c);
+                if (!text.isEmpty()) cells.insert({r - 1, c - 1}, text);
             }
-            if (!text.isEmpty()) cells.insert({int(r), int(c)}, text);
-        }
-    freexl_close(h);
+    } catch (const WorkbookError& e) {
+        if (error) *error = QStringLiteral("%1: %2").arg(e.code()).arg(e.text());
+        return {};
+    }
     if (error) error->clear();
     return cells;
 }
 
 int xlsSheetCount(const QString& path) {
-    const void* h = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) return -1;
-    unsigned int n = 0;
-    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &n);
-    freexl_close(h);
-    return int(n);
+    try {
+        Workbook book;
+        book.open(path);
+        return book.format() == Workbook::Format::Xls ? book.sheetCount() : -1;
+    } catch (const WorkbookError&) {
+        return -1;
+    }
 }
 
 namespace {

@@ -7,7 +7,8 @@
 
 // Reading back the files a report writes, for tests.
 
-// The cells of one sheet of an .xls workbook, read with freexl: (row, column) -> text (from 0).
+// The cells of one sheet of an .xls workbook, read with the program's own reader: (row, column) -> text
+// (from 0).
 // An empty map and *error set when the file does not open.
 QMap<QPair<int, int>, QString> xlsCells(const QString& path, int sheet = 0, QString* error = nullptr);
 // The number of sheets of an .xls workbook (-1 when it does not open).

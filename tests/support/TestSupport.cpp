@@ -58,7 +58,9 @@ void keepScreenshot(QWidget* widget, const QString& name) {
 }
 
 QString fixturePath(const QString& name) {
-    return QDir(qEnvironmentVariable("ULVENRA_FIXTURES")).filePath(name);
+    // The variable, when set, names another copy of the fixtures; the folder of the sources otherwise.
+    const QString dir = qEnvironmentVariable("ULVENRA_FIXTURES", QStringLiteral(ULVENRA_FIXTURES_DIR));
+    return QDir(dir).filePath(name);
 }
 
 int countRows(const QString& table, const QString& where, const QVariantList& values) {

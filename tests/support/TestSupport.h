@@ -64,5 +64,5 @@ void keepArtifact(const QString& file, const QString& name);
 // Saves a picture of a widget into the artifacts folder, when there is one.
 void keepScreenshot(class QWidget* widget, const QString& name);
 
-// The path of a committed fixture.
+// The path of a committed fixture (in the source tree's tests/fixtures, or where ULVENRA_FIXTURES says).
 QString fixturePath(const QString& name);

@@ -9,9 +9,11 @@
 
 class WorkbookReader;
 
-// A spreadsheet file opened for reading: .xls (through freexl) or .xlsx (zip + XML), told apart by
-// the file's content, not its name. Every failure is thrown as a WorkbookError; a damaged or hostile
-// file is refused within the bounds below, never read without end.
+// A spreadsheet file opened for reading: .xls (a compound file of BIFF8 records) or .xlsx (zip +
+// XML), told apart by the file's content, not its name. Only a regular file is opened (a pipe or a
+// device named like a workbook would block or never end). Every failure is thrown as a WorkbookError;
+// a damaged or hostile file is refused within the bounds below, never read without end: no file takes
+// more than a couple of seconds or a few hundred megabytes to read or refuse.
 class Workbook {
 public:
     // Bounds on what a workbook may hold. Far above any school's lists, far below what would
@@ -25,6 +27,12 @@ public:
         static constexpr int rows = 1048576;
         static constexpr int columns = 16384;
         static constexpr qint64 cells = 2000000;  // non-empty cells of the whole workbook
+        // The characters of the texts the workbook holds (its shared strings once, other texts per
+        // cell): what keeps a file of long texts from filling memory.
+        static constexpr qint64 characters = 64 * 1024 * 1024;
+        // The XML elements of all parts of an .xlsx together: twice what the most cells, their rows
+        // and texts take, and what keeps a flood of empty elements from taking seconds.
+        static constexpr qint64 xmlElements = 12000000;
         // The cells that the sheets of an .xls declare by their dimensions, empty ones too: the
         // reader sets 16 bytes aside for each. Two sheets of the format's full size fit.
         static constexpr qint64 xlsDeclaredCells = 40000000;
@@ -49,6 +57,9 @@ public:
     bool isOpen() const { return reader_ != nullptr; }
     const QString& path() const { return path_; }
     Format format() const { return format_; }
+    // Whether the open workbook is the file at `path` as it is now on disk (the same file, not
+    // written since it was opened): then it need not be read again.
+    bool isCurrent(const QString& path) const;
 
     // Every sheet in workbook order, with its type and its count of non-empty cells. Reads every
     // sheet that was not read yet.
@@ -63,15 +74,18 @@ public:
 
     // What a file holds by its first bytes.
     static Format detect(const QString& path);
+    static Format detect(const QByteArray& head);
 
 private:
     const Worksheet& load(int index);
 
     QString path_;
+    QString stamp_;  // the file's identity, size and time of writing when it was opened
     Format format_ = Format::Unknown;
     std::unique_ptr<WorkbookReader> reader_;
     QList<std::shared_ptr<Worksheet>> loaded_;
     qint64 cellsRead_ = 0;
+    qint64 charactersRead_ = 0;
 };
 
 // The part of a reader that the Workbook drives: names and types at open, one sheet's cells on demand.
@@ -81,6 +95,13 @@ public:
     virtual int sheetCount() const = 0;
     virtual QString sheetName(int index) const = 0;
     virtual int sheetType(int index) const = 0;
-    // Fills the sheet's cells; `cellBudget` is how many more non-empty cells the workbook may hold.
-    virtual void readSheet(int index, Worksheet& sheet, qint64 cellBudget) = 0;
+    // The characters of the texts held once for every sheet (shared strings).
+    virtual qint64 sharedCharacters() const = 0;
+    // How much more the workbook may hold: cells given and characters of the sheet's own texts.
+    struct Budget {
+        qint64 cells = 0;
+        qint64 characters = 0;
+    };
+    // Fills the sheet's cells within the budget (throws WorkbookError TooLarge beyond it).
+    virtual void readSheet(int index, Worksheet& sheet, const Budget& budget) = 0;
 };

@@ -14,6 +14,7 @@ public:
         NoSuchSheet = 1006,       // no worksheet of the asked name
         EmptySheet = 1007,        // the sheet holds no non-empty cell
         UnexpectedLayout = 1008,  // the cells are not laid out as the reader expects
+        OldFormat = 1009,         // an .xls of Excel 5.0/95, which is not read
     };
 
     // A file that is no workbook, or a damaged one, gets the common cause's Turkish sentence first.

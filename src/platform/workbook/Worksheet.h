@@ -1,9 +1,16 @@
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QString>
+#include <memory>
+#include <vector>
 
 // The cells of one sheet as text, read once from the file. Rows and columns count from 1 (A is 1).
+//
+// The cells lie in one array sorted by row and column, with the first cell of each row found by an
+// index of rows: a lookup is an array step, no hash. A cell holds a reference to its text: texts of
+// the workbook's shared string table are held once by the workbook and only referenced; other texts
+// (numbers, dates, inline strings) are held by the sheet.
 class Worksheet {
 public:
     // Type codes of a sheet, as the spreadsheet application numbers them.
@@ -19,20 +26,47 @@ public:
     // dates as dd.MM.yyyy; "" for an empty cell or one outside the sheet.
     QString cell(int row, int column) const;
     // How many cells hold a non-empty text.
-    qint64 nonEmptyCount() const { return cells_.size(); }
+    qint64 nonEmptyCount() const;
     // The last row that holds a non-empty cell; throws WorkbookError (EmptySheet) when there is none.
     int lastUsedRow() const;
     // The same, 0 when the sheet is empty.
-    int lastRowOrZero() const { return lastRow_; }
+    int lastRowOrZero() const;
 
-    // Filling, by the readers.
+    // Filling, in any order; a later text of the same cell replaces the earlier one, an empty text
+    // clears it.
     void setCell(int row, int column, const QString& text);
 
+    // Filling by the readers. A reader gives the texts of the workbook's shared string table once;
+    // a cell then names one of them by its index (which must lie inside the table).
+    void setSharedStrings(std::shared_ptr<const QList<QString>> strings) { shared_ = std::move(strings); }
+    void addText(int row, int column, QString text);
+    void addShared(int row, int column, quint32 index);
+    // The cells given so far (a cell given twice counts twice), and the characters of the texts the
+    // sheet holds itself: what a reader checks against the workbook's bounds while it reads.
+    qint64 cellsGiven() const { return qint64(cells_.size()); }
+    qint64 ownCharacters() const { return ownCharacters_; }
+
 private:
-    static quint64 key(int row, int column) { return (quint64(quint32(row)) << 16) | quint64(quint16(column)); }
+    struct Entry {
+        quint32 row;
+        quint32 column;
+        quint32 text;  // kShared | index into shared_, or index into own_; kCleared: no text
+    };
+    static constexpr quint32 kShared = 0x80000000u;
+    static constexpr quint32 kCleared = 0xFFFFFFFFu;
+
+    void add(int row, int column, quint32 text);
+    // Sorts and indexes the cells once after filling (a const lookup may be the first to need it).
+    void index() const;
 
     QString name_;
     int type_ = Normal;
-    QHash<quint64, QString> cells_;
-    int lastRow_ = 0;
+    std::shared_ptr<const QList<QString>> shared_;
+    std::vector<QString> own_;
+    qint64 ownCharacters_ = 0;
+    mutable std::vector<Entry> cells_;
+    mutable std::vector<quint32> rowStart_;  // cells of row r: [rowStart_[r - 1], rowStart_[r])
+    mutable bool ordered_ = true;            // cells_ given in increasing (row, column) order
+    mutable bool indexed_ = true;
+    mutable int lastRow_ = 0;
 };

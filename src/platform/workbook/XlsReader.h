@@ -1,22 +1,52 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
 
 #include "workbook/Workbook.h"
 
-// Reads an .xls (the binary format of the older spreadsheet programs) through freexl.
+// Reads an .xls (Excel 97-2003: BIFF8 records in the "Workbook" stream of a compound file). The
+// workbook's global records (sheets, shared strings, number formats) are read at open, a sheet's
+// cell records when it is asked for, straight into the sheet. Every size a record declares is
+// checked against the record, and every record against the stream, before it is used.
+//
+// Cell texts, as the reader has always given them: numbers as CellText::number, numbers in a date
+// or time format as "dd.MM.yyyy", "dd.MM.yyyy HH:mm:ss" or "HH:mm:ss", texts as they are, booleans
+// and error values as 1 or 0; formulas and empty cells hold no text.
 class XlsReader : public WorkbookReader {
 public:
-    explicit XlsReader(const QString& path);
-    ~XlsReader() override;
+    // `data` is the whole file.
+    explicit XlsReader(QByteArray data);
 
-    int sheetCount() const override { return int(names_.size()); }
-    QString sheetName(int index) const override { return names_[index]; }
-    // freexl lists worksheets alone.
-    int sheetType(int) const override { return Worksheet::Normal; }
-    void readSheet(int index, Worksheet& sheet, qint64 cellBudget) override;
+    int sheetCount() const override { return int(sheets_.size()); }
+    QString sheetName(int index) const override { return sheets_[index].name; }
+    int sheetType(int index) const override { return sheets_[index].type; }
+    qint64 sharedCharacters() const override { return sharedCharacters_; }
+    void readSheet(int index, Worksheet& sheet, const Budget& budget) override;
+
+    // How a number format shows a number (its built-in id, or its code for the others).
+    enum class Shown : quint8 { Number, Date, DateTime, Time };
+    static Shown shownAs(int formatId, const QString* code);
 
 private:
-    const void* handle_ = nullptr;
-    QStringList names_;
+    struct SheetRef {
+        QString name;
+        int type = Worksheet::Normal;
+        quint32 offset = 0;
+    };
+
+    void readGlobals();
+    void readSharedStrings(qint64 at);
+    void checkDeclaredCells() const;
+    QString numberText(double value, quint16 xf) const;
+
+    QByteArray stream_;
+    QList<SheetRef> sheets_;
+    std::shared_ptr<QList<QString>> shared_;
+    qint64 sharedCharacters_ = 0;
+    std::vector<Shown> xfShown_;  // per XF record, in order
+    bool epoch1904_ = false;
 };

@@ -3,12 +3,12 @@
 #include <zip.h>
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QLocale>
-#include <QXmlStreamReader>
+#include <string>
 
 #include "workbook/CellText.h"
+#include "workbook/XmlScanner.h"
 
 namespace {
 
@@ -20,17 +20,8 @@ namespace {
     throw WorkbookError(WorkbookError::TooLarge, QStringLiteral("Excel dosyası okunamayacak kadar büyük: %1").arg(why));
 }
 
-// Reads the next token; refuses document type declarations (no entity is ever expanded) and
-// turns XML errors into a damaged-file error.
-QXmlStreamReader::TokenType next(QXmlStreamReader& xml, const QString& part) {
-    const QXmlStreamReader::TokenType token = xml.readNext();
-    if (token == QXmlStreamReader::DTD) damaged(QStringLiteral("%1 bölümünde izin verilmeyen DTD var.").arg(part));
-    if (token == QXmlStreamReader::EntityReference)
-        damaged(QStringLiteral("%1 bölümünde tanımsız varlık başvurusu var.").arg(part));
-    if (token == QXmlStreamReader::Invalid)
-        damaged(
-            QStringLiteral("%1 bölümü okunamadı (%2, satır %3).").arg(part, xml.errorString()).arg(xml.lineNumber()));
-    return token;
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // "_x000D_" and its kin stand for characters that XML cannot hold.
@@ -49,61 +40,86 @@ QString unescape(QString text) {
     return text;
 }
 
-// The text of a string item (<si> or <is>): its <t> elements, phonetic runs left out.
-QString readStringItem(QXmlStreamReader& xml, const QString& part) {
-    QString text;
-    int depth = 1;
-    while (depth > 0) {
-        const auto token = next(xml, part);
-        if (token == QXmlStreamReader::EndDocument) damaged(QStringLiteral("%1 bölümü yarım kalmış.").arg(part));
-        if (token == QXmlStreamReader::StartElement) {
-            if (xml.name() == u"rPh") {
-                xml.skipCurrentElement();
-            } else if (xml.name() == u"t") {
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (xml.hasError()) next(xml, part);
-            } else {
-                ++depth;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
+// The text of a string item (<si> or <is>), the scanner standing on its start: its <t> elements,
+// phonetic runs left out.
+void readStringItem(XmlScanner& x, std::string& out) {
+    const int depth = x.depth();
+    for (;;) {
+        const XmlScanner::Token t = x.next();
+        if (t == XmlScanner::StartElement) {
+            if (x.name() == "rPh")
+                x.skipElement();
+            else if (x.name() == "t")
+                x.readElementText(out);
+        } else if (t == XmlScanner::EndElement && x.depth() < depth) {
+            return;
         }
     }
+}
+
+QString stringItem(XmlScanner& x, std::string& scratch) {
+    scratch.clear();
+    readStringItem(x, scratch);
+    const QString text = fromUtf8(scratch);
     return text.contains(u"_x") ? unescape(text) : text;
 }
 
-// "AB12" -> column 28, row 12; false when it is no cell reference.
-bool parseReference(QStringView ref, int& column, int& row) {
-    qsizetype i = 0;
+// An attribute's value as it reads: the raw bytes when they need no decoding, else decoded into
+// `scratch`.
+std::string_view valueOf(const XmlScanner& x, std::string_view raw, std::string& scratch) {
+    for (char c : raw)
+        if (c == '&' || c == '\r' || c == '\n' || c == '\t') {
+            scratch.clear();
+            x.decode(raw, scratch, true);
+            return scratch;
+        }
+    return raw;
+}
+
+// Plain decimal digits, at most `maxDigits` of them, no sign and no leading zero (but "0").
+bool plainDigits(std::string_view text, size_t maxDigits, qint64& value) {
+    if (text.empty() || text.size() > maxDigits || (text[0] == '0' && text.size() > 1)) return false;
+    qint64 v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    value = v;
+    return true;
+}
+
+// A number as QString::toInt/toLongLong reads it (the reader has always read them so).
+qint64 readInteger(std::string_view text, bool& ok) {
+    qint64 v = 0;
+    if (plainDigits(text, 18, v)) {
+        ok = true;
+        return v;
+    }
+    return fromUtf8(text).toLongLong(&ok);
+}
+
+// "AB12" -> column 28, row 12; false when it is no cell reference. Letters and digits are those of
+// ASCII: a reference in other digits is no reference.
+bool parseReference(std::string_view ref, int& column, int& row) {
+    size_t i = 0;
     qint64 c = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        c = c * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
+    for (; i < ref.size(); ++i) {
+        const char ch = ref[i];
+        const int letter = ch >= 'A' && ch <= 'Z' ? ch - 'A' + 1 : (ch >= 'a' && ch <= 'z' ? ch - 'a' + 1 : 0);
+        if (letter == 0) break;
+        c = c * 26 + letter;
         if (c > Workbook::Limits::columns) return false;
-        ++i;
     }
     if (i == 0 || i == ref.size()) return false;
     qint64 r = 0;
     for (; i < ref.size(); ++i) {
-        if (!ref[i].isDigit()) return false;
-        r = r * 10 + (ref[i].unicode() - u'0');
+        if (ref[i] < '0' || ref[i] > '9') return false;
+        r = r * 10 + (ref[i] - '0');
         if (r > 100000000) return false;
     }
     column = int(c);
     row = int(r);
     return true;
-}
-
-QString attribute(const QXmlStreamReader& xml, QStringView name) {
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == name && a.prefix().isEmpty()) return a.value().toString();
-    return {};
-}
-
-// The relationship id of an element (r:id, whatever the prefix).
-QString relationId(const QXmlStreamReader& xml) {
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == u"id" && !a.namespaceUri().isEmpty()) return a.value().toString();
-    return {};
 }
 
 QString folderOf(const QString& part) {
@@ -125,20 +141,83 @@ QString relationsOf(const QString& part) {
     return (folder.isEmpty() ? QString() : folder + u'/') + QStringLiteral("_rels/") + file + QStringLiteral(".rels");
 }
 
+enum class CellType { Shared, Text, TextEscaped, Boolean, IsoDate, Number };
+
+CellType cellType(std::string_view t) {
+    if (t == "s") return CellType::Shared;
+    if (t == "str") return CellType::TextEscaped;
+    if (t == "inlineStr" || t == "e") return CellType::Text;
+    if (t == "b") return CellType::Boolean;
+    if (t == "d") return CellType::IsoDate;
+    return CellType::Number;
+}
+
 }  // namespace
 
-XlsxReader::XlsxReader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw WorkbookError(WorkbookError::CannotOpen, QStringLiteral("Dosya açılamadı: %1").arg(path));
-    data_ = file.read(Workbook::Limits::fileBytes + 1);
-    if (data_.size() > Workbook::Limits::fileBytes) tooLarge(QStringLiteral("dosya boyutu sınırı aşılıyor."));
+void XlsxReader::ZipClose::operator()(zip* z) const {
+    zip_discard(z);
+}
 
+// One part of the zip, unpacked as it is read. The size in the zip's directory may lie: what
+// really comes out is counted against the bounds.
+class XlsxReader::Part {
+public:
+    Part(XlsxReader& reader, const QString& name, bool required) : reader_(reader), name_(name) {
+        const QByteArray encoded = name.toUtf8();
+        const zip_int64_t index = zip_name_locate(reader.zip_.get(), encoded.constData(), ZIP_FL_NOCASE);
+        if (index < 0) {
+            if (required) damaged(QStringLiteral("%1 bölümü eksik.").arg(name));
+            return;
+        }
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(reader.zip_.get(), zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
+            (stat.size > zip_uint64_t(Workbook::Limits::partBytes) ||
+             reader.unpacked_ + qint64(stat.size) > Workbook::Limits::totalBytes))
+            tooLarge(QStringLiteral("%1 bölümü açıldığında %2 MB tutuyor.").arg(name).arg(stat.size / (1024 * 1024)));
+        file_ = zip_fopen_index(reader.zip_.get(), zip_uint64_t(index), 0);
+        if (!file_)
+            damaged(QStringLiteral("%1 bölümü açılamadı (%2).")
+                        .arg(name, QString::fromUtf8(zip_strerror(reader.zip_.get()))));
+    }
+    ~Part() {
+        if (file_) zip_fclose(file_);
+    }
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+
+    bool exists() const { return file_ != nullptr; }
+
+    qint64 read(char* into, qint64 max) {
+        if (!file_) return 0;
+        const zip_int64_t n = zip_fread(file_, into, zip_uint64_t(max));
+        if (n < 0)
+            damaged(
+                QStringLiteral("%1 bölümü açılamadı (%2).").arg(name_, QString::fromUtf8(zip_file_strerror(file_))));
+        read_ += n;
+        reader_.unpacked_ += n;
+        if (read_ > Workbook::Limits::partBytes || reader_.unpacked_ > Workbook::Limits::totalBytes)
+            tooLarge(QStringLiteral("%1 bölümü açıldığında sınırı aşıyor.").arg(name_));
+        return n;
+    }
+
+    XmlScanner::Source source() {
+        return [this](char* into, qint64 max) { return read(into, max); };
+    }
+
+private:
+    XlsxReader& reader_;
+    QString name_;
+    zip_file_t* file_ = nullptr;
+    qint64 read_ = 0;
+};
+
+XlsxReader::XlsxReader(QByteArray data) : data_(std::move(data)), shared_(std::make_shared<QList<QString>>()) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(data_.constData(), zip_uint64_t(data_.size()), 0, &error);
     if (source) {
-        zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        zip_.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
         if (!zip_) zip_source_free(source);
     }
     if (!zip_) {
@@ -147,7 +226,7 @@ XlsxReader::XlsxReader(const QString& path) {
         damaged(QStringLiteral("zip yapısı geçersiz (%1).").arg(why));
     }
     zip_error_fini(&error);
-    if (zip_get_num_entries(zip_, 0) > Workbook::Limits::zipEntries)
+    if (zip_get_num_entries(zip_.get(), 0) > Workbook::Limits::zipEntries)
         tooLarge(QStringLiteral("dosyada çok fazla bölüm var."));
 
     QString workbookPart;
@@ -157,70 +236,28 @@ XlsxReader::XlsxReader(const QString& path) {
     readWorkbook(workbookPart);
 }
 
-XlsxReader::~XlsxReader() {
-    if (zip_) zip_discard(zip_);
-}
-
-QByteArray XlsxReader::readPart(const QString& name, bool required) {
-    const QByteArray encoded = name.toUtf8();
-    const zip_int64_t index = zip_name_locate(zip_, encoded.constData(), ZIP_FL_NOCASE);
-    if (index < 0) {
-        if (required) damaged(QStringLiteral("%1 bölümü eksik.").arg(name));
-        return {};
-    }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip_, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
-        (stat.size > zip_uint64_t(Workbook::Limits::partBytes) ||
-         unpacked_ + qint64(stat.size) > Workbook::Limits::totalBytes))
-        tooLarge(QStringLiteral("%1 bölümü açıldığında %2 MB tutuyor.").arg(name).arg(stat.size / (1024 * 1024)));
-
-    zip_file_t* entry = zip_fopen_index(zip_, zip_uint64_t(index), 0);
-    if (!entry) damaged(QStringLiteral("%1 bölümü açılamadı (%2).").arg(name, QString::fromUtf8(zip_strerror(zip_))));
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
-        if (n < 0) {
-            const QString why = QString::fromUtf8(zip_file_strerror(entry));
-            zip_fclose(entry);
-            damaged(QStringLiteral("%1 bölümü açılamadı (%2).").arg(name, why));
-        }
-        if (n == 0) break;
-        // The size in the zip's directory may lie: count what really comes out.
-        unpacked_ += n;
-        if (bytes.size() + n > Workbook::Limits::partBytes || unpacked_ > Workbook::Limits::totalBytes) {
-            zip_fclose(entry);
-            tooLarge(QStringLiteral("%1 bölümü açıldığında sınırı aşıyor.").arg(name));
-        }
-        bytes.append(buffer, qsizetype(n));
-    }
-    zip_fclose(entry);
-    return bytes;
-}
+XlsxReader::~XlsxReader() = default;
 
 QList<XlsxReader::Relation> XlsxReader::readRelations(const QString& part) {
-    const QString name = relationsOf(part.isEmpty() ? QStringLiteral("x") : part);
-    const QString relsPart = part.isEmpty() ? QStringLiteral("_rels/.rels") : name;
+    const QString relsPart = part.isEmpty() ? QStringLiteral("_rels/.rels") : relationsOf(part);
     QList<Relation> relations;
-    const QByteArray bytes = readPart(relsPart, false);
-    if (bytes.isEmpty()) return relations;
-    QXmlStreamReader xml(bytes);
-    while (next(xml, relsPart) != QXmlStreamReader::EndDocument) {
-        if (xml.tokenType() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
+    Part stream(*this, relsPart, false);
+    if (!stream.exists()) return relations;
+    XmlScanner x(stream.source(), relsPart, &elements_, Workbook::Limits::xmlElements);
+    while (x.next() != XmlScanner::EndDocument) {
+        if (x.token() == XmlScanner::StartElement && x.name() == "Relationship") {
             Relation r;
-            r.id = attribute(xml, u"Id");
-            const QString type = attribute(xml, u"Type");
+            r.id = x.attributeText("Id");
+            const QString type = x.attributeText("Type");
             r.type = type.mid(type.lastIndexOf(u'/') + 1);
-            r.target = attribute(xml, u"Target");
-            if (attribute(xml, u"TargetMode") != u"External") relations.append(r);
+            r.target = x.attributeText("Target");
+            if (x.attributeText("TargetMode") != u"External") relations.append(r);
         }
     }
     return relations;
 }
 
 void XlsxReader::readWorkbook(const QString& part) {
-    const QByteArray bytes = readPart(part, true);
     const QString base = folderOf(part);
     QHash<QString, Relation> byId;
     QString sharedPart, stylesPart;
@@ -230,17 +267,21 @@ void XlsxReader::readWorkbook(const QString& part) {
         if (r.type == u"styles") stylesPart = resolve(base, r.target);
     }
 
-    QXmlStreamReader xml(bytes);
-    while (next(xml, part) != QXmlStreamReader::EndDocument) {
-        if (xml.tokenType() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"workbookPr") {
-            const QString v = attribute(xml, u"date1904");
+    Part stream(*this, part, true);
+    XmlScanner x(stream.source(), part, &elements_, Workbook::Limits::xmlElements);
+    std::string scratch;
+    while (x.next() != XmlScanner::EndDocument) {
+        if (x.token() != XmlScanner::StartElement) continue;
+        if (x.name() == "workbookPr") {
+            const QString v = x.attributeText("date1904");
             epoch1904_ = v == u"1" || v == u"true";
-        } else if (xml.name() == u"sheet") {
+        } else if (x.name() == "sheet") {
             if (sheets_.size() >= Workbook::Limits::sheets) tooLarge(QStringLiteral("çok fazla sayfa var."));
             SheetRef sheet;
-            sheet.name = attribute(xml, u"name");
-            const Relation r = byId.value(relationId(xml));
+            sheet.name = x.attributeText("name");
+            std::string_view id;
+            const Relation r =
+                x.prefixedAttribute("id", id) ? byId.value(fromUtf8(valueOf(x, id, scratch))) : Relation();
             if (r.target.isEmpty()) damaged(QStringLiteral("\"%1\" sayfasının bölümü bulunamadı.").arg(sheet.name));
             sheet.part = resolve(base, r.target);
             if (r.type == u"chartsheet")
@@ -261,118 +302,195 @@ void XlsxReader::readWorkbook(const QString& part) {
 }
 
 void XlsxReader::readSharedStrings(const QString& part) {
-    const QByteArray bytes = readPart(part, false);
-    QXmlStreamReader xml(bytes);
-    while (next(xml, part) != QXmlStreamReader::EndDocument) {
-        if (xml.tokenType() == QXmlStreamReader::StartElement && xml.name() == u"si") {
-            if (shared_.size() >= Workbook::Limits::cells) tooLarge(QStringLiteral("çok fazla metin var."));
-            shared_.append(readStringItem(xml, part));
-        }
+    Part stream(*this, part, false);
+    if (!stream.exists()) return;
+    XmlScanner x(stream.source(), part, &elements_, Workbook::Limits::xmlElements);
+    std::string scratch;
+    QList<QString>& shared = *shared_;
+    while (x.next() != XmlScanner::EndDocument) {
+        if (x.token() != XmlScanner::StartElement || x.name() != "si") continue;
+        if (shared.size() >= Workbook::Limits::cells) tooLarge(QStringLiteral("çok fazla metin var."));
+        shared.append(stringItem(x, scratch));
+        sharedCharacters_ += shared.last().size();
+        if (sharedCharacters_ > Workbook::Limits::characters)
+            tooLarge(QStringLiteral("metinleri %1 karakterden uzun.").arg(Workbook::Limits::characters));
     }
 }
 
 void XlsxReader::readStyles(const QString& part) {
-    const QByteArray bytes = readPart(part, false);
+    Part stream(*this, part, false);
+    if (!stream.exists()) return;
     QHash<int, bool> customDate;
     bool inCellXfs = false;
-    QXmlStreamReader xml(bytes);
-    while (next(xml, part) != QXmlStreamReader::EndDocument) {
-        if (xml.tokenType() == QXmlStreamReader::EndElement && xml.name() == u"cellXfs") inCellXfs = false;
-        if (xml.tokenType() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"numFmt") {
-            customDate.insert(attribute(xml, u"numFmtId").toInt(),
-                              CellText::isDateFormatCode(attribute(xml, u"formatCode")));
-        } else if (xml.name() == u"cellXfs") {
+    XmlScanner x(stream.source(), part, &elements_, Workbook::Limits::xmlElements);
+    while (x.next() != XmlScanner::EndDocument) {
+        if (x.token() == XmlScanner::EndElement && x.name() == "cellXfs") inCellXfs = false;
+        if (x.token() != XmlScanner::StartElement) continue;
+        if (x.name() == "numFmt") {
+            customDate.insert(x.attributeText("numFmtId").toInt(),
+                              CellText::isDateFormatCode(x.attributeText("formatCode")));
+        } else if (x.name() == "cellXfs") {
             inCellXfs = true;
-        } else if (inCellXfs && xml.name() == u"xf") {
+        } else if (inCellXfs && x.name() == "xf") {
             if (dateStyles_.size() >= 65536) tooLarge(QStringLiteral("çok fazla biçim var."));
-            const int id = attribute(xml, u"numFmtId").toInt();
+            const int id = x.attributeText("numFmtId").toInt();
             dateStyles_.append(customDate.contains(id) ? customDate.value(id) : CellText::isDateFormat(id));
         }
     }
 }
 
-QString XlsxReader::cellText(const QString& type, const QString& value, int style) const {
-    if (type == u"s") {
-        bool ok = false;
-        const int index = value.trimmed().toInt(&ok);
-        if (!ok || index < 0 || index >= shared_.size())
-            damaged(QStringLiteral("olmayan bir paylaşılan metne başvuru var (%1).").arg(value));
-        return shared_[index];
-    }
-    if (type == u"str" || type == u"inlineStr" || type == u"e") return value;
-    if (type == u"b") return value.trimmed() == u"1" ? QStringLiteral("DOĞRU") : QStringLiteral("YANLIŞ");
-    if (type == u"d") return CellText::isoDate(value);
-    if (value.isEmpty()) return value;
-    bool ok = false;
-    const double number = QLocale::c().toDouble(value.trimmed(), &ok);
-    if (!ok) return value;
-    if (style >= 0 && style < dateStyles_.size() && dateStyles_[style]) return CellText::dateSerial(number, epoch1904_);
-    return CellText::number(number);
-}
-
-void XlsxReader::readSheet(int index, Worksheet& sheet, qint64 cellBudget) {
+void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
     const SheetRef& ref = sheets_[index];
     if (ref.type == Worksheet::Chart || ref.type == Worksheet::Dialog) return;  // no cells to read
-    const QByteArray bytes = readPart(ref.part, true);
-    QXmlStreamReader xml(bytes);
+    Part stream(*this, ref.part, true);
+    XmlScanner x(stream.source(), ref.part, &elements_, Workbook::Limits::xmlElements);
+    sheet.setSharedStrings(shared_);
+    const QList<QString>& shared = *shared_;
+    const QLocale c = QLocale::c();
+    std::string value, scratch;
     int row = 0, column = 0;
-    while (next(xml, ref.part) != QXmlStreamReader::EndDocument) {
-        if (xml.tokenType() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"row") {
-            const QString r = attribute(xml, u"r");
+    const auto checkBudget = [&] {
+        if (sheet.cellsGiven() > budget.cells)
+            tooLarge(QStringLiteral("dolu hücre sayısı %1 sınırını aşıyor.").arg(Workbook::Limits::cells));
+        if (sheet.ownCharacters() > budget.characters)
+            tooLarge(QStringLiteral("metinleri %1 karakterden uzun.").arg(Workbook::Limits::characters));
+    };
+    while (x.next() != XmlScanner::EndDocument) {
+        if (x.token() != XmlScanner::StartElement) continue;
+        const std::string_view name = x.name();
+        if (name == "row") {
+            std::string_view raw;
             bool ok = false;
-            const qint64 number = r.toLongLong(&ok);
+            const std::string_view r = x.attribute("r", raw) ? valueOf(x, raw, scratch) : std::string_view();
+            const qint64 number = readInteger(r, ok);
             row = ok ? int(qBound<qint64>(0, number, qint64(Workbook::Limits::rows) + 1)) : row + 1;
             if (row < 1)
-                damaged(
-                    QStringLiteral("\"%1\" sayfasında geçersiz satır numarası var (%2).").arg(ref.name, r.left(20)));
+                damaged(QStringLiteral("\"%1\" sayfasında geçersiz satır numarası var (%2).")
+                            .arg(ref.name, fromUtf8(r).left(20)));
             if (row > Workbook::Limits::rows)
                 tooLarge(QStringLiteral("\"%1\" sayfasında %2 satırdan fazlası var.")
                              .arg(ref.name)
                              .arg(Workbook::Limits::rows));
             column = 0;
-        } else if (xml.name() == u"c") {
-            int cellColumn = column + 1, cellRow = qMax(row, 1);
-            const QString r = attribute(xml, u"r");
-            if (!r.isEmpty() && !parseReference(r, cellColumn, cellRow))
-                damaged(QStringLiteral("\"%1\" sayfasında geçersiz hücre adresi var (%2).").arg(ref.name, r.left(20)));
-            if (cellRow > Workbook::Limits::rows || cellColumn > Workbook::Limits::columns)
-                tooLarge(QStringLiteral("\"%1\" sayfası satır ya da sütun sınırını aşıyor.").arg(ref.name));
-            column = cellColumn;
-            const QString type = attribute(xml, u"t");
-            const QString styleText = attribute(xml, u"s");
-            const int style = styleText.isEmpty() ? -1 : styleText.toInt();
-            QString value;
-            bool hasValue = false;
-            int depth = 1;
-            while (depth > 0) {
-                const auto token = next(xml, ref.part);
-                if (token == QXmlStreamReader::EndDocument)
-                    damaged(QStringLiteral("%1 bölümü yarım kalmış.").arg(ref.part));
-                if (token == QXmlStreamReader::StartElement) {
-                    if (xml.name() == u"v") {
-                        value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                        if (xml.hasError()) next(xml, ref.part);
+            continue;
+        }
+        if (name != "c") continue;
+
+        int cellColumn = column + 1, cellRow = qMax(row, 1);
+        CellType type = CellType::Number;
+        int style = -1;
+        bool seenR = false, seenT = false, seenS = false;  // the first of a name counts
+        for (const XmlScanner::Attribute& a : x.attributes()) {
+            if (a.name.size() != 1) continue;
+            if (a.name[0] == 'r' && !seenR) {
+                seenR = true;
+                const std::string_view r = valueOf(x, a.value, scratch);
+                if (!r.empty() && !parseReference(r, cellColumn, cellRow))
+                    damaged(QStringLiteral("\"%1\" sayfasında geçersiz hücre adresi var (%2).")
+                                .arg(ref.name, fromUtf8(r).left(20)));
+            } else if (a.name[0] == 't' && !seenT) {
+                seenT = true;
+                type = cellType(valueOf(x, a.value, scratch));
+            } else if (a.name[0] == 's' && !seenS) {
+                seenS = true;
+                const std::string_view s = valueOf(x, a.value, scratch);
+                qint64 v = 0;
+                if (plainDigits(s, 9, v))
+                    style = int(v);
+                else if (!s.empty())
+                    style = fromUtf8(s).toInt();
+            }
+        }
+        if (cellRow > Workbook::Limits::rows || cellColumn > Workbook::Limits::columns)
+            tooLarge(QStringLiteral("\"%1\" sayfası satır ya da sütun sınırını aşıyor.").arg(ref.name));
+        column = cellColumn;
+
+        bool hasValue = false, fromItem = false;
+        if (!x.isEmptyElement()) {
+            const int depth = x.depth();
+            for (;;) {
+                const XmlScanner::Token t = x.next();
+                if (t == XmlScanner::StartElement) {
+                    if (x.name() == "v") {
+                        std::string_view plain;
+                        if (x.plainText(plain)) {
+                            value.assign(plain.data(), plain.size());
+                        } else {
+                            value.clear();
+                            x.readElementText(value);
+                        }
                         hasValue = true;
-                    } else if (xml.name() == u"is") {
-                        value = readStringItem(xml, ref.part);
+                        fromItem = false;
+                    } else if (x.name() == "is") {
+                        value.clear();
+                        readStringItem(x, value);
                         hasValue = true;
+                        fromItem = true;
                     } else {
-                        xml.skipCurrentElement();  // formulas and extensions
-                        if (xml.hasError()) next(xml, ref.part);
+                        x.skipElement();  // formulas and extensions
                     }
-                } else if (token == QXmlStreamReader::EndElement) {
-                    --depth;
+                } else if (t == XmlScanner::EndElement && x.depth() < depth) {
+                    break;
                 }
             }
-            if (!hasValue) continue;
-            if (type == u"str" && value.contains(u"_x")) value = unescape(value);
-            const QString text = cellText(type, value, style);
-            if (text.isEmpty()) continue;
-            sheet.setCell(cellRow, cellColumn, text);
-            if (sheet.nonEmptyCount() > cellBudget)
-                tooLarge(QStringLiteral("dolu hücre sayısı %1 sınırını aşıyor.").arg(Workbook::Limits::cells));
         }
+        if (!hasValue) continue;
+        if (fromItem && value.find("_x") != std::string::npos) {
+            // a string item reads with its escapes decoded, whatever the cell's type
+            const QByteArray decoded = unescape(fromUtf8(value)).toUtf8();
+            value.assign(decoded.constData(), size_t(decoded.size()));
+        }
+
+        switch (type) {
+            case CellType::Shared: {
+                qint64 i = 0;
+                bool ok = plainDigits(value, 9, i);
+                if (!ok) i = fromUtf8(value).trimmed().toInt(&ok);
+                if (!ok || i < 0 || i >= shared.size())
+                    damaged(
+                        QStringLiteral("olmayan bir paylaşılan metne başvuru var (%1).").arg(fromUtf8(value).left(20)));
+                if (shared[qsizetype(i)].isEmpty()) continue;
+                sheet.addShared(cellRow, cellColumn, quint32(i));
+                break;
+            }
+            case CellType::Text:
+            case CellType::TextEscaped: {
+                QString text = fromUtf8(value);
+                if (type == CellType::TextEscaped && text.contains(u"_x")) text = unescape(text);
+                if (text.isEmpty()) continue;
+                sheet.addText(cellRow, cellColumn, std::move(text));
+                break;
+            }
+            case CellType::Boolean:
+                sheet.addText(cellRow, cellColumn,
+                              fromUtf8(value).trimmed() == u"1" ? QStringLiteral("DOĞRU") : QStringLiteral("YANLIŞ"));
+                break;
+            case CellType::IsoDate: {
+                QString text = CellText::isoDate(fromUtf8(value));
+                if (text.isEmpty()) continue;
+                sheet.addText(cellRow, cellColumn, std::move(text));
+                break;
+            }
+            case CellType::Number: {
+                if (value.empty()) continue;
+                const bool date = style >= 0 && style < dateStyles_.size() && dateStyles_[style];
+                qint64 whole = 0;
+                const bool negative = value[0] == '-';
+                // A plain whole number of up to 15 digits reads as its own digits.
+                if (!date && plainDigits(std::string_view(value).substr(negative ? 1 : 0), 15, whole) &&
+                    !(negative && whole == 0)) {
+                    sheet.addText(cellRow, cellColumn, QString::fromLatin1(value.data(), qsizetype(value.size())));
+                    break;
+                }
+                const QString text = fromUtf8(value);
+                bool ok = false;
+                const double number = c.toDouble(text.trimmed(), &ok);
+                QString shown = !ok ? text : date ? CellText::dateSerial(number, epoch1904_) : CellText::number(number);
+                if (shown.isEmpty()) continue;
+                sheet.addText(cellRow, cellColumn, std::move(shown));
+                break;
+            }
+        }
+        checkBudget();
     }
 }

@@ -3,24 +3,29 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVector>
+#include <memory>
 
 #include "workbook/Workbook.h"
 
 struct zip;
+class XmlScanner;
 
-// Reads an .xlsx: a zip of XML parts. Each part is unpacked within the workbook's bounds and read
-// as a stream; a document type declaration (and with it every entity) is refused.
+// Reads an .xlsx: a zip of XML parts. Each part is unpacked in chunks within the workbook's bounds
+// and scanned as it comes (XmlScanner): a sheet's cells go straight into the sheet, the shared
+// strings are held once for every sheet. A document type declaration (and with it every entity) is
+// refused, and so is nesting deeper than a spreadsheet part goes.
 class XlsxReader : public WorkbookReader {
 public:
-    explicit XlsxReader(const QString& path);
+    // `data` is the whole file.
+    explicit XlsxReader(QByteArray data);
     ~XlsxReader() override;
 
     int sheetCount() const override { return int(sheets_.size()); }
     QString sheetName(int index) const override { return sheets_[index].name; }
     int sheetType(int index) const override { return sheets_[index].type; }
-    void readSheet(int index, Worksheet& sheet, qint64 cellBudget) override;
+    qint64 sharedCharacters() const override { return sharedCharacters_; }
+    void readSheet(int index, Worksheet& sheet, const Budget& budget) override;
 
 private:
     struct SheetRef {
@@ -33,19 +38,23 @@ private:
         QString type;  // the last word of the relation type: worksheet, chartsheet, sharedStrings, ...
         QString target;
     };
+    struct ZipClose {
+        void operator()(zip* z) const;
+    };
+    class Part;
 
-    QByteArray readPart(const QString& name, bool required);
     QList<Relation> readRelations(const QString& part);
     void readWorkbook(const QString& part);
     void readSharedStrings(const QString& part);
     void readStyles(const QString& part);
-    QString cellText(const QString& type, const QString& value, int style) const;
 
     QByteArray data_;
-    zip* zip_ = nullptr;
+    std::unique_ptr<zip, ZipClose> zip_;
     qint64 unpacked_ = 0;
+    qint64 elements_ = 0;
     QList<SheetRef> sheets_;
-    QStringList shared_;
+    std::shared_ptr<QList<QString>> shared_;
+    qint64 sharedCharacters_ = 0;
     QVector<bool> dateStyles_;
     bool epoch1904_ = false;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Writes a zip archive by hand, for tests that need workbooks no program would write: each entry is
+// deflated (huge repetitive parts cost little), and an entry's compressed bytes can be reused.
+class ZipMaker {
+public:
+    struct Deflated {
+        QByteArray data;
+        quint32 crc = 0;
+        quint32 size = 0;
+    };
+    static Deflated deflate(const QByteArray& content);
+
+    void add(const QString& name, const QByteArray& content) { add(name, deflate(content)); }
+    void add(const QString& name, const Deflated& entry);
+    // The minimal parts around sheets named Sayfa1, Sayfa2, ... at xl/worksheets/sheetN.xml.
+    void addWorkbookParts(int sheets);
+    QByteArray bytes() const;
+
+private:
+    struct Entry {
+        QByteArray name;
+        Deflated content;
+    };
+    QList<Entry> entries_;
+};
