@@ -3,14 +3,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class Store;
+class TimeChart;
 
 // The store work of the course timetable table: the teachers of the timetable, the open slots, the
-// course groups of each teacher, the time chart that turns a slot's block into its clock times, and
-// the timetable notes (the first row of table açıklama). Functions throw StoreError and run inside
-// the caller's transaction; they read each table once.
+// course groups of each teacher, and the slot headings with the clock times of the time chart
+// (TimeChart). Functions throw StoreError; they read each table once.
 //
 // A teacher's groups are found as the store compares names (letter case not counting), and a NULL
 // teacher as "" (the list shows it so): "Ali Veli" and "ALİ VELİ" are two rows of the table, and each
@@ -41,27 +40,14 @@ QList<QList<Group>> teacherGroups(Store& db, const QStringList& teachers);
 // The text of a course-group cell.
 QString groupText(const QString& sinif, const QString& ders, const QString& grup, const QString& derslik);
 
-// The rows of the time chart (zamançizelgesi) in store order: the block, "Giriş" or "Çıkış", and
-// the clock time of each day, Monday first (NULL reads as "").
-struct ChartRow {
-    QString saat;
-    QString durum;
-    QStringList times;  // seven texts, PAZARTESİ to PAZAR
-};
-QList<ChartRow> timeChart(Store& db);
-
-// The heading of a slot column: the block alone when the chart has no row of that block (exact
-// text), else the block, a line break, "(", the entry time, "-", the exit time and ")" as the rows of
-// the block say in store order. The day picks the clock-time column by its exact name; a day that is
-// none of the seven names reads empty times.
-QString slotHeading(const QList<ChartRow>& chart, const QString& gun, const QString& saat);
+// The heading of a slot column: the block alone when the time chart has no row of exactly that
+// block, else the block, a line break, "(", the entry time, "-", the exit time and ")" as the rows of
+// the block say in store order (the last "Giriş" row starts the text, each "Çıkış" row after it adds
+// its time and ")"). The day picks the clock-time column by its exact name; a day that is none of
+// the seven names reads empty times: "1-2. DERS", a line break, "(-)".
+QString slotHeading(const TimeChart& chart, const QString& gun, const QString& saat);
 
 // The line break of the table's cells and headings.
 inline const QString kLineBreak = QStringLiteral("\r\n");
-
-// The note of the first row of açıklama (NULL reads as ""); none when the table has no row.
-std::optional<QString> AciklamaAl(Store& db);
-// Writes the note into the first row of açıklama, or into a new row when there is none.
-void AciklamaKaydet(Store& db, const QString& aciklama);
 
 }  // namespace CourseTableStore

@@ -10,10 +10,11 @@
 #include <QSignalBlocker>
 #include <exception>
 #include <functional>
-#include <optional>
 
 #include "CourseTableStore.h"
 #include "Genel.h"
+#include "TimeChart.h"
+#include "TimetableNotes.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
@@ -119,7 +120,7 @@ void FrmR1ProgramYazdirma2::load() {
 
     // Every step runs even when one before it failed; the window opens with what was built, and the
     // first failure is shown once.
-    std::optional<std::exception_ptr> failure;
+    std::exception_ptr failure;
     const auto step = [&](const std::function<void()>& work) {
         try {
             work();
@@ -135,7 +136,7 @@ void FrmR1ProgramYazdirma2::load() {
     BtnYazdir->setEnabled(GridProgram->rows() > kFirstRow);
     if (failure) {
         try {
-            std::rethrow_exception(*failure);
+            std::rethrow_exception(failure);
         } catch (const std::exception& e) {
             HataGoster(e);
         }
@@ -148,11 +149,10 @@ bool FrmR1ProgramYazdirma2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmR1ProgramYazdirma2::AciklamaYukle() {
-    const std::optional<QString> note = CourseTableStore::AciklamaAl(Baglanti());
-    if (!note) return;
+    const QString note = TimetableNotes::read(Baglanti());
     // Showing the stored note is no change to store.
     const QSignalBlocker block(TxtAciklama);
-    TxtAciklama->setPlainText(noteForBox(*note));
+    TxtAciklama->setPlainText(noteForBox(note));
 }
 
 void FrmR1ProgramYazdirma2::ListBoxOgretmenAl() {
@@ -190,7 +190,7 @@ void FrmR1ProgramYazdirma2::OgretmenProgramAl() {
 
 void FrmR1ProgramYazdirma2::ZamanCizelgesiAl() {
     Grid& g = *GridProgram;
-    const QList<CourseTableStore::ChartRow> chart = CourseTableStore::timeChart(Baglanti());
+    const TimeChart chart = TimeChart::read(Baglanti());
     for (int c = 1; c < g.cols(); ++c)
         g.setText(1, c, CourseTableStore::slotHeading(chart, g.text(0, c), g.text(1, c)));
 }
@@ -211,7 +211,7 @@ void FrmR1ProgramYazdirma2::AciklamaKaydet() {
     const QString note = noteForStore(TxtAciklama->toPlainText());
     try {
         Transaction transaction(Baglanti());
-        CourseTableStore::AciklamaKaydet(Baglanti(), note);
+        TimetableNotes::write(Baglanti(), note);
         transaction.commit();
         notesFailed_ = false;
     } catch (const std::exception& e) {

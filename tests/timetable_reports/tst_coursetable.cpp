@@ -17,6 +17,9 @@
 #include "ReportFiles.h"
 #include "ReportRows.h"
 #include "TestSupport.h"
+#include "TimeChart.h"
+#include "TimetableData.h"
+#include "TimetableNotes.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
@@ -39,26 +42,14 @@ void addSlot(const QString& gun, const QString& saat) {
     insertRow(QStringLiteral("günsaat"), {{"gün", gun}, {"saat", saat}});
 }
 
-void addGroup(const QVariant& ogretmen, const QString& gun, const QString& saat,
+// A course group on a slot; the group texts of most tests do not matter.
+void addGroup(const QString& ogretmen, const QString& gun, const QString& saat,
               const QString& ders = QStringLiteral("Matematik"), const QString& grup = QStringLiteral("1.GRUP"),
               const QString& sinif = QStringLiteral("9. SINIF"), const QString& derslik = QStringLiteral("A-101")) {
-    insertRow(QStringLiteral("program"), {{"drssınıf", sinif},
-                                          {"dersadı", ders},
-                                          {"ögretmen", ogretmen},
-                                          {"grup", grup},
-                                          {"gün", gun},
-                                          {"saat", saat},
-                                          {"derslik", derslik}});
+    TimetableData::group(ogretmen, sinif, ders, grup, gun, saat, derslik);
 }
 
-// A time chart row: the block, "Giriş" or "Çıkış", and clock times by day name.
-void addChart(const QString& saat, const QString& durum, const QList<std::pair<QString, QVariant>>& times) {
-    QList<std::pair<QString, QVariant>> values{{"saat", saat}, {"durum", durum}};
-    values << times;
-    insertRow(QStringLiteral("zamançizelgesi"), values);
-}
-
-QString cell(const QString& sinif, const QString& ders, const QString& grup, const QString& derslik) {
+QString groupCell(const QString& sinif, const QString& ders, const QString& grup, const QString& derslik) {
     return sinif + kBr + ders + u'-' + grup + kBr + u'(' + derslik + u')';
 }
 
@@ -160,8 +151,8 @@ void TestCourseTable::slotWidths() {
 }
 
 void TestCourseTable::teacherOrder() {
-    for (const QVariant& t : QList<QVariant>{"Zeki Ay", "İsmail Er", "ali veli", "Çağla Su", QVariant(), "Cem Ak",
-                                             "Işık Ay", "ALİ VELİ", "Zeki Ay", "", "Ali Veli"})
+    for (const QString& t : QStringList{"Zeki Ay", "İsmail Er", "ali veli", "Çağla Su", "<null>", "Cem Ak", "Işık Ay",
+                                        "ALİ VELİ", "Zeki Ay", "", "Ali Veli"})
         addGroup(t, kPzt, kDers12);
     // Turkish order, letter case not counting; an empty name (NULL too) first; names that differ
     // only in case stay apart, next to each other, in the order first read.
@@ -189,29 +180,23 @@ void TestCourseTable::slotHeadings() {
     QFETCH(QString, gun);
     QFETCH(QString, saat);
     QFETCH(QString, heading);
-    addChart(kDers12, QStringLiteral("Giriş"),
-             {{kPzt, "08:30"}, {kSali, "08:40"}, {"ÇARŞAMBA", ""}, {"CUMA", QVariant()}});
-    addChart(kDers12, QStringLiteral("Çıkış"),
-             {{kPzt, "09:10"}, {kSali, "09:20"}, {"ÇARŞAMBA", "09:30"}, {"CUMA", QVariant()}});
-    const QList<CourseTableStore::ChartRow> chart = CourseTableStore::timeChart(db());
-    QCOMPARE(chart.size(), 2);
+    TimetableData::chart(kDers12, QStringLiteral("Giriş"), {"08:30", "08:40", "", "", "<null>"});
+    TimetableData::chart(kDers12, QStringLiteral("Çıkış"), {"09:10", "09:20", "09:30", "", "<null>"});
+    const TimeChart chart = TimeChart::read(db());
     QCOMPARE(CourseTableStore::slotHeading(chart, gun, saat), heading);
 }
 
 void TestCourseTable::notesStore() {
-    QCOMPARE(CourseTableStore::AciklamaAl(db()), std::nullopt);
-    CourseTableStore::AciklamaKaydet(db(), QStringLiteral("Birinci"));
+    TimetableNotes::write(db(), QStringLiteral("Birinci"));
     QCOMPARE(storedNotes(), (QStringList{"Birinci"}));
     insertRow(QStringLiteral("açıklama"), {{"açıklama", "İkinci"}});
-    CourseTableStore::AciklamaKaydet(db(), QStringLiteral("Satır 1\r\nSatır 2"));
+    TimetableNotes::write(db(), QStringLiteral("Satır 1\r\nSatır 2"));
     QCOMPARE(storedNotes(), (QStringList{"Satır 1\r\nSatır 2", "İkinci"}));
-    QCOMPARE(CourseTableStore::AciklamaAl(db()), std::optional<QString>(QStringLiteral("Satır 1\r\nSatır 2")));
-    db().exec(QStringLiteral(R"(UPDATE "açıklama" SET "açıklama" = NULL)"));
-    QCOMPARE(CourseTableStore::AciklamaAl(db()), std::optional<QString>(QString()));
+    QCOMPARE(TimetableNotes::read(db()), QStringLiteral("Satır 1\r\nSatır 2"));
     // The first row is the one stored first, whatever its sıra says.
-    db().exec(QStringLiteral(R"(UPDATE "açıklama" SET "sıra" = '9' WHERE rowid = 1)"));
-    CourseTableStore::AciklamaKaydet(db(), QString());
-    QCOMPARE(storedNotes(), (QStringList{"", "<NULL>"}));
+    db().exec(QStringLiteral(R"(UPDATE "açıklama" SET "sıra" = '9', "açıklama" = NULL WHERE rowid = 1)"));
+    TimetableNotes::write(db(), QString());
+    QCOMPARE(storedNotes(), (QStringList{"", "İkinci"}));
 }
 
 // --- The window -------------------------------------------------------------------------------------
@@ -221,8 +206,8 @@ void TestCourseTable::smallSchool() {
     addSlot(kPzt, kDers12);
     addSlot(kPzt, kDers34);
     addSlot(kSali, kDers12);
-    addChart(kDers12, QStringLiteral("Giriş"), {{kPzt, "08:30"}, {kSali, "08:40"}});
-    addChart(kDers12, QStringLiteral("Çıkış"), {{kPzt, "09:10"}, {kSali, "09:20"}});
+    TimetableData::chart(kDers12, QStringLiteral("Giriş"), {"08:30", "08:40"});
+    TimetableData::chart(kDers12, QStringLiteral("Çıkış"), {"09:10", "09:20"});
     addGroup(QStringLiteral("Zeki Ay"), kPzt, kDers12);
     // Two groups of one teacher on one slot: the one stored later shows.
     addGroup(QStringLiteral("Zeki Ay"), kPzt, kDers12, QStringLiteral("Fizik"), QStringLiteral("2.GRUP"),
@@ -233,7 +218,7 @@ void TestCourseTable::smallSchool() {
     addGroup(QStringLiteral("Can Er"), QStringLiteral("CUMA"), kDers12);
     // An empty teacher (and a NULL one, shown alike) comes first.
     addGroup(QString(), kPzt, kDers34, QStringLiteral("Tarih"));
-    addGroup(QVariant(), kSali, kDers12, QStringLiteral("Coğrafya"));
+    addGroup(QStringLiteral("<null>"), kSali, kDers12, QStringLiteral("Coğrafya"));
     batch.commit();
 }
 
@@ -267,20 +252,20 @@ void TestCourseTable::courseTableFromTheStore() {
     QVERIFY(w->BtnYazdir->isEnabled());
     const QString heading12Pzt = QStringLiteral("1-2. DERS\r\n(08:30-09:10)");
     const QString heading12Sali = QStringLiteral("1-2. DERS\r\n(08:40-09:20)");
-    const QString ali1 = cell("9. SINIF", "Biyoloji", "1.GRUP", "A-101");
-    const QString ali2 = cell("9. SINIF", "Kimya", "1.GRUP", "A-101");
-    QCOMPARE(
-        tableOf(*w->GridProgram),
-        (QList<QStringList>{
-            {"GÜN / SAAT", kPzt, kPzt, kSali},
-            {"ÖĞRETMEN", heading12Pzt, kDers34, heading12Sali},
-            {"", "", cell("9. SINIF", "Tarih", "1.GRUP", "A-101"), cell("9. SINIF", "Coğrafya", "1.GRUP", "A-101")},
-            // Names that differ only in case: two rows, each with the groups of both spellings.
-            {"Ali Veli", "", ali1, ali2},
-            {"ALİ VELİ", "", ali1, ali2},
-            {"Can Er", "", "", ""},
-            {"Zeki Ay", cell("10. SINIF", "Fizik", "2.GRUP", "B-2"), "", ""},
-        }));
+    const QString ali1 = groupCell("9. SINIF", "Biyoloji", "1.GRUP", "A-101");
+    const QString ali2 = groupCell("9. SINIF", "Kimya", "1.GRUP", "A-101");
+    QCOMPARE(tableOf(*w->GridProgram),
+             (QList<QStringList>{
+                 {"GÜN / SAAT", kPzt, kPzt, kSali},
+                 {"ÖĞRETMEN", heading12Pzt, kDers34, heading12Sali},
+                 {"", "", groupCell("9. SINIF", "Tarih", "1.GRUP", "A-101"),
+                  groupCell("9. SINIF", "Coğrafya", "1.GRUP", "A-101")},
+                 // Names that differ only in case: two rows, each with the groups of both spellings.
+                 {"Ali Veli", "", ali1, ali2},
+                 {"ALİ VELİ", "", ali1, ali2},
+                 {"Can Er", "", "", ""},
+                 {"Zeki Ay", groupCell("10. SINIF", "Fizik", "2.GRUP", "B-2"), "", ""},
+             }));
     QCOMPARE(w->teachers(), (QStringList{"", "Ali Veli", "ALİ VELİ", "Can Er", "Zeki Ay"}));
     QVERIFY(!dialogs.busy());
 }
@@ -539,8 +524,8 @@ void TestCourseTable::dayLabels() {
 }
 
 void TestCourseTable::reportLayoutAndRows() {
-    db().exec(QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı", "ögretimyılı", "müdüradı")
-                                VALUES ('Atatürk Lisesi', '2024-2025', 'Ayşe Demir'))"));
+    TimetableData::settings(QStringLiteral("Atatürk Lisesi"), QStringLiteral("2024-2025"),
+                            QStringLiteral("Ayşe Demir"));
     smallSchool();
     ExpectDialogs dialogs;
     FrmR1ProgramYazdirma2* w = openWindow();
@@ -585,17 +570,17 @@ void TestCourseTable::reportLayoutAndRows() {
     QCOMPARE(report.label(QStringLiteral("lbl1")).format().size, 6.0);
     QCOMPARE(report.label(QStringLiteral("lbl1")).format().valign, ReportStyle::Middle);
 
-    const QString ali1 = cell("9. SINIF", "Biyoloji", "1.GRUP", "A-101");
-    const QString ali2 = cell("9. SINIF", "Kimya", "1.GRUP", "A-101");
-    QCOMPARE(
-        detailRows(report, {"lbl0", "lbl1", "lbl2", "lbl3"}),
-        (ReportRows{
-            {"1) ", "", cell("9. SINIF", "Tarih", "1.GRUP", "A-101"), cell("9. SINIF", "Coğrafya", "1.GRUP", "A-101")},
-            {"2) Ali Veli", "", ali1, ali2},
-            {"3) ALİ VELİ", "", ali1, ali2},
-            {"4) Can Er", "", "", ""},  // a teacher without groups in the open slots: empty cells
-            {"5) Zeki Ay", cell("10. SINIF", "Fizik", "2.GRUP", "B-2"), "", ""},
-        }));
+    const QString ali1 = groupCell("9. SINIF", "Biyoloji", "1.GRUP", "A-101");
+    const QString ali2 = groupCell("9. SINIF", "Kimya", "1.GRUP", "A-101");
+    QCOMPARE(detailRows(report, {"lbl0", "lbl1", "lbl2", "lbl3"}),
+             (ReportRows{
+                 {"1) ", "", groupCell("9. SINIF", "Tarih", "1.GRUP", "A-101"),
+                  groupCell("9. SINIF", "Coğrafya", "1.GRUP", "A-101")},
+                 {"2) Ali Veli", "", ali1, ali2},
+                 {"3) ALİ VELİ", "", ali1, ali2},
+                 {"4) Can Er", "", "", ""},  // a teacher without groups in the open slots: empty cells
+                 {"5) Zeki Ay", groupCell("10. SINIF", "Fizik", "2.GRUP", "B-2"), "", ""},
+             }));
     // Empty cells print framed all the same.
     const QList<const PageItem*> canEr = p.named(QStringLiteral("lbl3"));
     QCOMPARE(canEr.size(), 5);
@@ -657,18 +642,18 @@ void TestCourseTable::reportWithoutOpenSlotsPrintsTheFirstColumn() {
 }
 
 void TestCourseTable::reportPagesAndFiles() {
-    db().exec(QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı", "ögretimyılı", "müdüradı")
-                                VALUES ('Atatürk Anadolu Lisesi', '2024-2025', 'Ayşe Demir'))"));
+    TimetableData::settings(QStringLiteral("Atatürk Anadolu Lisesi"), QStringLiteral("2024-2025"),
+                            QStringLiteral("Ayşe Demir"));
     Transaction batch(db());
     const QStringList days{kPzt, kSali, QStringLiteral("ÇARŞAMBA"), QStringLiteral("PERŞEMBE")};
     const QStringList blocks{kDers12, kDers34, QStringLiteral("5-6. DERS")};
     for (const QString& d : days)
         for (const QString& b : blocks) addSlot(d, b);
     // Thursday has no clock times; the third block no chart rows.
-    addChart(kDers12, QStringLiteral("Giriş"), {{kPzt, "08:30"}, {kSali, "08:35"}, {"ÇARŞAMBA", "08:40"}});
-    addChart(kDers12, QStringLiteral("Çıkış"), {{kPzt, "09:10"}, {kSali, "09:15"}, {"ÇARŞAMBA", "09:20"}});
-    addChart(kDers34, QStringLiteral("Giriş"), {{kPzt, "09:20"}, {kSali, "09:20"}, {"ÇARŞAMBA", "09:20"}});
-    addChart(kDers34, QStringLiteral("Çıkış"), {{kPzt, "10:00"}, {kSali, "10:00"}, {"ÇARŞAMBA", "10:00"}});
+    TimetableData::chart(kDers12, QStringLiteral("Giriş"), {"08:30", "08:35", "08:40"});
+    TimetableData::chart(kDers12, QStringLiteral("Çıkış"), {"09:10", "09:15", "09:20"});
+    TimetableData::chart(kDers34, QStringLiteral("Giriş"), {"09:20", "09:20", "09:20"});
+    TimetableData::chart(kDers34, QStringLiteral("Çıkış"), {"10:00", "10:00", "10:00"});
     const QStringList lessons{"Matematik", "Fizik", "Kimya", "Biyoloji", "Türkçe", "Tarih", "Coğrafya", "İngilizce"};
     for (int t = 1; t <= 30; ++t) {
         const QString name = QStringLiteral("Öğretmen %1").arg(t, 2, 10, QLatin1Char('0'));
@@ -684,7 +669,6 @@ void TestCourseTable::reportPagesAndFiles() {
     w->TxtAciklama->setPlainText(
         QStringLiteral("Kurslar 17:00'de başlar. Devamsızlık sınırını aşan öğrenci kurstan çıkarılır.\n"
                        "Derslik değişiklikleri kurs koordinatörüne bildirilir."));
-    QTemporaryDir dir;
     const QList<std::pair<CourseTableReport*, QString>> reports{{new RPR1KursProgramYeni(w), "portrait"},
                                                                 {new RPR1KursProgramYeniYatay(w), "landscape"}};
     for (const auto& [report, name] : reports) {
@@ -703,10 +687,7 @@ void TestCourseTable::reportPagesAndFiles() {
         QCOMPARE(rows.size(), 30);
         QCOMPARE(rows.first(), QStringList{"1) Öğretmen 01"});
         QCOMPARE(rows.last(), QStringList{"30) Öğretmen 30"});
-        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
-        report->exportPdf(pdf);
-        QCOMPARE(pdfPageCount(pdf), report->pageCount());
-        keepArtifact(pdf, QStringLiteral("timetable-course-table-%1.pdf").arg(name));
+        TimetableData::keepPdf(*report, QStringLiteral("timetable-course-table-%1.pdf").arg(name), report->pageCount());
     }
 }
 
