@@ -20,7 +20,7 @@ FrmR9istatistik::FrmR9istatistik(QWidget* parent) : ChildWindow(parent) {
     for (int i = 0; i < 3; ++i) {
         OPT[i] = new QRadioButton(QString::fromUtf8(captions[i]), FrameXP4);
         OPT[i]->setObjectName(QStringLiteral("OPT_%1").arg(i));
-        placeTwips(OPT[i], 225, 600 + 375 * i, 2000, 240);
+        placeTwips(OPT[i], 225, 600 + 375 * i, 2400, 255);  // room for the captions in our fonts
         connect(OPT[i], &QRadioButton::clicked, this, &FrmR9istatistik::OPT_Click);
     }
     BtnYazdir = makeButton(FrameXP4, "BtnYazdir", QStringLiteral("YAZDIR"), true);
@@ -45,7 +45,8 @@ FrmR9istatistik::FrmR9istatistik(QWidget* parent) : ChildWindow(parent) {
 }
 
 void FrmR9istatistik::load() {
-    setSizeTwips(5010, 2040);
+    // The design is 2040 high with its frame cut off at the bottom; the whole frame shows here.
+    setSizeTwips(5010, 2300);
     OPT[Ogretmen]->setChecked(true);
     FrameVibFalse();
     GridAyarla();

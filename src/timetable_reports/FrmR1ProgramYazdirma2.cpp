@@ -156,7 +156,6 @@ void FrmR1ProgramYazdirma2::AciklamaYukle() {
 }
 
 void FrmR1ProgramYazdirma2::ListBoxOgretmenAl() {
-    ListOgretmen.clear();
     ListOgretmen = CourseTableStore::ListBoxOgretmenAl(Baglanti());
 }
 
