@@ -373,6 +373,7 @@ void TestCourseTable::printPicksTheOrientation() {
     QCOMPARE(yatay->preview()->windowTitle(), QStringLiteral("KURS DERS PROGRAMI - BASKI ÖNİZLEME"));
     QCOMPARE(yatay->previewZoom(), int(Report::WholePage));
     QCOMPARE(yatay->orientation(), Report::Landscape);
+    QCOMPARE(yatay->printWidth(), 16140.0);
     QCOMPARE(yatay->pages()[0].documentName, QStringLiteral("KURS DERS PROGRAMI "));
     QVERIFY(w->isEnabled());  // not modal
 
@@ -383,6 +384,7 @@ void TestCourseTable::printPicksTheOrientation() {
     QCOMPARE(w->report(), dikey);
     QVERIFY(dikey->preview());
     QCOMPARE(dikey->orientation(), Report::Portrait);
+    QCOMPARE(dikey->printWidth(), 11325.0);
     QCOMPARE(dikey->pages()[0].documentName, QStringLiteral("KURS DERS PROGRAMI"));
     QCOMPARE(dikey->previewZoom(), int(Report::WholePage));
     // Printed again, the same designer answers.
