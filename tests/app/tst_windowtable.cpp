@@ -24,6 +24,10 @@ private slots:
                            << "ÖĞRENCİ GİRİŞİ";
         QTest::newRow("3") << 3 << "Frm4DersOgretmenGirisi"
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
+        QTest::newRow("4") << 4 << "Frm5GunSaatGirisi2"
+                           << "GÜN VE SAAT GİRİŞİ";
+        QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
+                           << "ZAMAN ÇİZELGESİ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
         QTest::newRow("21") << 21 << "FrmR1ProgramYazdirma2"
@@ -34,6 +38,8 @@ private slots:
                             << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
+        QTest::newRow("32") << 32 << "Frm5DerslikGirisi"
+                            << "DERSLİK GİRİŞİ";
         QTest::newRow("33") << 33 << "FrmR1DerslikProgrami"
                             << "DERSLİK PROGRAMI";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"
