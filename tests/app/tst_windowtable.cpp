@@ -24,16 +24,26 @@ private slots:
                            << "ÖĞRENCİ GİRİŞİ";
         QTest::newRow("3") << 3 << "Frm4DersOgretmenGirisi"
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
+        QTest::newRow("4") << 4 << "Frm5GunSaatGirisi2"
+                           << "GÜN VE SAAT GİRİŞİ";
+        QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
+                           << "ZAMAN ÇİZELGESİ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("21") << 21 << "FrmR1ProgramYazdirma2"
+                            << "PROGRAM YAZDIRMA";
         QTest::newRow("22") << 22 << "FrmR1OgretmenElProgrami2"
                             << "ÖĞRETMEN EL PROGRAMI";
         QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
                             << "ÖĞRENCİ EL PROGRAMI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
                             << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
+        QTest::newRow("30") << 30 << "FrmR9istatistik"
+                            << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
+        QTest::newRow("32") << 32 << "Frm5DerslikGirisi"
+                            << "DERSLİK GİRİŞİ";
         QTest::newRow("33") << 33 << "FrmR1DerslikProgrami"
                             << "DERSLİK PROGRAMI";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"
