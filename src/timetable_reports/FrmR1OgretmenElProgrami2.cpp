@@ -6,11 +6,11 @@
 #include <QResizeEvent>
 
 #include "BusyCursor.h"
+#include "CourseTableStore.h"
 #include "Kurum.h"
 #include "LetterBoxes.h"
 #include "LetterTextBox.h"
 #include "LetterTexts.h"
-#include "TeacherTimetableStore.h"
 #include "UserAction.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
@@ -139,7 +139,8 @@ void FrmR1OgretmenElProgrami2::OgretmenAl() {
 
 void FrmR1OgretmenElProgrami2::OgretmenListele() {
     Grid& g = *GridOgretmen;
-    for (const QString& name : TeacherTimetableStore::ogretmenler(Baglanti())) {
+    // Each teacher of the timetable once; a teacher without a course group is not listed.
+    for (const QString& name : CourseTableStore::ListBoxOgretmenAl(Baglanti())) {
         const int r = g.addRow({QString(), QString::number(g.rows()), name});
         g.setCellChecked(r, 0, Grid::Check::Unchecked);
     }
