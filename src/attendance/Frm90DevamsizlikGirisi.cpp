@@ -5,11 +5,13 @@
 #include <QPushButton>
 
 #include "AttendanceAction.h"
+#include "AttendanceLayout.h"
 #include "Genel.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "text/Clock.h"
+#include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Controls.h"
@@ -89,6 +91,10 @@ Frm90DevamsizlikGirisi::Frm90DevamsizlikGirisi(QWidget* parent) : ChildWindow(pa
     placeTwips(TXT[1], 1275, 675, 5490, 285);
     placeTwips(Label4, 525, 1050, 7575, 210);
     placeTwips(GridOgrenci, 75, 1350, 8190, 3240);
+    for (QLabel* l : {Label1, Label2, Label3, Label4}) widenToText(l);
+    // Narrow type lets the class levels and the heads fit the design's columns.
+    GridDersOgretmen->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
+    GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm90DevamsizlikGirisi::GridDersOgretmen_Click);
     connect(GridOgrenci, &Grid::clicked, this, &Frm90DevamsizlikGirisi::GridOgrenci_Click);
@@ -250,7 +256,10 @@ void Frm90DevamsizlikGirisi::OgrenciSecimKontrol() {
 void Frm90DevamsizlikGirisi::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
     Grid& g = *GridDersOgretmen;
     if (g.rows() < 2 || mouseRow < 0 || mouseCol < 0) return;
-    if (mouseRow == 0) g.sort(mouseCol, Grid::Sort::GenericAscending);
+    if (mouseRow == 0)
+        g.sort(mouseCol, Grid::Sort::GenericAscending);
+    else
+        g.setRow(mouseRow);
     DersOgrenciGoster();
 }
 

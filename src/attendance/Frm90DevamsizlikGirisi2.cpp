@@ -79,6 +79,8 @@ Frm90DevamsizlikGirisi2::Frm90DevamsizlikGirisi2(QWidget* parent) : ChildWindow(
     placeTwips(Label4, 735, 660, 9390, 210);
     placeTwips(GridOgrenci, 75, 990, 11700, 1725);
     placeTwips(GridTarih, 12300, 5250, 3720, 2130);
+    widenToText(Label2);
+    widenToText(Label4);
 
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm90DevamsizlikGirisi2::GridDersOgretmen_Click);
     connect(GridOgrenci, &Grid::clicked, this, &Frm90DevamsizlikGirisi2::GridOgrenci_Click);
@@ -97,6 +99,7 @@ void Frm90DevamsizlikGirisi2::load() {
     TarihGoster();
 
     Grid& g = *GridDersOgretmen;
+    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     g.setRows(1);
     g.setCols(gCols);
     g.setSelectionMode(Grid::Selection::ByRow);
@@ -108,10 +111,12 @@ void Frm90DevamsizlikGirisi2::load() {
     g.setColAlignment(gSayi, Qt::AlignLeft | Qt::AlignVCenter);
 
     Grid& p = *GridOgrenci;
-    p.setFont(Fonts::font(QStringLiteral("Tahoma"), 8));
+    // Narrow type lets the branches and the dates fit the design's columns.
+    p.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8));
     p.setRows(1);
     p.setCols(kFirstDateCol);
     p.setFixedCols(kFirstDateCol);
+    p.setWordWrap(true);
     p.setRowHeight(0, 720);
     p.setRowTexts(0, {QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
                       QStringLiteral("OKUL NO"), QStringLiteral("ÖĞRENCİ AD SOYAD")});
@@ -282,7 +287,10 @@ void Frm90DevamsizlikGirisi2::DevamsizlikKontrol() {
 void Frm90DevamsizlikGirisi2::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
     Grid& g = *GridDersOgretmen;
     if (g.rows() < 2 || mouseRow < 0 || mouseCol < 0) return;
-    if (mouseRow == 0) g.sort(mouseCol, Grid::Sort::GenericAscending);
+    if (mouseRow == 0)
+        g.sort(mouseCol, Grid::Sort::GenericAscending);
+    else
+        g.setRow(mouseRow);
     DersOgrenciGoster();
 }
 

@@ -78,6 +78,7 @@ FrmR7DevamsizlikSiniriniAsanlar::FrmR7DevamsizlikSiniriniAsanlar(QWidget* parent
     placeTwips(BtnKapat, 10800, 300, 1095, 495);
     placeTwips(FrameXP2, 60, 1020, 11895, 3975);
     placeTwips(GridDevamsizlar, 120, 360, 11655, 3495);
+    for (QLabel* l : {Label1, Label2}) widenToText(l);
 
     connect(TxtSinir, &QLineEdit::textChanged, this, &FrmR7DevamsizlikSiniriniAsanlar::TxtSinir_Change);
     connect(BtnGoster, &QPushButton::clicked, this, &FrmR7DevamsizlikSiniriniAsanlar::BtnGoster_Click);

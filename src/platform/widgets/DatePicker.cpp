@@ -17,6 +17,4 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(Clock::today(), parent) {
     }
 }
 
-QString DatePicker::dateText() const {
-    return Text::formatDate(date());
-}
+QString DatePicker::dateText() const { return Text::formatDate(date()); }
