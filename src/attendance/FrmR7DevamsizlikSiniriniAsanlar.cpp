@@ -14,6 +14,7 @@
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Controls.h"
@@ -78,6 +79,8 @@ FrmR7DevamsizlikSiniriniAsanlar::FrmR7DevamsizlikSiniriniAsanlar(QWidget* parent
     placeTwips(BtnKapat, 10800, 300, 1095, 495);
     placeTwips(FrameXP2, 60, 1020, 11895, 3975);
     placeTwips(GridDevamsizlar, 120, 360, 11655, 3495);
+    // The box follows the label closely: narrow type keeps the label's text clear of it.
+    Label1->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     for (QLabel* l : {Label1, Label2}) widenToText(l);
 
     connect(TxtSinir, &QLineEdit::textChanged, this, &FrmR7DevamsizlikSiniriniAsanlar::TxtSinir_Change);
@@ -101,7 +104,6 @@ void FrmR7DevamsizlikSiniriniAsanlar::load() {
     g.setRows(1);
     g.setCols(cCols);
     g.setSelectionMode(Grid::Selection::ByRow);
-    g.setWordWrap(true);
     g.setRowHeight(0, 600);
     g.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIF"), QStringLiteral("ŞUBE"),
                       QStringLiteral("ÖĞR.\n NO"), QStringLiteral("ÖĞRENCİ\n AD SOYAD"), QStringLiteral("DERS\n SINIF"),
@@ -139,8 +141,8 @@ void FrmR7DevamsizlikSiniriniAsanlar::TxtSinir_Change() {
     if (limitTextTooSmall(TxtSinir->text())) TxtSinir->setText(QStringLiteral("1"));
 }
 
-void FrmR7DevamsizlikSiniriniAsanlar::letTheLoopRun() {
-    if (loopClock().elapsed() - lastLoopRun_ < kLoopEveryMs) return;
+void FrmR7DevamsizlikSiniriniAsanlar::letTheLoopRun(bool now) {
+    if (!now && loopClock().elapsed() - lastLoopRun_ < kLoopEveryMs) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     lastLoopRun_ = loopClock().elapsed();
 }
@@ -163,9 +165,11 @@ void FrmR7DevamsizlikSiniriniAsanlar::BtnGoster_Click() {
     bool ok = true;
     try {
         scan = DevamsizlikGoster(Baglanti(), limit, [&](int n, int total) {
-            if (n > 0 && n < total && loopClock().elapsed() - lastLoopRun_ < kLoopEveryMs) return;
+            // The first and the last count are always shown, the others as the screen keeps up.
+            const bool edge = n == 0 || n == total;
+            if (!edge && loopClock().elapsed() - lastLoopRun_ < kLoopEveryMs) return;
             LBLtarama->setText(QStringLiteral("Öğrenciler taranıyor... %1/%2").arg(n).arg(total));
-            letTheLoopRun();
+            letTheLoopRun(edge);
         });
     } catch (const StoreError& e) {
         ok = false;

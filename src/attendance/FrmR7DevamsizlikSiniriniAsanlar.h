@@ -62,7 +62,8 @@ private:
     bool runOverTicked(const std::function<void(Store&, const QList<FrmR7DevamsizlikSiniriniAsanlarStore::LimitRow>&,
                                                 const std::function<void(int)>&)>& work,
                        QList<int>& rows);
-    void letTheLoopRun();
+    // Lets queued window messages run (no user input), at most every 50 ms unless `now`.
+    void letTheLoopRun(bool now = false);
 
     QPointer<RPRDevamsizlikSiniriAsanlar> rapor_;
     qint64 lastLoopRun_ = 0;

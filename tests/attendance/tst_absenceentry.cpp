@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "AnaFrm.h"
 #include "AttendanceFixture.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
@@ -821,22 +822,27 @@ void TestAbsenceEntry::screenshots() {
         if (i == 5) absence(p, kMat, QStringLiteral("04.03.2019"));
     }
     ExpectDialogs dialogs;
-    Frm90DevamsizlikGirisi w;
-    QVERIFY(w.open());
-    w.GridDersOgretmen_Click(2, 3);
-    w.GridOgrenci->setChecked(2, 0, true);
-    w.GridOgrenci_Click(-1, -1);
+    // Inside a main window of a common screen's size, as the user sees them.
+    AnaFrm main;
+    main.resize(1600, 1000);
+    main.show();
+    auto* w = new Frm90DevamsizlikGirisi;
+    QVERIFY(w->open());
+    w->GridDersOgretmen_Click(2, 3);
+    w->GridOgrenci->setChecked(2, 0, true);
+    w->GridOgrenci_Click(-1, -1);
     QTest::qWait(50);
-    keepScreenshot(&w, QStringLiteral("Frm90DevamsizlikGirisi.png"));
+    keepScreenshot(w, QStringLiteral("Frm90DevamsizlikGirisi.png"));
+    w->closeWindow();
 
-    Frm90DevamsizlikGirisi2 b;
-    QVERIFY(b.open());
-    b.GridDersOgretmen_Click(2, 3);
-    b.GridOgrenci_MouseMove(3, 7);
-    b.GridOgrenci_Click(0, 6);
-    b.GridOgrenci_Click(4, 8);
+    auto* b = new Frm90DevamsizlikGirisi2;
+    QVERIFY(b->open());
+    b->GridDersOgretmen_Click(2, 3);
+    b->GridOgrenci_MouseMove(3, 7);
+    b->GridOgrenci_Click(0, 6);
+    b->GridOgrenci_Click(4, 8);
     QTest::qWait(50);
-    keepScreenshot(&b, QStringLiteral("Frm90DevamsizlikGirisi2.png"));
+    keepScreenshot(b, QStringLiteral("Frm90DevamsizlikGirisi2.png"));
 }
 
 QTEST_MAIN(TestAbsenceEntry)
