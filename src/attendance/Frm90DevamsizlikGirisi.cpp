@@ -4,12 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "AttendanceAction.h"
 #include "AttendanceLayout.h"
+#include "BusyCursor.h"
+#include "CourseGroupList.h"
 #include "Genel.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "grid/GridColumns.h"
+#include "grid/TickList.h"
 #include "text/Clock.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
@@ -19,7 +23,7 @@
 #include "widgets/Twips.h"
 #include "widgets/WrapButton.h"
 
-using namespace Frm90DevamsizlikGirisiStore;
+using namespace AbsenceStore;
 
 namespace {
 
@@ -27,8 +31,6 @@ constexpr int kWidth = 15945;
 
 // Columns of the pupil list.
 enum { cTik = 0, cSira, cSinif, cSube, cNo, cAd, cDers, cToplam, cPupilCols };
-// Columns of the course-group list (the first is never shown).
-enum { gSira = 1, gSinif, gDers, gGrup, gOgretmen, gSayi, gCols };
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
@@ -60,20 +62,13 @@ Frm90DevamsizlikGirisi::Frm90DevamsizlikGirisi(QWidget* parent) : ChildWindow(pa
     LBLsecilen->setAlignment(Qt::AlignCenter);
     Label2 = makeLabel(FrameXP3, "Label2", QStringLiteral("Ders :"));
     Label3 = makeLabel(FrameXP3, "Label3", QStringLiteral("Öğretmen:"));
-    for (int i = 0; i < 2; ++i) {
-        TXT[i] = new QLineEdit(FrameXP3);
-        TXT[i]->setObjectName(QStringLiteral("TXT_%1").arg(i));
-        TXT[i]->setReadOnly(true);
-        QFont f = TXT[i]->font();
-        f.setBold(true);
-        TXT[i]->setFont(f);
-        QPalette p = TXT[i]->palette();
-        p.setColor(QPalette::Text, QColor(64, 64, 64));
-        TXT[i]->setPalette(p);
-    }
+    for (int i = 0; i < 2; ++i) TXT[i] = CourseGroupList::makeTextBox(FrameXP3, i);
     Label4 = makeLabel(FrameXP3, "Label4", QStringLiteral("Devamsızlık yapan öğrencileri aşağıdaki listeden seçin."),
                        QColor(0, 0, 192));
     GridOgrenci = makeGrid(FrameXP3, "GridOgrenci");
+    TickList::Options tickOptions;
+    tickOptions.emptyListIgnoresClicks = false;
+    ticks_ = new TickList(GridOgrenci, LBLsecilen, {}, tickOptions);
 
     placeTwips(FrameXP2, 75, 0, 7290, 5790);
     placeTwips(GridDersOgretmen, 75, 450, 7140, 5190);
@@ -93,7 +88,6 @@ Frm90DevamsizlikGirisi::Frm90DevamsizlikGirisi(QWidget* parent) : ChildWindow(pa
     placeTwips(GridOgrenci, 75, 1350, 8190, 3240);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) widenToText(l);
     // Narrow type lets the class levels and the heads fit the design's columns.
-    GridDersOgretmen->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm90DevamsizlikGirisi::GridDersOgretmen_Click);
@@ -113,22 +107,9 @@ void Frm90DevamsizlikGirisi::load() {
         DTPtarih->setDate(Clock::today());
     }
 
-    Grid& g = *GridDersOgretmen;
-    g.setRows(1);
-    g.setCols(gCols);
-    g.setSelectionMode(Grid::Selection::ByRow);
-    g.setWordWrap(true);
-    g.setRowHeight(0, 480);
-    g.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("DERS SINIF"), QStringLiteral("DERS ADI"),
-                      QStringLiteral("GRUP"), QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ\nSAYISI")});
-    for (int c = gSira; c <= gOgretmen; ++c) g.setCellAlignment(0, c, Qt::AlignCenter);
-    g.setColAlignment(gSayi, Qt::AlignLeft | Qt::AlignVCenter);
-    {
-        const double unit = (::widthTwips(&g) - 300) / 26.0;
-        const int weights[] = {0, 2, 3, 7, 3, 8, 3};
-        for (int c = 0; c < gCols; ++c)
-            g.setColWidth(c, int(Text::roundHalfEven(weights[c] * unit)) + (c == gSayi ? 300 : 0));
-    }
+    CourseGroupList::setUp(*GridDersOgretmen);
+    // The widths fill the list: the count column takes the 300 twips kept back.
+    CourseGroupList::spread(*GridDersOgretmen, 300);
 
     Grid& p = *GridOgrenci;
     p.setRows(1);
@@ -143,16 +124,12 @@ void Frm90DevamsizlikGirisi::load() {
     for (int c = cSira; c <= cAd; ++c) p.setCellAlignment(0, c, Qt::AlignCenter);
     p.setColAlignment(cDers, Qt::AlignCenter);
     p.setColAlignment(cToplam, Qt::AlignCenter);
-    {
-        const double unit = ::widthTwips(&p) / 31.0;
-        const int weights[] = {1, 2, 3, 3, 3, 9, 5, 5};
-        for (int c = 0; c < cPupilCols; ++c) p.setColWidth(c, int(Text::roundHalfEven(weights[c] * unit)));
-    }
+    GridColumns::spread(p, {1, 2, 3, 3, 3, 9, 5, 5}, 0, GridColumns::Rounding::HalfEven);
 
     // A list that cannot be read leaves the window open with what was set up.
     try {
         DersOgretmenAl();
-    } catch (const StoreError&) {
+    } catch (const std::exception&) {
     }
 }
 
@@ -171,60 +148,41 @@ void Frm90DevamsizlikGirisi::Form_Resize() {
 }
 
 void Frm90DevamsizlikGirisi::DersOgretmenAl() {
-    Grid& g = *GridDersOgretmen;
-    g.clearRows();
-    const QList<CourseGroupRow> rows = Frm90DevamsizlikGirisiStore::DersOgretmenAl(Baglanti());
-    g.setRedraw(false);
-    for (const CourseGroupRow& r : rows)
-        g.addRow({QString(), QString(), r.group.sinif, r.group.ders, r.group.grup, r.group.ogretmen,
-                  QString::number(r.enrolments)});
-    // By lesson, then (stable) by the number that begins the class level.
-    g.sort(gDers, Grid::Sort::GenericAscending);
-    g.sort(gSinif, Grid::Sort::NumericAscending);
-    for (int r = 1; r < g.rows(); ++r) g.setText(r, gSira, QString::number(r));
-    g.setRedraw(true);
-    if (g.rows() > 1) {
-        g.setRow(1);
+    CourseGroupList::fill(*GridDersOgretmen, Baglanti());
+    if (GridDersOgretmen->rows() > 1) {
+        GridDersOgretmen->setRow(1);
         DersOgrenciGoster();
     }
 }
 
-Pupil Frm90DevamsizlikGirisi::pupilOf(int row) const {
-    const Grid& p = *GridOgrenci;
-    return {p.text(row, cSinif), p.text(row, cSube), p.text(row, cNo), p.text(row, cAd)};
+PupilKey Frm90DevamsizlikGirisi::pupilOf(int row) const {
+    return CourseGroupList::pupilInRow(*GridOgrenci, row, cSinif);
 }
 
 void Frm90DevamsizlikGirisi::DersOgrenciGoster() {
     const Grid& g = *GridDersOgretmen;
     if (g.rows() < 2) return;
-    Dialogs::busyCursor();
-    const int r = std::max(g.row(), 1);
-    grup_ = {g.text(r, gSinif), g.text(r, gDers), g.text(r, gGrup), g.text(r, gOgretmen)};
-    TXT[0]->setText(grup_.sinif + QStringLiteral(" - ") + grup_.ders + QStringLiteral(" - ") + grup_.grup);
-    TXT[1]->setText(grup_.ogretmen);
+    BusyCursor busy;
+    grup_ = CourseGroupList::select(g, TXT);
 
     Grid& p = *GridOgrenci;
     p.clearRows();
     try {
-        const QList<Pupil> pupils = DersOgrenciAl(Baglanti(), grup_);
+        const QList<PupilKey> pupils = DersOgrenciAl(Baglanti(), grup_);
         p.setRedraw(false);
-        for (const Pupil& o : pupils) {
+        for (const PupilKey& o : pupils) {
             const int row = p.addRow({QString(), QString(), o.sinif, o.sube, o.no, o.ad});
             p.setChecked(row, cTik, false);
             p.setCellFontBold(row, cToplam, true);
         }
-        // By branch, within a branch by school number.
-        p.sort(cNo, Grid::Sort::NumericAscending);
-        p.sort(cSube, Grid::Sort::GenericAscending);
-        for (int row = 1; row < p.rows(); ++row) p.setText(row, cSira, QString::number(row));
+        CourseGroupList::sortPupils(p, cSira, cSube, cNo);
         p.setRedraw(true);
         showStoredState(true);
-    } catch (const StoreError& e) {
+    } catch (const std::exception& e) {
         p.setRedraw(true);
         HataGoster(e);
     }
-    OgrenciSecimKontrol();
-    Dialogs::normalCursor();
+    ticks_->recount();
 }
 
 void Frm90DevamsizlikGirisi::showStoredState(bool counts) {
@@ -235,7 +193,7 @@ void Frm90DevamsizlikGirisi::showStoredState(bool counts) {
     p.setRedraw(false);
     p.setChecked(0, cTik, false);
     for (int r = 1; r < p.rows(); ++r) {
-        const Pupil o = pupilOf(r);
+        const PupilKey o = pupilOf(r);
         if (counts) {
             const Absences::Counts c = absences.DevamsizlikSay(o, grup_);
             p.setText(r, cDers, countText(c.ders));
@@ -249,30 +207,12 @@ void Frm90DevamsizlikGirisi::showStoredState(bool counts) {
     p.setRedraw(true);
 }
 
-void Frm90DevamsizlikGirisi::OgrenciSecimKontrol() {
-    LBLsecilen->setText(Grid::counterText(GridOgrenci->checkedCount(cTik)));
-}
-
 void Frm90DevamsizlikGirisi::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
-    Grid& g = *GridDersOgretmen;
-    if (g.rows() < 2 || mouseRow < 0 || mouseCol < 0) return;
-    if (mouseRow == 0)
-        g.sort(mouseCol, Grid::Sort::GenericAscending);
-    else
-        g.setRow(mouseRow);
-    DersOgrenciGoster();
+    if (CourseGroupList::click(*GridDersOgretmen, mouseRow, mouseCol)) DersOgrenciGoster();
 }
 
 void Frm90DevamsizlikGirisi::GridOgrenci_Click(int mouseRow, int mouseCol) {
-    Grid& p = *GridOgrenci;
-    if (mouseRow < 0 || mouseCol < 0) return;
-    if (mouseRow == 0 && mouseCol == cTik)
-        p.tickAll(cTik);
-    else if (mouseRow == 0)
-        p.sort(mouseCol, Grid::Sort::GenericAscending);
-    else if (mouseCol == cTik)
-        p.toggleChecked(mouseRow, cTik);
-    OgrenciSecimKontrol();
+    ticks_->click(mouseRow, mouseCol);
 }
 
 void Frm90DevamsizlikGirisi::GridOgrenci_MouseMove(int mouseRow, int) {
@@ -282,10 +222,10 @@ void Frm90DevamsizlikGirisi::GridOgrenci_MouseMove(int mouseRow, int) {
 void Frm90DevamsizlikGirisi::DTPtarih_Change() {
     try {
         showStoredState(false);
-    } catch (const StoreError& e) {
+    } catch (const std::exception& e) {
         HataGoster(e);
     }
-    OgrenciSecimKontrol();
+    ticks_->recount();
 }
 
 void Frm90DevamsizlikGirisi::BtnKaydet_Click() {
@@ -293,16 +233,19 @@ void Frm90DevamsizlikGirisi::BtnKaydet_Click() {
     const QString tarih = DTPtarih->dateText();
     QList<Mark> marks;
     for (int r = 1; r < p.rows(); ++r) marks.append({pupilOf(r), tarih, p.isChecked(r, cTik)});
-    Dialogs::busyCursor();
-    const bool saved = runStoreAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
-    // The counts, ticks and colours show what is stored now: the new state, or the old one after a failure.
-    try {
-        showStoredState(true);
-    } catch (const StoreError& e) {
-        if (saved) HataGoster(e);
+    bool saved = false;
+    {
+        BusyCursor busy;
+        saved = runAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
+        // The counts, ticks and colours show what is stored now: the new state, or the old one after a
+        // failure.
+        try {
+            showStoredState(true);
+        } catch (const std::exception& e) {
+            if (saved) HataGoster(e);
+        }
+        ticks_->recount();
     }
-    OgrenciSecimKontrol();
-    Dialogs::normalCursor();
     if (saved)
         Dialogs::message(QStringLiteral("Kaydetme / değiştirme işlemi tamamlandı."), Dialogs::Information,
                          Dialogs::OkOnly, QStringLiteral("BİLGİ"));
@@ -312,10 +255,11 @@ void Frm90DevamsizlikGirisi::BtnTumunuSil_Click() {
     if (Dialogs::message(QStringLiteral("Kayıtlı tüm devamsızlıklar silinecek. Emin misiniz?"), Dialogs::Question,
                          Dialogs::YesNo, QStringLiteral("UYARI")) != Dialogs::Yes)
         return;
-    Dialogs::busyCursor();
-    if (!runStoreAction([](Store& db) { TumDevamsizliklariSil(db); })) return;
-    DersOgrenciGoster();
-    Dialogs::normalCursor();
+    {
+        BusyCursor busy;
+        if (!runAction([](Store& db) { TumDevamsizliklariSil(db); })) return;
+        DersOgrenciGoster();
+    }
     Dialogs::message(QStringLiteral("İşlem tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

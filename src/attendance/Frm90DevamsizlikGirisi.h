@@ -1,7 +1,7 @@
 #pragma once
 
+#include "AbsenceStore.h"
 #include "ChildWindow.h"
-#include "Frm90DevamsizlikGirisiStore.h"
 
 class CaptionedFrame;
 class DatePicker;
@@ -9,6 +9,7 @@ class Grid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TickList;
 
 // Absence entry per date: the user picks a date and a course group, ticks the pupils who were absent
 // and saves; each tick is one absence record of that pupil, lesson and date. The window also empties
@@ -19,7 +20,7 @@ public:
     explicit Frm90DevamsizlikGirisi(QWidget* parent = nullptr);
 
     // The course group whose pupils are listed (empty texts before the first listing).
-    const Frm90DevamsizlikGirisiStore::CourseGroup& secilenGrup() const { return grup_; }
+    const GroupKey& secilenGrup() const { return grup_; }
 
     // The event handlers, public so that tests can drive them as the user would.
     void GridDersOgretmen_Click(int mouseRow, int mouseCol);
@@ -55,8 +56,8 @@ private:
     void DersOgrenciGoster();
     // Counts and marks of every listed pupil from one read of the absence records.
     void showStoredState(bool counts);
-    void OgrenciSecimKontrol();
-    Frm90DevamsizlikGirisiStore::Pupil pupilOf(int row) const;
+    PupilKey pupilOf(int row) const;
 
-    Frm90DevamsizlikGirisiStore::CourseGroup grup_;
+    GroupKey grup_;
+    TickList* ticks_ = nullptr;
 };

@@ -6,21 +6,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "AttendanceAction.h"
 #include "AttendanceLayout.h"
-#include "Frm90DevamsizlikGirisi2Store.h"
+#include "BusyCursor.h"
+#include "CourseGroupList.h"
 #include "Genel.h"
 #include "Kurum.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "grid/GridColumns.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 
-using namespace Frm90DevamsizlikGirisiStore;
+using namespace AbsenceStore;
 
 namespace {
 
@@ -28,8 +30,6 @@ constexpr int kDesignWidth = 12000;
 
 // Columns of the pupil list before the dates.
 enum { cSira = 0, cSinif, cSube, cNo, cAd };
-// Columns of the course-group list (the first is never shown).
-enum { gSira = 1, gSinif, gDers, gGrup, gOgretmen, gSayi, gCols };
 // Columns of the hidden course-date list.
 enum { tSira = 0, tTarih, tGun, tCols };
 
@@ -48,17 +48,7 @@ Frm90DevamsizlikGirisi2::Frm90DevamsizlikGirisi2(QWidget* parent) : ChildWindow(
     BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("Kapat"));
     FrameXP3 = makeFrame(this, "FrameXP3", QStringLiteral("Kurs Öğrenci Listesi"));
     Label2 = makeLabel(FrameXP3, "Label2", QStringLiteral("Ders :"));
-    for (int i = 0; i < 2; ++i) {
-        TXT[i] = new QLineEdit(FrameXP3);
-        TXT[i]->setObjectName(QStringLiteral("TXT_%1").arg(i));
-        TXT[i]->setReadOnly(true);
-        QFont f = TXT[i]->font();
-        f.setBold(true);
-        TXT[i]->setFont(f);
-        QPalette p = TXT[i]->palette();
-        p.setColor(QPalette::Text, QColor(64, 64, 64));
-        TXT[i]->setPalette(p);
-    }
+    for (int i = 0; i < 2; ++i) TXT[i] = CourseGroupList::makeTextBox(FrameXP3, i);
     Label4 = makeLabel(FrameXP3, "Label4",
                        QStringLiteral("Devamsızlık yapan öğrencilerin devamsız oldukları tarihleri aşağıdaki listeden "
                                       "işaretleyip kayıt ediniz."),
@@ -94,21 +84,12 @@ void Frm90DevamsizlikGirisi2::load() {
     // Course dates changed in the settings since the start take effect here.
     try {
         KurumBilgiAl();
-    } catch (const StoreError&) {
+    } catch (const std::exception&) {
     }
     TarihGoster();
 
     Grid& g = *GridDersOgretmen;
-    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
-    g.setRows(1);
-    g.setCols(gCols);
-    g.setSelectionMode(Grid::Selection::ByRow);
-    g.setWordWrap(true);
-    g.setRowHeight(0, 480);
-    g.setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("DERS SINIF"), QStringLiteral("DERS ADI"),
-                      QStringLiteral("GRUP"), QStringLiteral("ÖĞRETMENİ"), QStringLiteral("ÖĞRENCİ\nSAYISI")});
-    for (int c = gSira; c <= gOgretmen; ++c) g.setCellAlignment(0, c, Qt::AlignCenter);
-    g.setColAlignment(gSayi, Qt::AlignLeft | Qt::AlignVCenter);
+    CourseGroupList::setUp(g);
 
     Grid& p = *GridOgrenci;
     // Narrow type lets the branches and the dates fit the design's columns.
@@ -127,7 +108,7 @@ void Frm90DevamsizlikGirisi2::load() {
     // A list that cannot be read leaves the window open with what was set up.
     try {
         DersOgretmenAl();
-    } catch (const StoreError&) {
+    } catch (const std::exception&) {
     }
     GridAyarlaOgretmen();
     if (g.rows() > 1) {
@@ -156,12 +137,8 @@ void Frm90DevamsizlikGirisi2::Form_Resize() {
 
 void Frm90DevamsizlikGirisi2::GridAyarlaOgretmen() {
     Grid& g = *GridDersOgretmen;
-    if (g.cols() < gCols) return;
-    const int reserve = ::heightTwips(&g) < 300 * g.rows() + 300 ? 300 : 30;
-    const double unit = (::widthTwips(&g) - reserve) / 26.0;
-    const int weights[] = {0, 2, 3, 7, 3, 8, 3};
-    for (int c = 0; c < gCols; ++c)
-        g.setColWidth(c, int(Text::roundHalfEven(weights[c] * unit)) + (c == gSayi ? 300 : 0));
+    if (g.cols() < CourseGroupList::Cols) return;
+    CourseGroupList::spread(g, GridColumns::scrollBarMargin(g, 300, 300));
 }
 
 void Frm90DevamsizlikGirisi2::GridAyarlaOgrenci() {
@@ -181,7 +158,7 @@ void Frm90DevamsizlikGirisi2::TarihGoster() {
     CourseDates dates;
     try {
         dates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi);
-    } catch (const StoreError&) {
+    } catch (const std::exception&) {
         return;
     }
     if (dates.problem == CourseDates::Problem::MissingDate) {
@@ -195,57 +172,38 @@ void Frm90DevamsizlikGirisi2::TarihGoster() {
 }
 
 void Frm90DevamsizlikGirisi2::DersOgretmenAl() {
-    Grid& g = *GridDersOgretmen;
-    g.clearRows();
-    const QList<CourseGroupRow> rows = Frm90DevamsizlikGirisiStore::DersOgretmenAl(Baglanti());
-    g.setRedraw(false);
-    for (const CourseGroupRow& r : rows)
-        g.addRow({QString(), QString(), r.group.sinif, r.group.ders, r.group.grup, r.group.ogretmen,
-                  QString::number(r.enrolments)});
-    // By lesson, then (stable) by the number that begins the class level.
-    g.sort(gDers, Grid::Sort::GenericAscending);
-    g.sort(gSinif, Grid::Sort::NumericAscending);
-    for (int r = 1; r < g.rows(); ++r) g.setText(r, gSira, QString::number(r));
-    g.setRedraw(true);
+    CourseGroupList::fill(*GridDersOgretmen, Baglanti());
 }
 
-Pupil Frm90DevamsizlikGirisi2::pupilOf(int row) const {
-    const Grid& p = *GridOgrenci;
-    return {p.text(row, cSinif), p.text(row, cSube), p.text(row, cNo), p.text(row, cAd)};
+PupilKey Frm90DevamsizlikGirisi2::pupilOf(int row) const {
+    return CourseGroupList::pupilInRow(*GridOgrenci, row, cSinif);
 }
 
 void Frm90DevamsizlikGirisi2::DersOgrenciGoster() {
     const Grid& g = *GridDersOgretmen;
     if (g.rows() < 2) return;
-    Dialogs::busyCursor();
-    const int r = std::max(g.row(), 1);
-    grup_ = {g.text(r, gSinif), g.text(r, gDers), g.text(r, gGrup), g.text(r, gOgretmen)};
-    TXT[0]->setText(grup_.sinif + QStringLiteral(" - ") + grup_.ders + QStringLiteral(" - ") + grup_.grup);
-    TXT[1]->setText(grup_.ogretmen);
+    BusyCursor busy;
+    grup_ = CourseGroupList::select(g, TXT);
 
     Grid& p = *GridOgrenci;
     p.setRedraw(false);
     p.clearRows();
     try {
-        for (const Pupil& o : DersOgrenciAl(Baglanti(), grup_)) p.addRow({QString(), o.sinif, o.sube, o.no, o.ad});
-        // By branch, within a branch by school number.
-        p.sort(cNo, Grid::Sort::NumericAscending);
-        p.sort(cSube, Grid::Sort::GenericAscending);
-        for (int row = 1; row < p.rows(); ++row) p.setText(row, cSira, QString::number(row));
+        for (const PupilKey& o : DersOgrenciAl(Baglanti(), grup_)) p.addRow({QString(), o.sinif, o.sube, o.no, o.ad});
+        CourseGroupList::sortPupils(p, cSira, cSube, cNo);
         OgretmenTarihAl();
         p.setRedraw(true);
         DevamsizlikKontrol();
-    } catch (const StoreError& e) {
+    } catch (const std::exception& e) {
         p.setRedraw(true);
         HataGoster(e);
     }
     hoverRow_ = hoverCol_ = 0;
-    Dialogs::normalCursor();
 }
 
 void Frm90DevamsizlikGirisi2::OgretmenTarihAl() {
     Grid& p = *GridOgrenci;
-    const QString gun = Frm90DevamsizlikGirisi2Store::DersGunuAl(Baglanti(), grup_);
+    const QString gun = DersGunuAl(Baglanti(), grup_);
     // A group without a lesson day gets no date columns (never those of the group listed before).
     p.setCols(kFirstDateCol);
     if (!gun.isEmpty()) {
@@ -267,7 +225,7 @@ void Frm90DevamsizlikGirisi2::OgretmenTarihAl() {
 
 void Frm90DevamsizlikGirisi2::DevamsizlikKontrol() {
     Grid& p = *GridOgrenci;
-    Dialogs::busyCursor();
+    BusyCursor busy;
     const int current = p.row();
     const Absences absences(Baglanti());
     QHash<QString, int> columnOf;
@@ -281,17 +239,10 @@ void Frm90DevamsizlikGirisi2::DevamsizlikKontrol() {
     }
     if (current >= 1 && current < p.rows()) p.setRow(current);
     p.setRedraw(true);
-    Dialogs::normalCursor();
 }
 
 void Frm90DevamsizlikGirisi2::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
-    Grid& g = *GridDersOgretmen;
-    if (g.rows() < 2 || mouseRow < 0 || mouseCol < 0) return;
-    if (mouseRow == 0)
-        g.sort(mouseCol, Grid::Sort::GenericAscending);
-    else
-        g.setRow(mouseRow);
-    DersOgrenciGoster();
+    if (CourseGroupList::click(*GridDersOgretmen, mouseRow, mouseCol)) DersOgrenciGoster();
 }
 
 void Frm90DevamsizlikGirisi2::GridOgrenci_Click(int mouseRow, int mouseCol) {
@@ -332,18 +283,20 @@ void Frm90DevamsizlikGirisi2::BtnKaydet_Click() {
     const Grid& p = *GridOgrenci;
     QList<Mark> marks;
     for (int r = 1; r < p.rows(); ++r) {
-        const Pupil o = pupilOf(r);
+        const PupilKey o = pupilOf(r);
         for (int c = kFirstDateCol; c < p.cols(); ++c) marks.append({o, p.text(0, c), p.isChecked(r, c)});
     }
-    Dialogs::busyCursor();
-    const bool saved = runStoreAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
-    // The ticks show what is stored now: the new state, or the old one after a failure.
-    try {
-        DevamsizlikKontrol();
-    } catch (const StoreError& e) {
-        if (saved) HataGoster(e);
+    bool saved = false;
+    {
+        BusyCursor busy;
+        saved = runAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
+        // The ticks show what is stored now: the new state, or the old one after a failure.
+        try {
+            DevamsizlikKontrol();
+        } catch (const std::exception& e) {
+            if (saved) HataGoster(e);
+        }
     }
-    Dialogs::normalCursor();
     if (saved)
         Dialogs::message(QStringLiteral("Kaydetme / değiştirme işlemi tamamlandı."), Dialogs::Information,
                          Dialogs::OkOnly, QStringLiteral("BİLGİ"));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "AbsenceStore.h"
 #include "ChildWindow.h"
 #include "CourseDates.h"
-#include "Frm90DevamsizlikGirisiStore.h"
 
 class CaptionedFrame;
 class Grid;
@@ -18,7 +18,7 @@ class Frm90DevamsizlikGirisi2 : public ChildWindow {
 public:
     explicit Frm90DevamsizlikGirisi2(QWidget* parent = nullptr);
 
-    const Frm90DevamsizlikGirisiStore::CourseGroup& secilenGrup() const { return grup_; }
+    const GroupKey& secilenGrup() const { return grup_; }
 
     // The event handlers, public so that tests can drive them as the user would.
     void GridDersOgretmen_Click(int mouseRow, int mouseCol);
@@ -56,9 +56,9 @@ private:
     void GridAyarlaOgrenci();
     void RenkSifirlaSatir();
     void RenkSifirlaSutun();
-    Frm90DevamsizlikGirisiStore::Pupil pupilOf(int row) const;
+    PupilKey pupilOf(int row) const;
 
-    Frm90DevamsizlikGirisiStore::CourseGroup grup_;
+    GroupKey grup_;
     int hoverRow_ = 0;
     int hoverCol_ = 0;
 };

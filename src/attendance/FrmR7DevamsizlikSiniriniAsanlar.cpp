@@ -6,21 +6,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "AttendanceAction.h"
 #include "AttendanceLayout.h"
+#include "BusyCursor.h"
 #include "Genel.h"
 #include "Kurum.h"
 #include "RPRDevamsizlikSiniriAsanlar.h"
+#include "UserAction.h"
 #include "Veritabani.h"
+#include "WindowDisabled.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "grid/GridColumns.h"
+#include "grid/TickList.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 
-using namespace FrmR7DevamsizlikSiniriniAsanlarStore;
+using namespace AbsenceLimitStore;
 
 namespace {
 
@@ -66,6 +70,10 @@ FrmR7DevamsizlikSiniriniAsanlar::FrmR7DevamsizlikSiniriniAsanlar(QWidget* parent
     GridDevamsizlar = makeGrid(FrameXP2, "GridDevamsizlar");
     BtnSil->setEnabled(false);
     BtnGeriAl->setEnabled(false);
+    // The tick list has no counter; a new scan leaves the buttons as they were.
+    TickList::Options tickOptions;
+    tickOptions.emptyListIgnoresClicks = false;
+    ticks_ = new TickList(GridDevamsizlar, nullptr, {BtnSil, BtnGeriAl}, tickOptions);
 
     placeTwips(FrameXP1, 60, 0, 5595, 1005);
     placeTwips(Label1, 240, 480, 2295, 195);
@@ -96,7 +104,7 @@ void FrmR7DevamsizlikSiniriniAsanlar::load() {
     setSizeTwips(attendanceWindowWidthTwips(kDesignWidth), standardHeightTwips());
     try {
         KurumBilgiAl();
-    } catch (const StoreError&) {
+    } catch (const std::exception&) {
     }
     TxtSinir->setText(KrmDevamsizlikSiniri);
 
@@ -131,10 +139,8 @@ void FrmR7DevamsizlikSiniriniAsanlar::Form_Resize() {
 void FrmR7DevamsizlikSiniriniAsanlar::GridAyarlaDevamsizlar() {
     Grid& g = *GridDevamsizlar;
     if (g.cols() < cCols) return;
-    const int allowance = ::heightTwips(&g) >= (g.rows() + 1) * 240 ? 30 : 300;
-    const double unit = (::widthTwips(&g) - allowance) / 680.0;
-    const int units[cCols] = {13, 22, 40, 25, 30, 110, 40, 120, 40, 120, 60, 60};
-    for (int c = 0; c < cCols; ++c) g.setColWidth(c, int(Text::roundHalfEven(units[c] * unit)));
+    GridColumns::spread(g, {13, 22, 40, 25, 30, 110, 40, 120, 40, 120, 60, 60},
+                        GridColumns::scrollBarMargin(g, 240, 240), GridColumns::Rounding::HalfEven);
 }
 
 void FrmR7DevamsizlikSiniriniAsanlar::TxtSinir_Change() {
@@ -154,117 +160,77 @@ void FrmR7DevamsizlikSiniriniAsanlar::setState(int row, const QString& state) {
 }
 
 void FrmR7DevamsizlikSiniriniAsanlar::BtnGoster_Click() {
-    Dialogs::busyCursor();
     const int limit = limitOf(TxtSinir->text());
     Grid& g = *GridDevamsizlar;
-    g.clearRows();
-    // The window takes no input while the records are read, but it shows how far the scan has come.
-    setEnabled(false);
-    lastLoopRun_ = loopClock().elapsed();
     ScanResult scan;
-    bool ok = true;
-    try {
-        scan = DevamsizlikGoster(Baglanti(), limit, [&](int n, int total) {
-            // The first and the last count are always shown, the others as the screen keeps up.
-            const bool edge = n == 0 || n == total;
-            if (!edge && loopClock().elapsed() - lastLoopRun_ < kLoopEveryMs) return;
-            LBLtarama->setText(QStringLiteral("Öğrenciler taranıyor... %1/%2").arg(n).arg(total));
-            letTheLoopRun(edge);
-        });
-    } catch (const StoreError& e) {
-        ok = false;
-        setEnabled(true);
+    {
+        BusyCursor busy;
+        g.clearRows();
+        // The window takes no input while the records are read, but it shows how far the scan has come.
+        WindowDisabled off(this);
+        lastLoopRun_ = loopClock().elapsed();
+        try {
+            scan = DevamsizlikGoster(Baglanti(), limit, [&](int n, int total) {
+                // The first and the last count are always shown, the others as the screen keeps up.
+                const bool edge = n == 0 || n == total;
+                if (!edge && loopClock().elapsed() - lastLoopRun_ < kLoopEveryMs) return;
+                LBLtarama->setText(QStringLiteral("Öğrenciler taranıyor... %1/%2").arg(n).arg(total));
+                letTheLoopRun(edge);
+            });
+        } catch (const std::exception& e) {
+            LBLtarama->clear();
+            HataGoster(e);
+            return;
+        }
+        g.setRedraw(false);
+        for (const LimitRow& r : scan.rows) {
+            const int row = g.addRow({QString(), QString::number(g.rows()), r.pupil.sinif, r.pupil.sube, r.pupil.no,
+                                      r.pupil.ad, r.group.offering.sinif, r.group.offering.ders, r.group.grup,
+                                      r.group.offering.ogretmen, QString::number(r.sayi)});
+            g.setChecked(row, cTik, false);
+            setState(row, r.durum);
+        }
+        // By class level, then branch, school number and name: least significant key first, each sort stable.
+        g.sort(cAd, Grid::Sort::GenericAscending);
+        g.sort(cNo, Grid::Sort::GenericAscending);
+        g.sort(cSube, Grid::Sort::GenericAscending);
+        g.sort(cSinif, Grid::Sort::NumericAscending);
+        for (int r = 1; r < g.rows(); ++r) g.setText(r, cSira, QString::number(r));
+        g.setRedraw(true);
         LBLtarama->clear();
-        HataGoster(e);
+        GridAyarlaDevamsizlar();
     }
-    setEnabled(true);
-    if (!ok) return;
-
-    g.setRedraw(false);
-    for (const LimitRow& r : scan.rows) {
-        const int row = g.addRow({QString(), QString::number(g.rows()), r.sinif, r.sube, r.no, r.ad, r.drsSinif, r.ders,
-                                  r.grup, r.ogretmen, QString::number(r.sayi)});
-        g.setChecked(row, cTik, false);
-        setState(row, r.durum);
-    }
-    // By class level, then branch, school number and name: least significant key first, each sort stable.
-    g.sort(cAd, Grid::Sort::GenericAscending);
-    g.sort(cNo, Grid::Sort::GenericAscending);
-    g.sort(cSube, Grid::Sort::GenericAscending);
-    g.sort(cSinif, Grid::Sort::NumericAscending);
-    for (int r = 1; r < g.rows(); ++r) g.setText(r, cSira, QString::number(r));
-    g.setRedraw(true);
-    LBLtarama->clear();
-    GridAyarlaDevamsizlar();
-    Dialogs::normalCursor();
     Dialogs::message(QStringLiteral("İşlem tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }
 
 void FrmR7DevamsizlikSiniriniAsanlar::GridDevamsizlar_Click(int mouseRow, int mouseCol) {
-    Grid& g = *GridDevamsizlar;
-    if (mouseRow < 0 || mouseCol < 0) return;
-    if (mouseRow == 0 && mouseCol == cTik) {
-        const int current = g.row();
-        g.tickAll(cTik);
-        g.setRow(current);
-    } else if (mouseRow == 0) {
-        g.sort(mouseCol, Grid::Sort::GenericAscending);
-    } else if (mouseCol == cTik) {
-        g.toggleChecked(mouseRow, cTik);
-    }
-    OgrenciSecimKontrol();
-}
-
-void FrmR7DevamsizlikSiniriniAsanlar::OgrenciSecimKontrol() {
-    BtnSil->setEnabled(false);
-    BtnGeriAl->setEnabled(false);
-    if (GridDevamsizlar->checkedCount(cTik) > 0) {
-        BtnSil->setEnabled(true);
-        BtnGeriAl->setEnabled(true);
-    }
-}
-
-QList<int> FrmR7DevamsizlikSiniriniAsanlar::tickedRows() const {
-    QList<int> rows;
-    for (int r = 1; r < GridDevamsizlar->rows(); ++r)
-        if (GridDevamsizlar->isChecked(r, cTik)) rows.append(r);
-    return rows;
+    ticks_->click(mouseRow, mouseCol);
 }
 
 LimitRow FrmR7DevamsizlikSiniriniAsanlar::rowValues(int row) const {
     const Grid& g = *GridDevamsizlar;
     LimitRow r;
-    r.sinif = g.text(row, cSinif);
-    r.sube = g.text(row, cSube);
-    r.no = g.text(row, cNo);
-    r.ad = g.text(row, cAd);
-    r.drsSinif = g.text(row, cDrsSinif);
-    r.ders = g.text(row, cDers);
-    r.grup = g.text(row, cGrup);
-    r.ogretmen = g.text(row, cOgretmen);
+    r.pupil = {g.text(row, cSinif), g.text(row, cSube), g.text(row, cNo), g.text(row, cAd)};
+    r.group = {{g.text(row, cDrsSinif), g.text(row, cDers), g.text(row, cOgretmen)}, g.text(row, cGrup)};
     return r;
 }
 
-bool FrmR7DevamsizlikSiniriniAsanlar::runOverTicked(
-    const std::function<void(Store&, const QList<LimitRow>&, const std::function<void(int)>&)>& work,
-    QList<int>& rows) {
-    Dialogs::busyCursor();
-    rows = tickedRows();
+bool FrmR7DevamsizlikSiniriniAsanlar::runOverTicked(const RowsWork& work, QList<int>& rows) {
+    rows = ticks_->tickedRows();
     QList<LimitRow> values;
     for (int r : rows) values.append(rowValues(r));
-    setEnabled(false);
+    BusyCursor busy;
+    // The list shows how far the run has come; the window takes no input meanwhile.
+    WindowDisabled off(this);
     lastLoopRun_ = loopClock().elapsed();
-    const bool ok = runStoreAction([&](Store& db) {
+    return runAction([&](Store& db) {
         work(db, values, [&](int i) {
             if (loopClock().elapsed() - lastLoopRun_ < kLoopEveryMs) return;
             GridDevamsizlar->showCell(rows[i], cSinif);
             letTheLoopRun();
         });
     });
-    setEnabled(true);
-    Dialogs::normalCursor();
-    return ok;
 }
 
 void FrmR7DevamsizlikSiniriniAsanlar::BtnSil_Click() {

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
+#include "AbsenceLimitStore.h"
 #include "ChildWindow.h"
-#include "FrmR7DevamsizlikSiniriniAsanlarStore.h"
 #include "RPRDevamsizlikSiniriAsanlar.h"
 
 class CaptionedFrame;
@@ -11,6 +11,7 @@ class Grid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TickList;
 
 // The pupils whose absences in a lesson have reached a limit (in weeks): a scan of the absence records
 // lists them; the ticked ones can be withdrawn from their course group (the enrolment goes, the absence
@@ -53,18 +54,17 @@ protected:
 private:
     void Form_Resize();
     void GridAyarlaDevamsizlar();
-    void OgrenciSecimKontrol();
-    // The ticked rows (their grid rows and values) for a withdrawal or a restore.
-    QList<int> tickedRows() const;
-    FrmR7DevamsizlikSiniriniAsanlarStore::LimitRow rowValues(int row) const;
+    AbsenceLimitStore::LimitRow rowValues(int row) const;
     void setState(int row, const QString& state);
-    // Runs a withdrawal or restore over the ticked rows, the window closed to input meanwhile.
-    bool runOverTicked(const std::function<void(Store&, const QList<FrmR7DevamsizlikSiniriniAsanlarStore::LimitRow>&,
-                                                const std::function<void(int)>&)>& work,
-                       QList<int>& rows);
-    // Lets queued window messages run (no user input), at most every 50 ms unless `now`.
+    using RowsWork =
+        std::function<void(Store&, const QList<AbsenceLimitStore::LimitRow>&, const std::function<void(int)>&)>;
+    // Runs a withdrawal or a restore over the ticked rows as one action, the window closed to input
+    // meanwhile; the ticked rows in `rows`. True when it was stored.
+    bool runOverTicked(const RowsWork& work, QList<int>& rows);
+    // Lets queued window messages run, at most every 50 ms unless `now`.
     void letTheLoopRun(bool now = false);
 
+    TickList* ticks_ = nullptr;
     QPointer<RPRDevamsizlikSiniriAsanlar> rapor_;
     qint64 lastLoopRun_ = 0;
 };

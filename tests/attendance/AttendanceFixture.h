@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "TestSupport.h"
 #include "Veritabani.h"
 #include "store/Store.h"
 
@@ -13,63 +14,60 @@ inline Store& db() {
     return Baglanti();
 }
 
-// Inserts one row, the values given by column name; returns its row id.
-inline qint64 insert(const QString& table, const QStringList& columns, const QVariantList& values) {
-    QStringList quoted, marks;
-    for (const QString& c : columns) {
-        quoted << Store::quote(c);
-        marks << QStringLiteral("?");
-    }
-    db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(Store::quote(table), quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-              values);
-    return db().lastInsertRowId();
-}
-
-inline int count(const QString& table, const QString& where = {}, const QVariantList& values = {}) {
-    return db()
-        .text(QStringLiteral("SELECT count(*) FROM ") + Store::quote(table) +
-                  (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
-              values)
-        .toInt();
-}
-
 // A timetable row (course group).
 inline qint64 group(const QString& sinif, const QString& ders, const QString& grup, const QString& ogretmen,
                     const QString& gun = QStringLiteral("PAZARTESİ"), const QString& saat = QStringLiteral("1-2. DERS"),
                     const QString& derslik = QStringLiteral("D1")) {
-    return insert(QStringLiteral("program"), {"drssınıf", "dersadı", "grup", "ögretmen", "gün", "saat", "derslik"},
-                  {sinif, ders, grup, ogretmen, gun, saat, derslik});
+    return insertRow(QStringLiteral("program"), {{"drssınıf", sinif},
+                                                 {"dersadı", ders},
+                                                 {"grup", grup},
+                                                 {"ögretmen", ogretmen},
+                                                 {"gün", gun},
+                                                 {"saat", saat},
+                                                 {"derslik", derslik}});
 }
 
-// An enrolment placed in a course group.
+// An enrolment placed in a course group; `pupil` is {class level, branch, number, name}.
 inline qint64 enrol(const QStringList& pupil, const QString& sinif, const QString& ders, const QString& grup,
                     const QString& ogretmen) {
-    return insert(
-        QStringLiteral("ögrencidersleri"),
-        {"ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat", "derslik"},
-        {pupil.value(0), pupil.value(1), pupil.value(2), pupil.value(3), sinif, ders, ogretmen, grup,
-         QStringLiteral("PAZARTESİ"), QStringLiteral("1-2. DERS"), QStringLiteral("D1")});
+    return insertRow(QStringLiteral("ögrencidersleri"), {{"ögrsınıf", pupil.value(0)},
+                                                         {"şube", pupil.value(1)},
+                                                         {"ögrno", pupil.value(2)},
+                                                         {"adsoyad", pupil.value(3)},
+                                                         {"drssınıf", sinif},
+                                                         {"dersadı", ders},
+                                                         {"ögretmen", ogretmen},
+                                                         {"grup", grup},
+                                                         {"gün", QStringLiteral("PAZARTESİ")},
+                                                         {"saat", QStringLiteral("1-2. DERS")},
+                                                         {"derslik", QStringLiteral("D1")}});
 }
 
-// An absence record.
+// An absence record; a state of QVariant() stays NULL.
 inline qint64 absence(const QStringList& pupil, const QString& sinif, const QString& ders, const QString& grup,
                       const QString& ogretmen, const QString& tarih, const QVariant& durum = QVariant()) {
-    return insert(
-        QStringLiteral("devamsızlık"),
-        {"ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı", "grup", "ögretmen", "devamsızlıktarihi",
-         "durum"},
-        {pupil.value(0), pupil.value(1), pupil.value(2), pupil.value(3), sinif, ders, grup, ogretmen, tarih, durum});
+    return insertRow(QStringLiteral("devamsızlık"), {{"ögrsınıf", pupil.value(0)},
+                                                     {"şube", pupil.value(1)},
+                                                     {"ögrno", pupil.value(2)},
+                                                     {"adsoyad", pupil.value(3)},
+                                                     {"drssınıf", sinif},
+                                                     {"dersadı", ders},
+                                                     {"grup", grup},
+                                                     {"ögretmen", ogretmen},
+                                                     {"devamsızlıktarihi", tarih},
+                                                     {"durum", durum}});
 }
 
 inline void openDay(const QString& gun, const QString& saat = QStringLiteral("1-2. DERS")) {
-    insert(QStringLiteral("günsaat"), {"gün", "saat"}, {gun, saat});
+    insertRow(QStringLiteral("günsaat"), {{"gün", gun}, {"saat", saat}});
 }
 
 inline void settings(const QString& start, const QString& end, const QVariant& limit = QVariant()) {
-    insert(QStringLiteral("Kurum"),
-           {"okuladı", "ögretimyılı", "kursbaşlamatarihi", "kursbitiştarihi", "devamsızlıksınırı"},
-           {QStringLiteral("Atatürk Anadolu Lisesi"), QStringLiteral("2018-2019"), start, end, limit});
+    insertRow(QStringLiteral("Kurum"), {{"okuladı", QStringLiteral("Atatürk Anadolu Lisesi")},
+                                        {"ögretimyılı", QStringLiteral("2018-2019")},
+                                        {"kursbaşlamatarihi", start},
+                                        {"kursbitiştarihi", end},
+                                        {"devamsızlıksınırı", limit}});
 }
 
 // The records of devamsızlık, each as "ögrno|adsoyad|dersadı|grup|ögretmen|tarih|durum", in store order.

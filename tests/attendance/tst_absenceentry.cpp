@@ -4,18 +4,18 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "AbsenceStore.h"
 #include "AnaFrm.h"
 #include "AttendanceFixture.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
-#include "Frm90DevamsizlikGirisiStore.h"
 #include "Genel.h"
 #include "TestSupport.h"
 #include "grid/Grid.h"
 #include "text/Clock.h"
 #include "widgets/DatePicker.h"
 
-using namespace Frm90DevamsizlikGirisiStore;
+using namespace AbsenceStore;
 
 namespace {
 
@@ -23,25 +23,25 @@ namespace {
 const QStringList kAyse{"9. SINIF", "A Şubesi", "12", "Ayşe Işık"};
 const QStringList kCan{"9. SINIF", "B Şubesi", "3", "Can Ak"};
 const QStringList kEce{"9. SINIF", "A Şubesi", "7", "Ece Naz"};
-const CourseGroup kMat{"9. SINIF", "MATEMATİK", "1.GRUP", "Ali Öz"};
-const CourseGroup kFiz{"9. SINIF", "FİZİK", "1.GRUP", "Zeki Ay"};
+const GroupKey kMat{{"9. SINIF", "MATEMATİK", "Ali Öz"}, "1.GRUP"};
+const GroupKey kFiz{{"9. SINIF", "FİZİK", "Zeki Ay"}, "1.GRUP"};
 
 const QString kSaved = QStringLiteral("Kaydetme / değiştirme işlemi tamamlandı.");
 const QString kMissingDates =
     QStringLiteral("Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından giriş yapınız.");
 
-Pupil pupil(const QStringList& p) {
+PupilKey pupil(const QStringList& p) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-void group(const CourseGroup& g, const QString& gun = QStringLiteral("PAZARTESİ")) {
-    fx::group(g.sinif, g.ders, g.grup, g.ogretmen, gun);
+void group(const GroupKey& g, const QString& gun = QStringLiteral("PAZARTESİ")) {
+    fx::group(g.offering.sinif, g.offering.ders, g.grup, g.offering.ogretmen, gun);
 }
-void enrol(const QStringList& p, const CourseGroup& g) {
-    fx::enrol(p, g.sinif, g.ders, g.grup, g.ogretmen);
+void enrol(const QStringList& p, const GroupKey& g) {
+    fx::enrol(p, g.offering.sinif, g.offering.ders, g.grup, g.offering.ogretmen);
 }
-qint64 absence(const QStringList& p, const CourseGroup& g, const QString& tarih) {
-    return fx::absence(p, g.sinif, g.ders, g.grup, g.ogretmen, tarih);
+qint64 absence(const QStringList& p, const GroupKey& g, const QString& tarih) {
+    return fx::absence(p, g.offering.sinif, g.offering.ders, g.grup, g.offering.ogretmen, tarih);
 }
 
 // The school: both groups with all three pupils in mathematics and Ayşe and Can in physics.
@@ -80,16 +80,6 @@ QStringList ticks(const Grid* g, int from) {
     return list;
 }
 
-// A click on a cell as the user makes it, on the shown window.
-void click(Grid* g, int row, int col) {
-    g->showCell(row, col);
-    const QRect r = g->cellRect(row, col);
-    QVERIFY2(!r.isEmpty(), "cell not on screen");
-    QWidget* w = g->childAt(r.center());
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(g, r.center()));
-}
-
 void hover(Grid* g, int row, int col) {
     const QRect r = g->cellRect(row, col);
     QVERIFY2(!r.isEmpty(), "cell not on screen");
@@ -106,10 +96,6 @@ void failOn(const QString& event) {
                       .arg(event));
 }
 
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }  // namespace
 
 class TestAbsenceEntry : public QObject {
@@ -121,7 +107,7 @@ private slots:
         Clock::setToday(QDate(2019, 1, 14));
     }
     void cleanup() {
-        flush();
+        flushDeletes();
         store_.reset();
     }
 
@@ -167,18 +153,19 @@ void TestAbsenceEntry::courseGroupList() {
     group(kMat);
     group(kFiz);
     group(kMat, QStringLiteral("SALI"));  // a second timetable row of one course group: listed twice
-    fx::insert(QStringLiteral("program"), {"drssınıf", "dersadı"},
-               {QStringLiteral("10. SINIF"), QStringLiteral("KİMYA")});
+    insertRow(QStringLiteral("program"),
+              {{"drssınıf", QStringLiteral("10. SINIF")}, {"dersadı", QStringLiteral("KİMYA")}});
     for (const QStringList& p : {kAyse, kCan, kEce}) enrol(p, kMat);
     // The store's way: letter case does not count; another teacher or group name is another course group.
     fx::enrol(kAyse, QStringLiteral("9. sınıf"), QStringLiteral("matematik"), QStringLiteral("1.grup"),
               QStringLiteral("ALİ ÖZ"));
-    fx::enrol(kAyse, kMat.sinif, kMat.ders, QStringLiteral("2.GRUP"), kMat.ogretmen);
+    fx::enrol(kAyse, kMat.offering.sinif, kMat.offering.ders, QStringLiteral("2.GRUP"), kMat.offering.ogretmen);
     const QList<CourseGroupRow> rows = DersOgretmenAl(fx::db());
     QCOMPARE(rows.size(), 4);
     QStringList list;
     for (const CourseGroupRow& r : rows)
-        list << QStringList{r.group.sinif, r.group.ders, r.group.grup, r.group.ogretmen, QString::number(r.enrolments)}
+        list << QStringList{r.group.offering.sinif, r.group.offering.ders, r.group.grup, r.group.offering.ogretmen,
+                            QString::number(r.enrolments)}
                     .join(u'|');
     QCOMPARE(list, (QStringList{"9. SINIF|MATEMATİK|1.GRUP|Ali Öz|4", "9. SINIF|FİZİK|1.GRUP|Zeki Ay|0",
                                 "9. SINIF|MATEMATİK|1.GRUP|Ali Öz|4", "10. SINIF|KİMYA|||0"}));
@@ -221,7 +208,7 @@ void TestAbsenceEntry::saveKey() {
         DevamsizlikKaydet(fx::db(), kMat, {{pupil(kAyse), QStringLiteral("14.01.2019"), false}});
         t.commit();
     }
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), removed ? 0 : 1);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), removed ? 0 : 1);
 }
 
 void TestAbsenceEntry::markKey_data() {
@@ -259,18 +246,21 @@ void TestAbsenceEntry::countKey() {
     // In the lesson: school number, name, lesson name and group name; in total: number and name.
     absence(kAyse, kMat, QStringLiteral("07.01.2019"));
     absence(kAyse, kMat, QStringLiteral("14.01.2019"));
-    fx::absence(kAyse, QStringLiteral("10. SINIF"), kMat.ders, kMat.grup, QStringLiteral("Zeki Ay"),
+    fx::absence(kAyse, QStringLiteral("10. SINIF"), kMat.offering.ders, kMat.grup, QStringLiteral("Zeki Ay"),
                 QStringLiteral("15.01.2019"));  // other level, teacher
-    fx::absence({"11. SINIF", "C Şubesi", "12", "AYŞE IŞIK"}, kMat.sinif, kMat.ders, kMat.grup, kMat.ogretmen,
+    fx::absence({"11. SINIF", "C Şubesi", "12", "AYŞE IŞIK"}, kMat.offering.sinif, kMat.offering.ders, kMat.grup,
+                kMat.offering.ogretmen,
                 QStringLiteral("16.01.2019"));  // other class, branch, case
-    fx::absence(kAyse, kMat.sinif, kMat.ders, QStringLiteral("2.GRUP"), kMat.ogretmen,
+    fx::absence(kAyse, kMat.offering.sinif, kMat.offering.ders, QStringLiteral("2.GRUP"), kMat.offering.ogretmen,
                 QStringLiteral("17.01.2019"));           // other group: total only
     absence(kAyse, kFiz, QStringLiteral("09.01.2019"));  // other lesson: total only
     absence(kCan, kMat, QStringLiteral("07.01.2019"));   // another pupil
-    fx::absence({"9. SINIF", "A Şubesi", QString(), "Ayşe Işık"}, kMat.sinif, kMat.ders, kMat.grup, kMat.ogretmen,
+    fx::absence({"9. SINIF", "A Şubesi", QString(), "Ayşe Işık"}, kMat.offering.sinif, kMat.offering.ders, kMat.grup,
+                kMat.offering.ogretmen,
                 QStringLiteral("21.01.2019"));  // empty number: not hers
-    fx::insert(QStringLiteral("devamsızlık"), {"adsoyad", "dersadı", "grup"},
-               {QStringLiteral("Ayşe Işık"), kMat.ders, kMat.grup});  // missing number
+    insertRow(
+        QStringLiteral("devamsızlık"),
+        {{"adsoyad", QStringLiteral("Ayşe Işık")}, {"dersadı", kMat.offering.ders}, {"grup", kMat.grup}});  // no number
     const Absences a(fx::db());
     const Absences::Counts c = a.DevamsizlikSay(pupil(kAyse), kMat);
     QCOMPARE(c.ders, 4);
@@ -303,28 +293,28 @@ void TestAbsenceEntry::pupilListedTwiceEndsAsTheLastRow() {
     DevamsizlikKaydet(
         fx::db(), kMat,
         {{pupil(kAyse), QStringLiteral("14.01.2019"), true}, {pupil(kAyse), QStringLiteral("14.01.2019"), false}});
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 0);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 0);
     DevamsizlikKaydet(
         fx::db(), kMat,
         {{pupil(kAyse), QStringLiteral("14.01.2019"), false}, {pupil(kAyse), QStringLiteral("14.01.2019"), true}});
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 1);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 1);
 }
 
 void TestAbsenceEntry::deleteAllKeepsTheTable() {
     absence(kAyse, kMat, QStringLiteral("14.01.2019"));
-    fx::absence(kCan, kFiz.sinif, kFiz.ders, kFiz.grup, kFiz.ogretmen, QStringLiteral("09.01.2019"),
-                QStringLiteral("SİLİNDİ"));
+    fx::absence(kCan, kFiz.offering.sinif, kFiz.offering.ders, kFiz.grup, kFiz.offering.ogretmen,
+                QStringLiteral("09.01.2019"), QStringLiteral("SİLİNDİ"));
     enrol(kAyse, kMat);
     {
         Transaction t(fx::db());
         TumDevamsizliklariSil(fx::db());
         t.commit();
     }
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 0);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 0);
     QCOMPARE(fx::db().columns(QStringLiteral("devamsızlık")),
              (QStringList{"sıra", "ögrsınıf", "şube", "ögrno", "adsoyad", "puan", "drssınıf", "dersadı", "grup",
                           "ögretmen", "devamsızlıktarihi", "durum"}));
-    QCOMPARE(fx::count(QStringLiteral("ögrencidersleri")), 1);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri")), 1);
 }
 
 // --- The entry per date --------------------------------------------------------------------------
@@ -352,12 +342,12 @@ void TestAbsenceEntry::perDateEmptyTimetable() {
     QCOMPARE(dialogs.last().icon, Dialogs::Information);
     QCOMPARE(dialogs.last().title, QStringLiteral("BİLGİ"));
     QCOMPARE(w.LBLsecilen->text(), QStringLiteral("Seçilen: 0"));
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 0);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 0);
 }
 
 void TestAbsenceEntry::perDateOpensOnToday() {
     school();
-    group({"10. SINIF", "BİYOLOJİ", "1.GRUP", "Can Er"});
+    group({{"10. SINIF", "BİYOLOJİ", "Can Er"}, "1.GRUP"});
     absence(kAyse, kMat, QStringLiteral("14.01.2019"));  // today
     absence(kAyse, kMat, QStringLiteral("07.01.2019"));
     absence(kAyse, kFiz, QStringLiteral("09.01.2019"));
@@ -371,7 +361,7 @@ void TestAbsenceEntry::perDateOpensOnToday() {
     QCOMPARE(column(w.GridDersOgretmen, 1), (QStringList{"1", "2", "3"}));
     QCOMPARE(column(w.GridDersOgretmen, 6), (QStringList{"2", "3", "0"}));
     // The first row's group is listed: by branch, within it by number.
-    QCOMPARE(w.secilenGrup().ders, QStringLiteral("FİZİK"));
+    QCOMPARE(w.secilenGrup().offering.ders, QStringLiteral("FİZİK"));
     QCOMPARE(w.TXT[0]->text(), QStringLiteral("9. SINIF - FİZİK - 1.GRUP"));
     QCOMPARE(w.TXT[1]->text(), QStringLiteral("Zeki Ay"));
     w.GridDersOgretmen_Click(2, 3);
@@ -430,7 +420,7 @@ void TestAbsenceEntry::perDateSaveAndUntick() {
     QCOMPARE(w.LBLsecilen->text(), QStringLiteral("Seçilen: 3"));
     dialogs.press(Dialogs::Ok);
     w.BtnKaydet->click();
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık"), QStringLiteral("\"devamsızlıktarihi\" = '14.01.2019'")), 3);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık"), QStringLiteral("\"devamsızlıktarihi\" = '14.01.2019'")), 3);
     QCOMPARE(p->cellChecked(0, 0), Grid::Check::Unchecked);
     QCOMPARE(column(p, 6), (QStringList{"1", "1", "2"}));
 
@@ -454,30 +444,30 @@ void TestAbsenceEntry::perDateClicks() {
     Grid* p = w.GridOgrenci;
     // Either row of a group listed twice shows its pupils.
     QCOMPARE(column(g, 3), (QStringList{"FİZİK", "MATEMATİK", "MATEMATİK"}));
-    click(g, 3, 4);
+    clickCell(g, 3, 4);
     QCOMPARE(p->rows(), 4);
-    click(g, 2, 4);
+    clickCell(g, 2, 4);
     QCOMPARE(p->rows(), 4);
     // Outside the cells nothing happens; a head click sorts and lists the group now in the current row.
     w.GridDersOgretmen_Click(-1, -1);
-    QCOMPARE(w.secilenGrup().ders, QStringLiteral("MATEMATİK"));
-    click(g, 0, 5);  // by teacher: Ali Öz, Ali Öz, Zeki Ay; the current row (2) stays
+    QCOMPARE(w.secilenGrup().offering.ders, QStringLiteral("MATEMATİK"));
+    clickCell(g, 0, 5);  // by teacher: Ali Öz, Ali Öz, Zeki Ay; the current row (2) stays
     QCOMPARE(column(g, 5), (QStringList{"Ali Öz", "Ali Öz", "Zeki Ay"}));
     QCOMPARE(column(g, 1), (QStringList{"2", "3", "1"}));
-    QCOMPARE(w.secilenGrup().ders, QStringLiteral("MATEMATİK"));
+    QCOMPARE(w.secilenGrup().offering.ders, QStringLiteral("MATEMATİK"));
 
     // The pupils: ticks by their box, a head sorts with the ticks and keeps SIRA, other cells nothing.
-    click(p, 2, 0);
+    clickCell(p, 2, 0);
     QCOMPARE(w.LBLsecilen->text(), QStringLiteral("Seçilen: 1"));
-    click(p, 2, 5);
+    clickCell(p, 2, 5);
     QCOMPARE(w.LBLsecilen->text(), QStringLiteral("Seçilen: 1"));
-    click(p, 0, 5);
+    clickCell(p, 0, 5);
     QCOMPARE(column(p, 5), (QStringList{"Ayşe Işık", "Can Ak", "Ece Naz"}));
     QCOMPARE(column(p, 1), (QStringList{"2", "3", "1"}));
     QVERIFY(p->isChecked(1, 0));
-    click(p, 0, 0);
+    clickCell(p, 0, 0);
     QCOMPARE(w.LBLsecilen->text(), QStringLiteral("Seçilen: 3"));
-    click(p, 0, 0);
+    clickCell(p, 0, 0);
     QCOMPARE(w.LBLsecilen->text(), QStringLiteral("Seçilen: 0"));
     // Moving the mouse over a pupil makes it the current row.
     hover(p, 3, 4);
@@ -485,22 +475,22 @@ void TestAbsenceEntry::perDateClicks() {
     hover(p, 0, 4);
     QCOMPARE(p->row(), 3);
     // A tick saved after the sort belongs to the pupil shown.
-    click(p, 2, 0);
+    clickCell(p, 2, 0);
     dialogs.press(Dialogs::Ok);
     w.BtnKaydet->click();
     QCOMPARE(fx::absences(), (QStringList{"3|Can Ak|MATEMATİK|1.GRUP|Ali Öz|14.01.2019|"}));
     // Listing another group drops unsaved ticks.
-    click(p, 1, 0);
-    click(g, 3, 2);
-    QCOMPARE(w.secilenGrup().ders, QStringLiteral("FİZİK"));
+    clickCell(p, 1, 0);
+    clickCell(g, 3, 2);
+    QCOMPARE(w.secilenGrup().offering.ders, QStringLiteral("FİZİK"));
     QCOMPARE(w.LBLsecilen->text(), QStringLiteral("Seçilen: 0"));
 }
 
 void TestAbsenceEntry::perDateDeleteAll() {
     school();
     absence(kAyse, kMat, QStringLiteral("14.01.2019"));
-    fx::absence(kCan, kFiz.sinif, kFiz.ders, kFiz.grup, kFiz.ogretmen, QStringLiteral("09.01.2019"),
-                QStringLiteral("SİLİNDİ"));
+    fx::absence(kCan, kFiz.offering.sinif, kFiz.offering.ders, kFiz.grup, kFiz.offering.ogretmen,
+                QStringLiteral("09.01.2019"), QStringLiteral("SİLİNDİ"));
     ExpectDialogs dialogs;
     Frm90DevamsizlikGirisi w;
     QVERIFY(w.open());
@@ -512,12 +502,12 @@ void TestAbsenceEntry::perDateDeleteAll() {
     QCOMPARE(dialogs.last().icon, Dialogs::Question);
     QCOMPARE(dialogs.last().buttons, Dialogs::YesNo);
     QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 2);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 2);
 
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     w.BtnTumunuSil->click();
     QCOMPARE(dialogs.last().text, QStringLiteral("İşlem tamamlandı."));
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 0);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 0);
     QCOMPARE(fx::db().columns(QStringLiteral("devamsızlık")).size(), 12);
     QCOMPARE(column(w.GridOgrenci, 6), (QStringList{"", "", ""}));
     QCOMPARE(column(w.GridOgrenci, 7), (QStringList{"", "", ""}));
@@ -530,7 +520,7 @@ void TestAbsenceEntry::perDateDeleteAll() {
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     w.BtnTumunuSil->click();
     QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 1);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 1);
 }
 
 void TestAbsenceEntry::perDateSaveFailureShowsTheStoredState() {
@@ -569,7 +559,7 @@ void TestAbsenceEntry::bulkMondayGroupGetsTenColumns() {
     QCOMPARE(w.GridTarih->rowTexts(2), (QStringList{"2", "09.01.2019", "ÇARŞAMBA"}));
     QVERIFY(w.GridTarih->isHidden());
     // The first group by the list's order is physics on Wednesdays.
-    QCOMPARE(w.secilenGrup().ders, QStringLiteral("FİZİK"));
+    QCOMPARE(w.secilenGrup().offering.ders, QStringLiteral("FİZİK"));
     QCOMPARE(w.GridOgrenci->cols(), 15);
     w.GridDersOgretmen_Click(2, 3);
     const Grid* p = w.GridOgrenci;
@@ -610,11 +600,11 @@ void TestAbsenceEntry::bulkSaveAndUntick() {
         w.BtnKaydet->click();
         QCOMPARE(dialogs.last().text, kSaved);
     }
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 5);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 5);
     QCOMPARE(ticks(p, 5), (QStringList{"Ece Naz:07.01.2019", "Ayşe Işık:07.01.2019", "Ayşe Işık:21.01.2019",
                                        "Can Ak:07.01.2019", "Can Ak:14.01.2019"}));
     QVERIFY(p->isChecked(0, 5));  // the head boxes keep their state
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık"),
+    QCOMPARE(countRows(QStringLiteral("devamsızlık"),
                        QStringLiteral("\"ögrno\" = '12' AND \"devamsızlıktarihi\" = '04.02.2019'")),
              0);
     // The head box again clears the column; saved, those records go.
@@ -623,7 +613,7 @@ void TestAbsenceEntry::bulkSaveAndUntick() {
     dialogs.press(Dialogs::Ok);
     w.BtnKaydet->click();
     QCOMPARE(ticks(p, 5), (QStringList{"Ayşe Işık:21.01.2019", "Can Ak:14.01.2019"}));
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 2);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 2);
 }
 
 void TestAbsenceEntry::bulkKeepsAbsencesWithoutAColumn() {
@@ -660,9 +650,9 @@ void TestAbsenceEntry::bulkFirstTimetableRowGivesTheDay() {
 void TestAbsenceEntry::bulkGroupWithoutLessonDayHasNoColumns() {
     term();
     group(kMat);
-    fx::group(kFiz.sinif, kFiz.ders, kFiz.grup, kFiz.ogretmen, QString());  // no day yet
-    fx::group(kFiz.sinif, kFiz.ders, kFiz.grup, kFiz.ogretmen, QStringLiteral("SALI"));
-    group({"9. SINIF", "KİMYA", "1.GRUP", "Can Er"}, QStringLiteral("pazartesi"));  // not a day name as written
+    fx::group(kFiz.offering.sinif, kFiz.offering.ders, kFiz.grup, kFiz.offering.ogretmen, QString());  // no day yet
+    fx::group(kFiz.offering.sinif, kFiz.offering.ders, kFiz.grup, kFiz.offering.ogretmen, QStringLiteral("SALI"));
+    group({{"9. SINIF", "KİMYA", "Can Er"}, "1.GRUP"}, QStringLiteral("pazartesi"));  // not a day name as written
     enrol(kAyse, kMat);
     enrol(kAyse, kFiz);
     absence(kAyse, kMat, QStringLiteral("07.01.2019"));
@@ -675,13 +665,13 @@ void TestAbsenceEntry::bulkGroupWithoutLessonDayHasNoColumns() {
     QCOMPARE(w.GridOgrenci->cols(), 15);
     // Physics: its first timetable row has no day, so no date columns (none of mathematics).
     w.GridDersOgretmen_Click(1, 3);
-    QCOMPARE(w.secilenGrup().ders, QStringLiteral("FİZİK"));
+    QCOMPARE(w.secilenGrup().offering.ders, QStringLiteral("FİZİK"));
     QCOMPARE(w.GridOgrenci->cols(), 5);
     QCOMPARE(w.GridOgrenci->rows(), 2);
     // A save then writes nothing, the other lesson's absence stays.
     dialogs.press(Dialogs::Ok);
     w.BtnKaydet->click();
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 1);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 1);
     w.GridDersOgretmen_Click(3, 3);
     QCOMPARE(w.GridOgrenci->cols(), 5);
 }
@@ -727,7 +717,7 @@ void TestAbsenceEntry::bulkPeriods() {
     dialogs.press(Dialogs::Ok);
     w.BtnKaydet->click();
     QCOMPARE(dialogs.last().text, kSaved);
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 0);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 0);
 }
 
 void TestAbsenceEntry::bulkSaveFailureShowsTheStoredState() {
@@ -755,18 +745,18 @@ void TestAbsenceEntry::bulkHeadTicksAndHoverOnAShownWindow() {
     Frm90DevamsizlikGirisi2 w;
     QVERIFY(w.open());
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    click(w.GridDersOgretmen, 2, 3);
+    clickCell(w.GridDersOgretmen, 2, 3);
     Grid* p = w.GridOgrenci;
     QCOMPARE(p->cols(), 15);
     // A click on a date head's box ticks the column, a second clears it.
-    click(p, 0, 6);
+    clickCell(p, 0, 6);
     QCOMPARE(ticks(p, 5), (QStringList{"Ece Naz:14.01.2019", "Ayşe Işık:14.01.2019", "Can Ak:14.01.2019"}));
-    click(p, 0, 6);
+    clickCell(p, 0, 6);
     QVERIFY(ticks(p, 5).isEmpty());
-    click(p, 3, 8);
+    clickCell(p, 3, 8);
     QCOMPARE(ticks(p, 5), (QStringList{"Can Ak:28.01.2019"}));
     // A head of the pupil's columns sorts; the ticks go with their rows.
-    click(p, 0, 4);
+    clickCell(p, 0, 4);
     QCOMPARE(column(p, 4), (QStringList{"Ayşe Işık", "Can Ak", "Ece Naz"}));
     QVERIFY(p->isChecked(2, 8));
 
@@ -806,11 +796,11 @@ void TestAbsenceEntry::screenshots() {
     term();
     const QStringList names{"Ayşe Işık",         "Çağrı Öztürk", "İsmail Şahin", "Gülşen Ünal",
                             "Ömer Faruk Yıldız", "Deniz Çelik",  "Elif Doğan",   "Barış Güneş"};
-    const QList<CourseGroup> groups{kMat,
-                                    kFiz,
-                                    {"10. SINIF", "KİMYA", "1.GRUP", "Seda Kaya"},
-                                    {"10. SINIF", "KİMYA", "2.GRUP", "Seda Kaya"},
-                                    {"11. SINIF", "TÜRK DİLİ VE EDEBİYATI", "1.GRUP", "Hülya Şen"}};
+    const QList<GroupKey> groups{kMat,
+                                 kFiz,
+                                 {{"10. SINIF", "KİMYA", "Seda Kaya"}, "1.GRUP"},
+                                 {{"10. SINIF", "KİMYA", "Seda Kaya"}, "2.GRUP"},
+                                 {{"11. SINIF", "TÜRK DİLİ VE EDEBİYATI", "Hülya Şen"}, "1.GRUP"}};
     for (int i = 0; i < groups.size(); ++i)
         group(groups[i], i % 2 ? QStringLiteral("ÇARŞAMBA") : QStringLiteral("PAZARTESİ"));
     for (int i = 0; i < names.size(); ++i) {

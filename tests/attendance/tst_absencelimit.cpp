@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AbsenceLimitStore.h"
 #include "AnaFrm.h"
 #include "AttendanceFixture.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
-#include "FrmR7DevamsizlikSiniriniAsanlarStore.h"
 #include "Genel.h"
 #include "RPRDevamsizlikSiniriAsanlar.h"
 #include "ReportFiles.h"
@@ -16,7 +16,7 @@
 #include "grid/Grid.h"
 #include "text/Clock.h"
 
-using namespace FrmR7DevamsizlikSiniriniAsanlarStore;
+using namespace AbsenceLimitStore;
 using F = FrmR7DevamsizlikSiniriniAsanlar;
 
 namespace {
@@ -46,19 +46,21 @@ void enrol(const QStringList& p, const QStringList& g) {
 
 LimitRow row(const QStringList& p, const QStringList& g) {
     LimitRow r;
-    r.sinif = p[0];
-    r.sube = p[1];
-    r.no = p[2];
-    r.ad = p[3];
-    r.drsSinif = g[0];
-    r.ders = g[1];
-    r.grup = g[2];
-    r.ogretmen = g[3];
+    r.pupil = {p[0], p[1], p[2], p[3]};
+    r.group = {{g[0], g[1], g[3]}, g[2]};
     return r;
 }
 
 QString text(const LimitRow& r) {
-    return QStringList{r.sinif, r.no, r.ad, r.drsSinif, r.ders, r.grup, r.ogretmen, QString::number(r.sayi), r.durum}
+    return QStringList{r.pupil.sinif,
+                       r.pupil.no,
+                       r.pupil.ad,
+                       r.group.offering.sinif,
+                       r.group.offering.ders,
+                       r.group.grup,
+                       r.group.offering.ogretmen,
+                       QString::number(r.sayi),
+                       r.durum}
         .join(u'|');
 }
 
@@ -98,13 +100,18 @@ QStringList gridRows(const Grid* g) {
     return list;
 }
 
+// Opens the window and scans with a limit; the list is then the window's grid.
+void openAndScan(F& w, ExpectDialogs& dialogs, const QString& limit) {
+    QVERIFY(w.open());
+    w.TxtSinir->setText(limit);
+    dialogs.press(Dialogs::Ok);
+    w.BtnGoster->click();
+    QCOMPARE(dialogs.last().text, QStringLiteral("İşlem tamamlandı."));
+}
+
 void failOn(const QString& table, const QString& event) {
     fx::db().exec(QStringLiteral("CREATE TRIGGER engel BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
                       .arg(event, Store::quote(table)));
-}
-
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
@@ -118,7 +125,7 @@ private slots:
         Clock::setToday(QDate(2019, 3, 18));
     }
     void cleanup() {
-        flush();
+        flushDeletes();
         store_.reset();
     }
 
@@ -194,7 +201,7 @@ void TestAbsenceLimit::scanCountsAndSkips() {
                                 "9. SINIF|3|Can Ak|9. SINIF|MATEMATİK|1.GRUP|Ali Öz|4|AKTİF",
                                 "9. SINIF|3|Can Ak|9. SINIF|MATEMATİK|1.GRUP|Zeki Ay|4|AKTİF",
                                 "10. SINIF|7|Ece Naz|9. SINIF|FİZİK|1.GRUP|Zeki Ay|4|SİLİNDİ"}));
-    QCOMPARE(s.rows[0].sube, QStringLiteral("A Şubesi"));
+    QCOMPARE(s.rows[0].pupil.sube, QStringLiteral("A Şubesi"));
     // With the limit 3 a pupil with three records is listed, one with two is not.
     absences({"9. SINIF", "C Şubesi", "40", "Efe Can"}, kFiz, 2);
     absences({"9. SINIF", "C Şubesi", "41", "Eda Su"}, kFiz, 3);
@@ -224,9 +231,10 @@ void TestAbsenceLimit::scanMatchesTheStoreWay() {
     absences(kAyse, {"9. SINIF", "matematik", "3.GRUP", "Ali Öz"}, 1);
     absences({"10. SINIF", "A Şubesi", "12", "Ayşe Işık"}, kMat1, 1);  // another class level: not counted
     // A record without a class level counts for nobody.
-    fx::insert(
-        QStringLiteral("devamsızlık"), {"ögrno", "adsoyad", "dersadı", "grup"},
-        {QStringLiteral("12"), QStringLiteral("Ayşe Işık"), QStringLiteral("MATEMATİK"), QStringLiteral("1.GRUP")});
+    insertRow(QStringLiteral("devamsızlık"), {{"ögrno", QStringLiteral("12")},
+                                              {"adsoyad", QStringLiteral("Ayşe Işık")},
+                                              {"dersadı", QStringLiteral("MATEMATİK")},
+                                              {"grup", QStringLiteral("1.GRUP")}});
     const QStringList rows = scan(3);
     // The skip rule compares exactly: each spelling is a row of its own, each with the same count.
     QCOMPARE(rows, (QStringList{"9. SINIF|12|Ayşe Işık|9. SINIF|MATEMATİK|1.GRUP|Ali Öz|3|AKTİF",
@@ -244,8 +252,8 @@ void TestAbsenceLimit::withdrawal() {
     enrol(kAyse, kMat2);
     absences(kAyse, kMat1, 3);
     absences(kAyse, kMat2, 1);
-    fx::insert(QStringLiteral("ögrenciler"), {"ögrsınıf", "şube", "ögrno", "adsoyad"},
-               {kAyse[0], kAyse[1], kAyse[2], kAyse[3]});
+    insertRow(QStringLiteral("ögrenciler"),
+              {{"ögrsınıf", kAyse[0]}, {"şube", kAyse[1]}, {"ögrno", kAyse[2]}, {"adsoyad", kAyse[3]}});
     QList<int> before;
     {
         Transaction t(fx::db());
@@ -257,8 +265,8 @@ void TestAbsenceLimit::withdrawal() {
                                         "3|MATEMATİK|1.GRUP|Ali Öz|PAZARTESİ|1-2. DERS|D1|B Şubesi|-",
                                         "12|MATEMATİK|2.GRUP|Ali Öz|PAZARTESİ|1-2. DERS|D1|A Şubesi|-"}));
     QCOMPARE(states(), (QStringList{"12|1.GRUP|SİLİNDİ", "12|1.GRUP|SİLİNDİ", "12|1.GRUP|SİLİNDİ", "12|2.GRUP|"}));
-    QCOMPARE(fx::count(QStringLiteral("ögrenciler")), 1);
-    QCOMPARE(fx::count(QStringLiteral("devamsızlık")), 4);
+    QCOMPARE(countRows(QStringLiteral("ögrenciler")), 1);
+    QCOMPARE(countRows(QStringLiteral("devamsızlık")), 4);
     // A withdrawn pupil stays on the list, "SİLİNDİ".
     QCOMPARE(scan(4).first(), QStringLiteral("9. SINIF|12|Ayşe Işık|9. SINIF|MATEMATİK|1.GRUP|Ali Öz|4|SİLİNDİ"));
 }
@@ -289,7 +297,7 @@ void TestAbsenceLimit::restore() {
     // Restoring again inserts nothing.
     Transaction t(fx::db());
     QCOMPARE(OgrenciGeriAl(fx::db(), {row(kAyse, kMat1)}), 1);
-    QCOMPARE(fx::count(QStringLiteral("ögrencidersleri")), 3);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri")), 3);
 }
 
 // --- The window -----------------------------------------------------------------------------------
@@ -418,10 +426,7 @@ void TestAbsenceLimit::clicksAndButtons() {
     absences(kEce, kFiz, 1);
     ExpectDialogs dialogs;
     F w;
-    QVERIFY(w.open());
-    w.TxtSinir->setText(QStringLiteral("1"));
-    dialogs.press(Dialogs::Ok);
-    w.BtnGoster->click();
+    openAndScan(w, dialogs, QStringLiteral("1"));
     Grid* g = w.GridDevamsizlar;
     QCOMPARE(g->rows(), 4);
     w.GridDevamsizlar_Click(2, 0);
@@ -467,10 +472,7 @@ void TestAbsenceLimit::withdrawAndRestoreInTheWindow() {
     absences(kCan, kMat1, 3);
     ExpectDialogs dialogs;
     F w;
-    QVERIFY(w.open());
-    w.TxtSinir->setText(QStringLiteral("3"));
-    dialogs.press(Dialogs::Ok);
-    w.BtnGoster->click();
+    openAndScan(w, dialogs, QStringLiteral("3"));
     Grid* g = w.GridDevamsizlar;
     QCOMPARE(g->text(1, 5), QStringLiteral("Ayşe Işık"));
     w.GridDevamsizlar_Click(1, 0);
@@ -481,7 +483,7 @@ void TestAbsenceLimit::withdrawAndRestoreInTheWindow() {
     QCOMPARE(dialogs.last().title, QStringLiteral("SİLME ONAYI"));
     QCOMPARE(dialogs.last().icon, Dialogs::Question);
     QCOMPARE(dialogs.last().buttons, Dialogs::YesNo);
-    QCOMPARE(fx::count(QStringLiteral("ögrencidersleri")), 2);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri")), 2);
 
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     w.BtnSil->click();
@@ -490,8 +492,8 @@ void TestAbsenceLimit::withdrawAndRestoreInTheWindow() {
     QCOMPARE(g->text(1, 11), QStringLiteral("SİLİNDİ"));
     QCOMPARE(g->cellForeColor(1, 11), QColor(0xC0, 0x00, 0x00));
     QCOMPARE(g->text(2, 11), QStringLiteral("AKTİF"));
-    QCOMPARE(fx::count(QStringLiteral("ögrencidersleri")), 1);
-    QCOMPARE(fx::count(QStringLiteral("ögrencidersleri"), QStringLiteral("\"ögrno\" = '12'")), 0);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri")), 1);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri"), QStringLiteral("\"ögrno\" = '12'")), 0);
     QVERIFY(g->isChecked(1, 0));  // ticks stay
     QVERIFY(w.isEnabled());
 
@@ -508,7 +510,7 @@ void TestAbsenceLimit::withdrawAndRestoreInTheWindow() {
     // Restoring again: no second enrolment.
     dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
     w.BtnGeriAl->click();
-    QCOMPARE(fx::count(QStringLiteral("ögrencidersleri")), 2);
+    QCOMPARE(countRows(QStringLiteral("ögrencidersleri")), 2);
 }
 
 void TestAbsenceLimit::failureKeepsTheStates_data() {
@@ -540,10 +542,7 @@ void TestAbsenceLimit::failureKeepsTheStates() {
     const QStringList statesBefore = states();
     ExpectDialogs dialogs;
     F w;
-    QVERIFY(w.open());
-    w.TxtSinir->setText(QStringLiteral("3"));
-    dialogs.press(Dialogs::Ok);
-    w.BtnGoster->click();
+    openAndScan(w, dialogs, QStringLiteral("3"));
     const QStringList shown = gridRows(w.GridDevamsizlar);
     w.GridDevamsizlar_Click(0, 0);
     failOn(table, event);

@@ -119,7 +119,7 @@ void TestCourseDates::openDaysMatchTheStoreWay() {
     fx::openDay(QStringLiteral("salı"));
     fx::openDay(QStringLiteral("PAZARTESI"));
     fx::openDay(QStringLiteral("PAZARTESİ "));
-    fx::insert(QStringLiteral("günsaat"), {"saat"}, {QStringLiteral("1-2. DERS")});
+    insertRow(QStringLiteral("günsaat"), {{"saat", QStringLiteral("1-2. DERS")}});
     QCOMPARE(openDayNumbers(fx::db()), QSet<int>{2});
     const CourseDates d = readCourseDates(fx::db(), QStringLiteral("07.01.2019"), QStringLiteral("13.01.2019"));
     QCOMPARE(d.dates.size(), 1);
