@@ -1,40 +1,25 @@
 #include "CourseDates.h"
 
 #include "Genel.h"
+#include "StoreKey.h"
 #include "store/Store.h"
 #include "text/Text.h"
 
-namespace {
-
-// The day name of a weekday number 1..7.
-QString dayNameOf(int number) {
-    const qint16 saved = GunNumarasi;
-    const QString savedName = GunAdi;
-    GunNumarasi = qint16(number);
-    GunAdiBul();
-    const QString name = GunAdi;
-    GunNumarasi = saved;
-    GunAdi = savedName;
-    return name;
-}
-
-}  // namespace
-
-QList<CourseDate> CourseDates::on(const QString& dayName) const {
+QList<CourseDate> CourseDates::on(const QString& day) const {
     QList<CourseDate> list;
-    if (dayName.isEmpty()) return list;
+    if (day.isEmpty()) return list;
     for (const CourseDate& d : dates)
-        if (d.dayName == dayName) list.append(d);
+        if (d.dayName == day) list.append(d);
     return list;
 }
 
 QSet<int> openDayNumbers(Store& store) {
     QSet<QString> folded;
     Query q = store.query(QStringLiteral(R"(SELECT DISTINCT "gün" FROM "günsaat" WHERE "gün" IS NOT NULL)"));
-    while (q.next()) folded.insert(Text::fold(q[u"gün"]));
+    while (q.next()) folded.insert(storeFold({q[u"gün"]}));
     QSet<int> open;
     for (int day = 1; day <= 7; ++day)
-        if (folded.contains(Text::fold(dayNameOf(day)))) open.insert(day);
+        if (folded.contains(storeFold({dayName(day)}))) open.insert(day);
     return open;
 }
 
@@ -42,7 +27,7 @@ QList<CourseDate> courseDatesBetween(const QDate& start, const QDate& end, const
     QList<CourseDate> list;
     if (!start.isValid() || !end.isValid() || end < start || openDays.isEmpty()) return list;
     QString names[8];
-    for (int day = 1; day <= 7; ++day) names[day] = dayNameOf(day);
+    for (int day = 1; day <= 7; ++day) names[day] = dayName(day);
     for (QDate d = start; d <= end; d = d.addDays(1)) {
         const int day = d.dayOfWeek();
         if (openDays.contains(day)) list.append({d, Text::formatDate(d), names[day]});

@@ -36,9 +36,9 @@ struct CourseDates {
     Problem problem = Problem::None;
     QList<CourseDate> dates;  // empty whenever problem is not None
 
-    // The dates whose day name equals `dayName` exactly (a course group's day, "PAZARTESİ" ...);
+    // The dates whose day name equals `day` exactly (a course group's day, "PAZARTESİ" ...);
     // none for an empty or unknown name.
-    QList<CourseDate> on(const QString& dayName) const;
+    QList<CourseDate> on(const QString& day) const;
 };
 
 // The weekday numbers (1 Monday .. 7 Sunday) that are open days: some row of günsaat has their day

@@ -12,6 +12,7 @@
 #include "Genel.h"
 #include "RPRDevamsizlikSiniriAsanlar.h"
 #include "ReportFiles.h"
+#include "ReportRows.h"
 #include "TestSupport.h"
 #include "grid/Grid.h"
 #include "text/Clock.h"
@@ -604,7 +605,7 @@ void TestAbsenceLimit::reportLines() {
         RPRDevamsizlikSiniriAsanlar report(&w);
         QVERIFY(report.run());
         QCOMPARE(report.pageCount(), 1);
-        QVERIFY(report.pages()[0].named(QStringLiteral("LBL1")).isEmpty());
+        QVERIFY(detailRows(report, {"LBL1"}).isEmpty());
     }
     dialogs.press(Dialogs::Ok);
     w.BtnGoster->click();
@@ -623,16 +624,10 @@ void TestAbsenceLimit::reportLines() {
     QVERIFY(p.hasText(QStringLiteral("DESTEKLEME VE YETİŞTİRME KURSLARINDA ")));
     QVERIFY(p.hasText(QStringLiteral("DEVAMSIZLIK SINIRINI AŞAN ÖĞRENCİLER LİSTESİ")));
     QVERIFY(p.hasText(QStringLiteral("KURSTA KATILDIĞI DERS")));
-    QStringList lines;
-    const QStringList names{"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6", "LBL7", "LBL8"};
-    const int n = int(p.named(QStringLiteral("LBL1")).size());
-    for (int i = 0; i < n; ++i) {
-        QStringList cells;
-        for (const QString& name : names) cells << p.named(name)[i]->text;
-        lines << cells.join(u'|');
-    }
-    QCOMPARE(lines, (QStringList{"2|9. SINIF|B Şubesi|3|Can Ak|9. SINIF-FİZİK- ()|3|SİLİNDİ",
-                                 "1|9. SINIF|A Şubesi|12|Ayşe Işık|9. SINIF-MATEMATİK-1.GRUP (Ali Öz)|3|AKTİF"}));
+    QCOMPARE(detailRows(report, {"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6", "LBL7", "LBL8"}),
+             (ReportRows{{"2", "9. SINIF", "B Şubesi", "3", "Can Ak", "9. SINIF-FİZİK- ()", "3", "SİLİNDİ"},
+                         {"1", "9. SINIF", "A Şubesi", "12", "Ayşe Işık", "9. SINIF-MATEMATİK-1.GRUP (Ali Öz)", "3",
+                          "AKTİF"}}));
     QVERIFY(p.size.width() - p.margins.left() - p.margins.right() >= 10530);
 }
 
