@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "KeyIndex.h"
+#include "NumberSieve.h"
 #include "store/Store.h"
 #include "text/Text.h"
 
@@ -19,8 +20,12 @@ void setState(Store& store, const QList<qint64>& ids, const QString& state) {
         store.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "durum" = ? WHERE rowid = ?)"), {state, id});
 }
 
-KeyIndex absencesByWithdrawalKey(Store& store) {
-    return KeyIndex(store, QStringLiteral("devamsızlık"), withdrawalKey({}, {}).columns());
+// The rows of a table by a key, sieved by the rows' pupil numbers first.
+KeyIndex rowsOf(Store& store, const QString& table, const KeyColumns& columns, const QList<LimitRow>& rows) {
+    QStringList numbers;
+    for (const LimitRow& r : rows) numbers << r.pupil.no;
+    const NumberSieve sieve = NumberSieve::of(numbers);
+    return KeyIndex(store, table, columns, sieve.condition, sieve.values);
 }
 
 }  // namespace
@@ -37,28 +42,24 @@ bool limitTextTooSmall(const QString& text) {
 }
 
 ScanResult DevamsizlikGoster(Store& store, int limit, const std::function<void(int, int)>& progress) {
-    struct Record {
-        LimitRow row;
-        QString exact;  // the six texts of the check for rows already listed, exactly
-    };
-    // One read; the counts are made in memory instead of one count statement per record.
-    const KeyColumns counted = countKey({}, {}).columns();
-    QList<Record> records;
-    QHash<QString, int> counts;
+    // One read, by place; the counts are made in memory instead of one count statement per record.
+    enum { Sinif, Sube, No, Ad, DrsSinif, Ders, Ogretmen, Grup, Durum, CountNulls };
     Query q = store.query(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı",
-        "ögretmen", "grup", "durum" FROM "devamsızlık" ORDER BY rowid)"));
+        "ögretmen", "grup", "durum",
+        ("ögrsınıf" IS NULL OR "ögrno" IS NULL OR "adsoyad" IS NULL OR "dersadı" IS NULL) AS "_nulls"
+        FROM "devamsızlık" ORDER BY rowid)"));
+    QList<Row> records;
+    QList<QString> countKeys;  // each record's count key, as the store compares it
+    QHash<QString, int> counts;
     while (q.next()) {
-        Record r;
-        r.row.pupil = PupilKey::from(q);
-        r.row.group = GroupKey::from(q);
-        r.row.durum = q[u"durum"];
-        if (r.row.durum.isEmpty()) r.row.durum = kAktif;
-        const PupilKey& p = r.row.pupil;
-        const GroupKey& g = r.row.group;
-        r.exact =
-            QStringList{p.no, p.ad, g.offering.sinif, g.offering.ders, g.offering.ogretmen, g.grup}.join(QChar(0x1F));
+        const Row r = q.row();
+        // countKey's fold, made straight from the texts in its column order: a key value per record
+        // would cost a whole school's scan more than its reading.
+        const QString key = storeFold({r.text(Sinif), r.text(No), r.text(Ad), r.text(Ders)});
+        // A missing value matches nothing: such a record is counted for nobody.
+        if (r.text(CountNulls) == u'0') ++counts[key];
         records.append(r);
-        if (const auto k = counted.fold(q)) ++counts[*k];
+        countKeys.append(key);
     }
     ScanResult result;
     result.total = int(records.size());
@@ -66,21 +67,28 @@ ScanResult DevamsizlikGoster(Store& store, int limit, const std::function<void(i
     QSet<QString> listed;
     for (int i = 0; i < records.size(); ++i) {
         if (progress) progress(i + 1, result.total);
-        const Record& r = records[i];
-        if (listed.contains(r.exact)) continue;
-        const int n = counts.value(countKey(r.row.pupil, r.row.group).fold());
+        const Row& r = records[i];
+        // Rows already listed are found by their texts exactly, a missing value as "".
+        const QString exact =
+            QStringList{r.text(No), r.text(Ad), r.text(DrsSinif), r.text(Ders), r.text(Ogretmen), r.text(Grup)}.join(
+                QChar(0x1F));
+        if (listed.contains(exact)) continue;
+        const int n = counts.value(countKeys[i]);
         if (n < limit) continue;
-        LimitRow row = r.row;
+        LimitRow row;
+        row.pupil = {r.text(Sinif), r.text(Sube), r.text(No), r.text(Ad)};
+        row.group = {{r.text(DrsSinif), r.text(Ders), r.text(Ogretmen)}, r.text(Grup)};
         row.sayi = n;
+        row.durum = r.text(Durum).isEmpty() ? kAktif : r.text(Durum);
         result.rows.append(row);
-        listed.insert(r.exact);
+        listed.insert(exact);
     }
     return result;
 }
 
 void OgrenciCikar(Store& store, const QList<LimitRow>& rows, const std::function<void(int)>& before) {
-    KeyIndex enrolments(store, QStringLiteral("ögrencidersleri"), withdrawalKey({}, {}).columns());
-    const KeyIndex absences = absencesByWithdrawalKey(store);
+    KeyIndex enrolments = rowsOf(store, QStringLiteral("ögrencidersleri"), withdrawalKey({}, {}).columns(), rows);
+    const KeyIndex absences = rowsOf(store, QStringLiteral("devamsızlık"), withdrawalKey({}, {}).columns(), rows);
     for (int i = 0; i < rows.size(); ++i) {
         if (before) before(i);
         const KeyMatch key = withdrawalKey(rows[i].pupil, rows[i].group);
@@ -101,8 +109,8 @@ int OgrenciGeriAl(Store& store, const QList<LimitRow>& rows, const std::function
         R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat", "derslik" FROM "program" ORDER BY rowid)"));
     while (p.next())
         if (const auto k = groupColumns.fold(p)) timetable.insert(*k, {p[u"gün"], p[u"saat"], p[u"derslik"]});
-    KeyIndex enrolled(store, QStringLiteral("ögrencidersleri"), enrolmentKey({}, {}).columns());
-    const KeyIndex absences = absencesByWithdrawalKey(store);
+    KeyIndex enrolled = rowsOf(store, QStringLiteral("ögrencidersleri"), enrolmentKey({}, {}).columns(), rows);
+    const KeyIndex absences = rowsOf(store, QStringLiteral("devamsızlık"), withdrawalKey({}, {}).columns(), rows);
     int skipped = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (before) before(i);

@@ -1,6 +1,9 @@
 #include "AbsenceStore.h"
 
+#include <QSet>
+
 #include "KeyIndex.h"
+#include "NumberSieve.h"
 #include "store/Store.h"
 
 namespace AbsenceStore {
@@ -39,17 +42,38 @@ QString DersGunuAl(Store& store, const GroupKey& group) {
         g.values());
 }
 
-Absences::Absences(Store& store) {
-    const KeyColumns lesson = lessonCountKey({}, {}).columns();
-    const KeyColumns total = totalCountKey({}).columns();
-    const KeyColumns mark = markKey({}, {}).columns();
+Absences::Absences(Store& store, const QList<PupilKey>& pupils) {
+    QSet<QString> listed;
+    for (const PupilKey& p : pupils) listed.insert(totalCountKey(p).fold());
+    // The columns by place, and which of them are missing (a missing value matches nothing): reading
+    // by place keeps a whole school's records quick to pass over.
+    enum { Sinif, No, Ad, Ders, Grup, Ogretmen, Tarih, Nulls };
+    if (pupils.isEmpty()) return;
+    QStringList numbers;
+    for (const PupilKey& p : pupils) numbers << p.no;
+    const NumberSieve sieve = NumberSieve::of(numbers);
     Query q = store.query(QStringLiteral(R"(SELECT "ögrsınıf", "ögrno", "adsoyad", "dersadı", "grup", "ögretmen",
-        "devamsızlıktarihi" FROM "devamsızlık" ORDER BY rowid)"));
+        "devamsızlıktarihi", ("ögrsınıf" IS NULL) + 2 * ("ögrno" IS NULL) + 4 * ("adsoyad" IS NULL)
+        + 8 * ("dersadı" IS NULL) + 16 * ("grup" IS NULL) + 32 * ("ögretmen" IS NULL)
+        + 64 * ("devamsızlıktarihi" IS NULL) AS "_nulls" FROM "devamsızlık")") +
+                              sieve.where() + QStringLiteral(" ORDER BY rowid"),
+                          sieve.values);
     while (q.next()) {
-        if (const auto k = lesson.fold(q)) ++lessonCounts_[*k];
-        if (const auto k = total.fold(q)) ++totalCounts_[*k];
-        if (q.isNull(u"devamsızlıktarihi")) continue;
-        if (const auto k = mark.fold(q)) marks_[*k].append(q[u"devamsızlıktarihi"]);
+        const Row r = q.row();
+        const int nulls = r.text(Nulls).toInt();
+        const auto present = [&](std::initializer_list<int> columns) {
+            for (int c : columns)
+                if (nulls & (1 << c)) return false;
+            return true;
+        };
+        if (!present({No, Ad})) continue;
+        const PupilKey pupil{r.text(Sinif), QString(), r.text(No), r.text(Ad)};
+        const QString total = totalCountKey(pupil).fold();
+        if (!listed.contains(total)) continue;
+        ++totalCounts_[total];
+        const GroupKey group{{QString(), r.text(Ders), r.text(Ogretmen)}, r.text(Grup)};
+        if (present({Ders, Grup})) ++lessonCounts_[lessonCountKey(pupil, group).fold()];
+        if (present({Sinif, Ders, Ogretmen, Tarih})) marks_[markKey(pupil, group).fold()].append(r.text(Tarih));
     }
 }
 
@@ -73,8 +97,13 @@ QStringList Absences::tarihler(const PupilKey& pupil, const GroupKey& group) con
 
 void DevamsizlikKaydet(Store& store, const GroupKey& group, const QList<Mark>& marks) {
     // The records of the lesson by the save key, read once; the index follows the deletes and inserts.
+    QStringList numbers;
+    for (const Mark& m : marks) numbers << m.pupil.no;
+    const NumberSieve sieve = NumberSieve::of(numbers);
+    const KeyMatch lesson = group.match(GroupKey::Ders, Nulls::NoMatch);
     KeyIndex saved(store, QStringLiteral("devamsızlık"), saveKey({}, {}, {}).columns(),
-                   group.match(GroupKey::Ders, Nulls::NoMatch));
+                   lesson.where() + (sieve.condition.isEmpty() ? QString() : QStringLiteral(" AND ") + sieve.condition),
+                   lesson.values() + sieve.values);
     for (const Mark& m : marks) {
         const KeyMatch key = saveKey(m.pupil, group, m.tarih);
         // DevamsizlikSil

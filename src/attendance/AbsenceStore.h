@@ -64,10 +64,12 @@ QList<PupilKey> DersOgrenciAl(Store& store, const GroupKey& group);
 // lesson, teacher and group name equal the group's; "" when there is none or its gün is missing.
 QString DersGunuAl(Store& store, const GroupKey& group);
 
-// The absence records, read once, answering the count and mark keys for a whole pupil list.
+// The absence records of a pupil list, read once, answering the count and mark keys for each pupil.
+// Every key holds the pupil's school number and name, so only the records that have those of a listed
+// pupil are kept.
 class Absences {
 public:
-    explicit Absences(Store& store);
+    Absences(Store& store, const QList<PupilKey>& pupils);
 
     struct Counts {
         int ders = 0;    // "DERS DEVAMSIZLIK": in the lesson and group, over all dates

@@ -155,6 +155,12 @@ void Frm90DevamsizlikGirisi::DersOgretmenAl() {
     }
 }
 
+QList<PupilKey> Frm90DevamsizlikGirisi::listedPupils() const {
+    QList<PupilKey> list;
+    for (int r = 1; r < GridOgrenci->rows(); ++r) list.append(pupilOf(r));
+    return list;
+}
+
 PupilKey Frm90DevamsizlikGirisi::pupilOf(int row) const {
     return CourseGroupList::pupilInRow(*GridOgrenci, row, cSinif);
 }
@@ -187,7 +193,7 @@ void Frm90DevamsizlikGirisi::DersOgrenciGoster() {
 
 void Frm90DevamsizlikGirisi::showStoredState(bool counts) {
     Grid& p = *GridOgrenci;
-    const Absences absences(Baglanti());
+    const Absences absences(Baglanti(), listedPupils());
     const QString tarih = DTPtarih->dateText();
     const int current = p.row();
     p.setRedraw(false);

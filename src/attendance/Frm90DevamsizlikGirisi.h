@@ -57,6 +57,7 @@ private:
     // Counts and marks of every listed pupil from one read of the absence records.
     void showStoredState(bool counts);
     PupilKey pupilOf(int row) const;
+    QList<PupilKey> listedPupils() const;
 
     GroupKey grup_;
     TickList* ticks_ = nullptr;

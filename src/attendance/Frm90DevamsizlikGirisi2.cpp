@@ -175,6 +175,12 @@ void Frm90DevamsizlikGirisi2::DersOgretmenAl() {
     CourseGroupList::fill(*GridDersOgretmen, Baglanti());
 }
 
+QList<PupilKey> Frm90DevamsizlikGirisi2::listedPupils() const {
+    QList<PupilKey> list;
+    for (int r = 1; r < GridOgrenci->rows(); ++r) list.append(pupilOf(r));
+    return list;
+}
+
 PupilKey Frm90DevamsizlikGirisi2::pupilOf(int row) const {
     return CourseGroupList::pupilInRow(*GridOgrenci, row, cSinif);
 }
@@ -227,7 +233,7 @@ void Frm90DevamsizlikGirisi2::DevamsizlikKontrol() {
     Grid& p = *GridOgrenci;
     BusyCursor busy;
     const int current = p.row();
-    const Absences absences(Baglanti());
+    const Absences absences(Baglanti(), listedPupils());
     QHash<QString, int> columnOf;
     for (int c = p.cols() - 1; c >= kFirstDateCol; --c) columnOf.insert(p.text(0, c), c);
     p.setRedraw(false);

@@ -57,6 +57,7 @@ private:
     void RenkSifirlaSatir();
     void RenkSifirlaSutun();
     PupilKey pupilOf(int row) const;
+    QList<PupilKey> listedPupils() const;
 
     GroupKey grup_;
     int hoverRow_ = 0;

@@ -10,6 +10,7 @@
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
 #include "Genel.h"
+#include "NumberSieve.h"
 #include "TestSupport.h"
 #include "grid/Grid.h"
 #include "text/Clock.h"
@@ -121,6 +122,9 @@ private slots:
     void saveTwiceKeepsOneRecord();
     void pupilListedTwiceEndsAsTheLastRow();
     void deleteAllKeepsTheTable();
+    void numberSieve_data();
+    void numberSieve();
+    void numbersWithLettersMatchTheStoreWay();
 
     // The entry per date.
     void perDateEmptyTimetable();
@@ -236,7 +240,7 @@ void TestAbsenceEntry::markKey() {
     const qint64 id = absence(kAyse, kMat, QStringLiteral("14.01.2019"));
     fx::db().exec(QStringLiteral("UPDATE \"devamsızlık\" SET %1 = ? WHERE rowid = ?").arg(Store::quote(column)),
                   {value, id});
-    const Absences a(fx::db());
+    const Absences a(fx::db(), {pupil(kAyse)});
     QCOMPARE(a.DevamsizlikKontrol(pupil(kAyse), kMat, QStringLiteral("14.01.2019")), marked);
     QVERIFY(!a.DevamsizlikKontrol(pupil(kAyse), kMat, QStringLiteral("21.01.2019")));
     QCOMPARE(a.tarihler(pupil(kAyse), kMat), marked ? QStringList{"14.01.2019"} : QStringList{});
@@ -261,12 +265,15 @@ void TestAbsenceEntry::countKey() {
     insertRow(
         QStringLiteral("devamsızlık"),
         {{"adsoyad", QStringLiteral("Ayşe Işık")}, {"dersadı", kMat.offering.ders}, {"grup", kMat.grup}});  // no number
-    const Absences a(fx::db());
+    const PupilKey noNumber{"", "", "", "Ayşe Işık"};
+    const Absences a(fx::db(), {pupil(kAyse), pupil(kEce), noNumber});
     const Absences::Counts c = a.DevamsizlikSay(pupil(kAyse), kMat);
     QCOMPARE(c.ders, 4);
     QCOMPARE(c.toplam, 6);
     QCOMPARE(a.DevamsizlikSay(pupil(kEce), kMat).toplam, 0);
-    QCOMPARE(a.DevamsizlikSay({"", "", "", "Ayşe Işık"}, kMat).ders, 1);
+    QCOMPARE(a.DevamsizlikSay(noNumber, kMat).ders, 1);
+    // Only the pupils asked for are read.
+    QCOMPARE(Absences(fx::db(), {pupil(kEce)}).DevamsizlikSay(pupil(kAyse), kMat).toplam, 0);
 }
 
 void TestAbsenceEntry::saveTwiceKeepsOneRecord() {
@@ -315,6 +322,46 @@ void TestAbsenceEntry::deleteAllKeepsTheTable() {
              (QStringList{"sıra", "ögrsınıf", "şube", "ögrno", "adsoyad", "puan", "drssınıf", "dersadı", "grup",
                           "ögretmen", "devamsızlıktarihi", "durum"}));
     QCOMPARE(countRows(QStringLiteral("ögrencidersleri")), 1);
+}
+
+void TestAbsenceEntry::numberSieve_data() {
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<int>("values");  // -1: every row is kept
+    QTest::newRow("digits") << QStringList{"12", "305", "12"} << 2;
+    QTest::newRow("a letter") << QStringList{"12", "12a"} << -1;
+    QTest::newRow("a blank") << QStringList{"12 "} << -1;
+    QTest::newRow("empty") << QStringList{""} << -1;
+    QTest::newRow("none") << QStringList{} << -1;
+    QTest::newRow("Arabic-Indic digits") << QStringList{QStringLiteral("١٢")} << -1;
+}
+
+void TestAbsenceEntry::numberSieve() {
+    QFETCH(QStringList, numbers);
+    QFETCH(int, values);
+    const NumberSieve s = NumberSieve::of(numbers);
+    QCOMPARE(s.condition.isEmpty(), values < 0);
+    QCOMPARE(s.where().isEmpty(), values < 0);
+    if (values >= 0) QCOMPARE(s.values.size(), values);
+}
+
+void TestAbsenceEntry::numbersWithLettersMatchTheStoreWay() {
+    // "12a" and "12A" are one number to the store; "012" and "12" are two.
+    const QStringList lower{"9. SINIF", "A Şubesi", "12a", "Ayşe Işık"};
+    absence({"9. SINIF", "A Şubesi", "12A", "Ayşe Işık"}, kMat, QStringLiteral("14.01.2019"));
+    absence({"9. SINIF", "A Şubesi", "012", "Ayşe Işık"}, kMat, QStringLiteral("14.01.2019"));
+    absence(kAyse, kMat, QStringLiteral("14.01.2019"));
+    const Absences a(fx::db(), {pupil(lower), pupil(kAyse)});
+    QCOMPARE(a.DevamsizlikSay(pupil(lower), kMat).ders, 1);
+    QCOMPARE(a.DevamsizlikSay(pupil(kAyse), kMat).ders, 1);
+    QVERIFY(a.DevamsizlikKontrol(pupil(lower), kMat, QStringLiteral("14.01.2019")));
+    {
+        Transaction t(fx::db());
+        DevamsizlikKaydet(
+            fx::db(), kMat,
+            {{pupil(lower), QStringLiteral("14.01.2019"), false}, {pupil(kAyse), QStringLiteral("14.01.2019"), false}});
+        t.commit();
+    }
+    QCOMPARE(fx::absences(), (QStringList{"012|Ayşe Işık|MATEMATİK|1.GRUP|Ali Öz|14.01.2019|"}));
 }
 
 // --- The entry per date --------------------------------------------------------------------------
