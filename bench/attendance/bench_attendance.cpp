@@ -14,8 +14,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include <QSqlQuery>
-#include "AbsenceStore.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
