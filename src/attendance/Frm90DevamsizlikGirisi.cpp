@@ -173,21 +173,16 @@ void Frm90DevamsizlikGirisi::DersOgrenciGoster() {
 
     Grid& p = *GridOgrenci;
     p.clearRows();
-    try {
+    showStoreErrors([&] {
         const QList<PupilKey> pupils = DersOgrenciAl(Baglanti(), grup_);
-        p.setRedraw(false);
         for (const PupilKey& o : pupils) {
             const int row = p.addRow({QString(), QString(), o.sinif, o.sube, o.no, o.ad});
             p.setChecked(row, cTik, false);
             p.setCellFontBold(row, cToplam, true);
         }
         CourseGroupList::sortPupils(p, cSira, cSube, cNo);
-        p.setRedraw(true);
         showStoredState(true);
-    } catch (const std::exception& e) {
-        p.setRedraw(true);
-        HataGoster(e);
-    }
+    });
     ticks_->recount();
 }
 
@@ -226,11 +221,7 @@ void Frm90DevamsizlikGirisi::GridOgrenci_MouseMove(int mouseRow, int) {
 }
 
 void Frm90DevamsizlikGirisi::DTPtarih_Change() {
-    try {
-        showStoredState(false);
-    } catch (const std::exception& e) {
-        HataGoster(e);
-    }
+    showStoreErrors([&] { showStoredState(false); });
     ticks_->recount();
 }
 
@@ -245,11 +236,7 @@ void Frm90DevamsizlikGirisi::BtnKaydet_Click() {
         saved = runAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
         // The counts, ticks and colours show what is stored now: the new state, or the old one after a
         // failure.
-        try {
-            showStoredState(true);
-        } catch (const std::exception& e) {
-            if (saved) HataGoster(e);
-        }
+        showStoreErrors([&] { showStoredState(true); });
         ticks_->recount();
     }
     if (saved)

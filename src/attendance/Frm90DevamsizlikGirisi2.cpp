@@ -194,16 +194,13 @@ void Frm90DevamsizlikGirisi2::DersOgrenciGoster() {
     Grid& p = *GridOgrenci;
     p.setRedraw(false);
     p.clearRows();
-    try {
+    showStoreErrors([&] {
         for (const PupilKey& o : DersOgrenciAl(Baglanti(), grup_)) p.addRow({QString(), o.sinif, o.sube, o.no, o.ad});
         CourseGroupList::sortPupils(p, cSira, cSube, cNo);
         OgretmenTarihAl();
-        p.setRedraw(true);
         DevamsizlikKontrol();
-    } catch (const std::exception& e) {
-        p.setRedraw(true);
-        HataGoster(e);
-    }
+    });
+    p.setRedraw(true);
     hoverRow_ = hoverCol_ = 0;
 }
 
@@ -297,11 +294,7 @@ void Frm90DevamsizlikGirisi2::BtnKaydet_Click() {
         BusyCursor busy;
         saved = runAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
         // The ticks show what is stored now: the new state, or the old one after a failure.
-        try {
-            DevamsizlikKontrol();
-        } catch (const std::exception& e) {
-            if (saved) HataGoster(e);
-        }
+        showStoreErrors([&] { DevamsizlikKontrol(); });
     }
     if (saved)
         Dialogs::message(QStringLiteral("Kaydetme / değiştirme işlemi tamamlandı."), Dialogs::Information,

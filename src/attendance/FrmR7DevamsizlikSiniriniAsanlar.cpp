@@ -169,7 +169,7 @@ void FrmR7DevamsizlikSiniriniAsanlar::BtnGoster_Click() {
         // The window takes no input while the records are read, but it shows how far the scan has come.
         WindowDisabled off(this);
         lastLoopRun_ = loopClock().elapsed();
-        try {
+        const bool read = showStoreErrors([&] {
             scan = DevamsizlikGoster(Baglanti(), limit, [&](int n, int total) {
                 // The first and the last count are always shown, the others as the screen keeps up.
                 const bool edge = n == 0 || n == total;
@@ -177,9 +177,9 @@ void FrmR7DevamsizlikSiniriniAsanlar::BtnGoster_Click() {
                 LBLtarama->setText(QStringLiteral("Öğrenciler taranıyor... %1/%2").arg(n).arg(total));
                 letTheLoopRun(edge);
             });
-        } catch (const std::exception& e) {
+        });
+        if (!read) {
             LBLtarama->clear();
-            HataGoster(e);
             return;
         }
         g.setRedraw(false);

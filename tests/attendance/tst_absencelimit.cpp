@@ -149,6 +149,7 @@ private slots:
     void failureKeepsTheStates_data();
     void failureKeepsTheStates();
     void buttonsAreOffWhileTheScanRuns();
+    void scanThatCannotReadSaysSo();
 
     // The report.
     void reportLines();
@@ -589,6 +590,23 @@ void TestAbsenceLimit::buttonsAreOffWhileTheScanRuns() {
     QVERIFY(progress.first().endsWith(QStringLiteral("/6000")));
     QCOMPARE(w.GridDevamsizlar->rows(), 501);
     QVERIFY(w.BtnGoster->isEnabled());
+}
+
+void TestAbsenceLimit::scanThatCannotReadSaysSo() {
+    absences(kAyse, kMat1, 3);
+    ExpectDialogs dialogs;
+    F w;
+    QVERIFY(w.open());
+    // A table another tool left without its state column.
+    fx::db().exec(QStringLiteral(R"(ALTER TABLE "devamsızlık" DROP COLUMN "durum")"));
+    dialogs.press(Dialogs::Ok);
+    w.BtnGoster->click();
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+    QCOMPARE(w.GridDevamsizlar->rows(), 1);
+    QVERIFY(w.LBLtarama->text().isEmpty());
+    QVERIFY(w.isEnabled());
+    QVERIFY(!dialogs.busy());
 }
 
 // --- The report -----------------------------------------------------------------------------------
