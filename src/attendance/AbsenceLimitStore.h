@@ -26,7 +26,7 @@ int limitOf(const QString& text);
 bool limitTextTooSmall(const QString& text);
 
 // The count key (DevamsizlikSay): class level, school number, name and lesson name; group, lesson
-// class level and teacher take no part.
+// class level and teacher take no part. (The scan folds these texts in this order itself.)
 inline KeyMatch countKey(const PupilKey& pupil, const GroupKey& group) {
     return pupil.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch) +
            group.match(GroupKey::Ders, Nulls::NoMatch);
