@@ -34,6 +34,15 @@ if(ULVENRA_DEBUG_INFO)
     add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g${ULVENRA_DEBUG_INFO}>)
 endif()
 
+# The sanitizer build (scripts/test.sh --sanitize): AddressSanitizer with leak checking and
+# UndefinedBehaviorSanitizer, stopping at the first error. -O1 keeps the build and the tests quick;
+# the precompiled headers are made with the same flags, so they serve this build too.
+option(ULVENRA_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ULVENRA_SANITIZE)
+    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The Qt headers that many of our files include (and the headers of ours include).
 set(ULVENRA_PCH_HEADERS
     <QApplication> <QByteArray> <QColor> <QComboBox> <QCoreApplication> <QDate> <QDir> <QFile> <QFileInfo>

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -24,8 +25,16 @@ struct FontEntry {
     QFontMetricsF metrics;
 };
 
+// The cache lives while the application does: a font must not outlive it.
+QHash<QString, FontEntry*> g_fontCache;
+
+void clearFontCache() {
+    qDeleteAll(g_fontCache);
+    g_fontCache.clear();
+}
+
 const FontEntry& fontFor(const TextFormat& f) {
-    static QHash<QString, FontEntry*> cache;
+    QHash<QString, FontEntry*>& cache = g_fontCache;
     const QString key = f.family + u'|' + QString::number(f.size) + u'|' + QChar(u'0' + f.bold) +
                         QChar(u'0' + f.italic) + QChar(u'0' + f.underline);
     auto it = cache.constFind(key);
@@ -37,6 +46,7 @@ const FontEntry& fontFor(const TextFormat& f) {
     font.setUnderline(f.underline);
     font.setKerning(false);
     auto* e = new FontEntry{font, QFontMetricsF(font)};
+    if (cache.isEmpty()) qAddPostRoutine(clearFontCache);
     cache.insert(key, e);
     return *e;
 }

@@ -147,14 +147,21 @@ XlsxReader::XlsxReader(const QString& path) {
         damaged(QStringLiteral("zip yapısı geçersiz (%1).").arg(why));
     }
     zip_error_fini(&error);
-    if (zip_get_num_entries(zip_, 0) > Workbook::Limits::zipEntries)
-        tooLarge(QStringLiteral("dosyada çok fazla bölüm var."));
+    try {
+        if (zip_get_num_entries(zip_, 0) > Workbook::Limits::zipEntries)
+            tooLarge(QStringLiteral("dosyada çok fazla bölüm var."));
 
-    QString workbookPart;
-    for (const Relation& r : readRelations(QString()))
-        if (r.type == u"officeDocument") workbookPart = resolve(QString(), r.target);
-    if (workbookPart.isEmpty()) workbookPart = QStringLiteral("xl/workbook.xml");
-    readWorkbook(workbookPart);
+        QString workbookPart;
+        for (const Relation& r : readRelations(QString()))
+            if (r.type == u"officeDocument") workbookPart = resolve(QString(), r.target);
+        if (workbookPart.isEmpty()) workbookPart = QStringLiteral("xl/workbook.xml");
+        readWorkbook(workbookPart);
+    } catch (...) {
+        // A constructor that throws gets no destructor call.
+        zip_discard(zip_);
+        zip_ = nullptr;
+        throw;
+    }
 }
 
 XlsxReader::~XlsxReader() {
