@@ -11,11 +11,12 @@ class ScriptedDialogs;
 
 // The writing actions that tst_crash kills at each of their disk writes and at random moments. Every
 // action that writes to the store has a row; a subsystem adds its rows in a file of its own in this
-// folder (it joins the test by itself):
+// folder (it joins the test by itself), as actions_register.cpp does:
 //
-//     static const CrashActionRegistration moving{"moving pupils", {}, [](const CrashContext& c) {
-//         ...  // the action, on the program's connection (Baglanti()), as the user starts it
-//     }};
+//     void moving(const CrashContext& c) { ... }   // the action, as the user starts it
+//     const CrashActionRegistration rows[] = {
+//         {"moving pupils", {}, moving},            // name, prepare, run
+//     };
 //
 // The store is a small whole school (tests/support/School.h), opened as the program opens it at start.
 // `prepare` (optional) runs once in the test itself, on the program's connection to that store, to add

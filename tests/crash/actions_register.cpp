@@ -46,12 +46,11 @@ private:
     QList<QStringList> rows_;
 };
 
-const CrashActionRegistration importTransfer{"import transfer", {}, [](const CrashContext&) {
-                                                 ImportTransfer transfer(ImportLayout::Newer, Baglanti());
-                                                 const ImportTransfer::Result result = transfer.run(NewPupils());
-                                                 if (!result.ok() || result.enrolmentsAdded == 0)
-                                                     throw std::runtime_error(qPrintable(result.message()));
-                                             }};
+void importTransfer(const CrashContext&) {
+    ImportTransfer transfer(ImportLayout::Newer, Baglanti());
+    const ImportTransfer::Result result = transfer.run(NewPupils());
+    if (!result.ok() || result.enrolmentsAdded == 0) throw std::runtime_error(qPrintable(result.message()));
+}
 
 // The pupil register with its list loaded.
 Frm2Ogrenciler* pupilRegister() {
@@ -60,38 +59,37 @@ Frm2Ogrenciler* pupilRegister() {
     return w;
 }
 
-const CrashActionRegistration pupilDelete{"pupil delete", {}, [](const CrashContext& c) {
-                                              Frm2Ogrenciler* w = pupilRegister();
-                                              Grid* list = Drive::grid(w, "GridOgrenci");
-                                              for (int r = 1; r <= 5; ++r) Drive::clickCell(list, r, 0);
-                                              c.dialogs->press(Dialogs::Yes).press(Dialogs::Ok);
-                                              Drive::click(w, "BtnOgrSil");
-                                          }};
+void pupilDelete(const CrashContext& c) {
+    Frm2Ogrenciler* w = pupilRegister();
+    Grid* list = Drive::grid(w, "GridOgrenci");
+    for (int r = 1; r <= 5; ++r) Drive::clickCell(list, r, 0);
+    c.dialogs->press(Dialogs::Yes).press(Dialogs::Ok);
+    Drive::click(w, "BtnOgrSil");
+}
 
-const CrashActionRegistration bulkChange{"bulk change", {}, [](const CrashContext&) {
-                                             Frm2Ogrenciler* reg = pupilRegister();
-                                             Drive::click(reg, "Command1");
-                                             QWidget* w = Drive::window(reg, "Frm2OgrenciSinifNoDegistirme");
-                                             Grid* g = Drive::grid(w, "GridOgrenci");
-                                             // new school numbers for some pupils, a new branch for one
-                                             for (int r = 1; r <= 8 && r < g->rows(); ++r)
-                                                 g->setText(r, 8, QString::number(9000 + r));
-                                             g->setText(2, 7, SchoolNames::branch(5));
-                                             Drive::click(w, "BtnKaydet");
-                                         }};
+void bulkChange(const CrashContext&) {
+    Frm2Ogrenciler* reg = pupilRegister();
+    Drive::click(reg, "Command1");
+    QWidget* w = Drive::window(reg, "Frm2OgrenciSinifNoDegistirme");
+    Grid* g = Drive::grid(w, "GridOgrenci");
+    // new school numbers for some pupils, a new branch for one
+    for (int r = 1; r <= 8 && r < g->rows(); ++r) g->setText(r, 8, QString::number(9000 + r));
+    g->setText(2, 7, SchoolNames::branch(5));
+    Drive::click(w, "BtnKaydet");
+}
 
-const CrashActionRegistration phoneSave{"phone save", {}, [](const CrashContext& c) {
-                                            Frm2Ogrenciler* reg = pupilRegister();
-                                            Drive::click(reg, "Command2");
-                                            QWidget* w = Drive::window(reg, "Frm2OgrenciTelefon");
-                                            Grid* g = Drive::grid(w, "GridOgrenci");
-                                            for (int r = 1; r <= 8 && r < g->rows(); ++r) {
-                                                g->setText(r, 6, QStringLiteral("0544 100 20 %1").arg(r));
-                                                g->setText(r, 7, QStringLiteral("0312 200 30 %1").arg(r));
-                                            }
-                                            c.dialogs->press(Dialogs::Ok);
-                                            Drive::click(w, "BtnKaydet");
-                                        }};
+void phoneSave(const CrashContext& c) {
+    Frm2Ogrenciler* reg = pupilRegister();
+    Drive::click(reg, "Command2");
+    QWidget* w = Drive::window(reg, "Frm2OgrenciTelefon");
+    Grid* g = Drive::grid(w, "GridOgrenci");
+    for (int r = 1; r <= 8 && r < g->rows(); ++r) {
+        g->setText(r, 6, QStringLiteral("0544 100 20 %1").arg(r));
+        g->setText(r, 7, QStringLiteral("0312 200 30 %1").arg(r));
+    }
+    c.dialogs->press(Dialogs::Ok);
+    Drive::click(w, "BtnKaydet");
+}
 
 // The offerings window with the offering of a list row made current.
 QWidget* offeringsAt(int row) {
@@ -101,27 +99,39 @@ QWidget* offeringsAt(int row) {
     return w;
 }
 
-const CrashActionRegistration moving{"moving pupils", {}, [](const CrashContext& c) {
-                                         QWidget* offerings = offeringsAt(2);
-                                         Drive::click(offerings, "BtnOgretmenDegistir2");
-                                         QWidget* w = Drive::window(offerings, "Frm4OgretmenDegistir");
-                                         Grid* pupils = Drive::grid(w, "GridOgrenciler");
-                                         if (pupils->rows() < 4) throw std::runtime_error("no pupils to move");
-                                         // all but the first two pupils go to a new teacher
-                                         if (pupils->checkedCount(0) == 0) Drive::clickCell(pupils, 0, 0);
-                                         for (int r = 1; r <= 2; ++r)
-                                             if (pupils->isChecked(r, 0)) Drive::clickCell(pupils, r, 0);
-                                         c.dialogs->type(QStringLiteral("Yeni Öğretmen")).press(Dialogs::Yes);
-                                         Drive::click(w, "BtnYeni");
-                                         Drive::click(w, "BtnKaydet");
-                                     }};
+void movingPupils(const CrashContext& c) {
+    QWidget* offerings = offeringsAt(2);
+    Drive::click(offerings, "BtnOgretmenDegistir2");
+    QWidget* w = Drive::window(offerings, "Frm4OgretmenDegistir");
+    Grid* pupils = Drive::grid(w, "GridOgrenciler");
+    if (pupils->rows() < 4) throw std::runtime_error("no pupils to move");
+    // all but the first two pupils go to a new teacher
+    if (pupils->checkedCount(0) == 0) Drive::clickCell(pupils, 0, 0);
+    for (int r = 1; r <= 2; ++r)
+        if (pupils->isChecked(r, 0)) Drive::clickCell(pupils, r, 0);
+    c.dialogs->type(QStringLiteral("Yeni Öğretmen")).press(Dialogs::Yes);
+    Drive::click(w, "BtnYeni");
+    Drive::click(w, "BtnKaydet");
+}
 
-const CrashActionRegistration splitting{"splitting", {}, [](const CrashContext& c) {
-                                            QWidget* offerings = offeringsAt(3);
-                                            Drive::click(offerings, "BtnDersSaati");
-                                            QWidget* w = Drive::window(offerings, "Frm4SaatlikDers");
-                                            c.dialogs->press(Dialogs::Yes).press(Dialogs::Ok);
-                                            Drive::click(w, "BtnKaydet");
-                                        }};
+void splitting(const CrashContext& c) {
+    QWidget* offerings = offeringsAt(3);
+    Drive::click(offerings, "BtnDersSaati");
+    QWidget* w = Drive::window(offerings, "Frm4SaatlikDers");
+    c.dialogs->press(Dialogs::Yes).press(Dialogs::Ok);
+    Drive::click(w, "BtnKaydet");
+}
+
+// name, prepare, run
+// clang-format off
+const CrashActionRegistration rows[] = {
+    {"import transfer", {}, importTransfer},
+    {"pupil delete", {}, pupilDelete},
+    {"bulk change", {}, bulkChange},
+    {"phone save", {}, phoneSave},
+    {"moving pupils", {}, movingPupils},
+    {"splitting", {}, splitting},
+};
+// clang-format on
 
 }  // namespace
