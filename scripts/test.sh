@@ -7,12 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize=OFF
+benchmarks=ON
 if [ "${1:-}" = --sanitize ]; then
     sanitize=ON
+    benchmarks=OFF  # never run by the tests
     shift
     export BUILD_DIR="${SANITIZE_BUILD_DIR:-${BUILD_DIR:-build}-sanitize}"
 fi
 scripts/install-deps.sh
-scripts/build.sh -DULVENRA_SANITIZE="$sanitize"
+scripts/build.sh -DULVENRA_SANITIZE="$sanitize" -DULVENRA_BENCHMARKS="$benchmarks"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" "$@"
