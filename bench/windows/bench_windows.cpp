@@ -140,11 +140,18 @@ int main(int argc, char** argv) {
         QString name;
         for (int run = 0; run < runs; ++run) {
             timer.restart();
-            QWidget* w = openMenuWindow(main, item.index);
+            main.BtnMenu_Click(item.index);
             settle();
             ms << timer.elapsed();
+            const ChildWindow* w = main.openWindow(item.index);
+            if (!w || w->isClosing()) break;  // it refused to open (an earlier step missing)
             name = w->objectName();
             closeAll(main);
+        }
+        if (name.isEmpty()) {
+            std::printf("  menu %-27d did not open\n", item.index);
+            closeAll(main);
+            continue;
         }
         print(name, QStringLiteral("menu %1").arg(item.index), ms, kWindowGoalMs);
     }
