@@ -3,8 +3,9 @@
 # - ccache, with the sloppiness that precompiled headers need;
 # - the gold linker when the compiler can use it (half the link time of the default one);
 # - ULVENRA_DEBUG_INFO=1: line tables only (backtraces keep file and line) for a third less build time;
-# - one precompiled header of the Qt headers for the program's targets and benchmarks, and one more (the
-#   same plus Qt Test) for the test programs, each compiled once and reused by every target (REUSE_FROM).
+# - one precompiled header of the Qt headers for the program's targets and benchmarks, one with Qt Test
+#   for the test programs and one of Qt Widgets alone for the control libraries, each compiled once and
+#   reused by every target of its kind (REUSE_FROM; the kind follows the Qt modules a target links).
 #   A header is worth adding here when many files include it; a precompiled header that is not used
 #   (other compiler flags) is reported by -Winvalid-pch, which the build treats as a failure to fix.
 # A target opts out with set_target_properties(<target> PROPERTIES ULVENRA_NO_PCH ON).
@@ -15,7 +16,8 @@ option(ULVENRA_PCH "Precompile the Qt headers once and reuse them in every targe
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # pch_defines, time_macros: needed to cache units built with a precompiled header; the mtime/ctime
-    # ones let the header itself be cached although it is rewritten at every configure.
+    # ones because a clean build makes the header moments before the units that use it, and ccache does
+    # not trust so new a file otherwise.
     set(ULVENRA_LAUNCHER ${CMAKE_COMMAND} -E env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
     set(CMAKE_C_COMPILER_LAUNCHER ${ULVENRA_LAUNCHER})
