@@ -4,8 +4,9 @@
 #include <QString>
 #include <functional>
 
+#include "Drive.h"  // the windows' controls by name
+
 class AnaFrm;
-class QWidget;
 class Report;
 
 // The reports that bench_windows runs on the whole school. A report is reached the way the user reaches
@@ -33,9 +34,5 @@ struct BenchReportRegistration {
 
 // Opens the window of a menu button as its click does; fails the benchmark when it does not open.
 QWidget* openMenuWindow(AnaFrm& main, int index);
-// Clicks the push button of that objectName inside `window`.
-void clickButton(QWidget* window, const QString& button);
-// The window of that objectName that `opener` opened (a helper window or a child of it).
-QWidget* openedWindow(QWidget* opener, const QString& name);
 // The print click: clicks the button, then returns the report designer that `window` holds.
 std::function<Report*()> printClick(QWidget* window, const QString& button);

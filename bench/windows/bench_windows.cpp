@@ -8,7 +8,6 @@
 // The windows are those of the program's window table (WindowTable.cpp), so a new window is measured as
 // soon as it is registered there; reports are added as BenchReports.h says.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "AnaFrm.h"
 #include "BenchReports.h"
@@ -41,19 +41,12 @@ constexpr qint64 kReportGoalMs = 1000;
     std::_Exit(1);
 }
 
-// Lets the windows paint and the deferred deletes run.
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // Closes every window but the main one, as the user would before the next run.
 void closeAll(AnaFrm& main) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &main && w->isVisible()) w->close();
     main.mdiArea()->closeAllSubWindows();
-    settle();
+    Drive::settle();
 }
 
 void print(const QString& name, const QString& note, QList<qint64> ms, qint64 goal) {
@@ -83,23 +76,9 @@ QWidget* openMenuWindow(AnaFrm& main, int index) {
     return w;
 }
 
-void clickButton(QWidget* window, const QString& button) {
-    auto* b = window->findChild<QAbstractButton*>(button);
-    if (!b) fail(QStringLiteral("%1 has no button %2").arg(window->objectName(), button));
-    b->click();
-}
-
-QWidget* openedWindow(QWidget* opener, const QString& name) {
-    if (auto* w = opener->findChild<QWidget*>(name)) return w;
-    // Helper windows stand on their own (no parent widget).
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible()) return w;
-    fail(QStringLiteral("%1 did not open %2").arg(opener->objectName(), name));
-}
-
 std::function<Report*()> printClick(QWidget* window, const QString& button) {
     return [window, button] {
-        clickButton(window, button);
+        Drive::click(window, button);
         Report* r = window->findChild<Report*>();
         if (!r) fail(QStringLiteral("%1 ran no report").arg(window->objectName()));
         return r;
@@ -130,7 +109,7 @@ int main(int argc, char** argv) {
     AnaFrm main;
     main.baslat();
     main.show();
-    settle();
+    Drive::settle();
 
     std::printf("\n%d runs, ms:                        %-14s %7s %7s %7s\n", runs, "", "min", "median", "max");
     std::printf("windows (goal %lld ms)\n", static_cast<long long>(kWindowGoalMs));
@@ -141,7 +120,7 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             timer.restart();
             main.BtnMenu_Click(item.index);
-            settle();
+            Drive::settle();
             ms << timer.elapsed();
             const ChildWindow* w = main.openWindow(item.index);
             if (!w || w->isClosing()) break;  // it refused to open (an earlier step missing)
@@ -160,15 +139,22 @@ int main(int argc, char** argv) {
     for (const BenchReport& report : benchReports()) {
         QList<qint64> ms;
         int pages = 0;
-        for (int run = 0; run < runs; ++run) {
-            const std::function<Report*()> click = report.prepare(main);
-            settle();
-            timer.restart();
-            Report* r = click();
-            settle();
-            ms << timer.elapsed();
-            pages = r->pageCount();
+        try {
+            for (int run = 0; run < runs; ++run) {
+                const std::function<Report*()> click = report.prepare(main);
+                Drive::settle();
+                timer.restart();
+                Report* r = click();
+                Drive::settle();
+                ms << timer.elapsed();
+                pages = r->pageCount();
+                closeAll(main);
+            }
+        } catch (const std::exception& e) {
+            // A window on the way changed: the other reports still run.
+            std::printf("  %-32s %s\n", qPrintable(report.name), e.what());
             closeAll(main);
+            continue;
         }
         print(report.name, QStringLiteral("%1 pages").arg(pages), ms, kReportGoalMs);
     }

@@ -7,8 +7,8 @@ namespace {
 // The printed pupil phone list: "Öğrenci Ekleme Silme", its phone numbers window, "Yazdır".
 const BenchReportRegistration rpr2{"RPR2OgrenciTelefon", [](AnaFrm& main) {
                                        QWidget* pupils = openMenuWindow(main, 2);
-                                       clickButton(pupils, "Command2");
-                                       return printClick(openedWindow(pupils, "Frm2OgrenciTelefon"), "Command1");
+                                       Drive::click(pupils, "Command2");
+                                       return printClick(Drive::window(pupils, "Frm2OgrenciTelefon"), "Command1");
                                    }};
 
 // The printed teacher-lesson list: "Ders ve Öğretmen Girişi", its print button.
