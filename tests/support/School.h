@@ -8,7 +8,7 @@ class Store;
 
 // A whole school, made up: the same kind of data every benchmark and every test that needs a full
 // store runs on. For 3,000 pupils (the default): 8 class levels "5. SINIF" .. "12. SINIF" of about
-// 10 branches each, 150 lesson offerings of 50 teachers with 1 to 4 groups each, every pupil with 5 to 7
+// 10 branches each, 150 lesson offerings of some 55 teachers with 1 to 4 groups each, every pupil with 5 to 7
 // lesson choices (about 18,000 enrolments), 30 open slots (PAZARTESİ .. CUMA, "1-2. DERS" .. "11-12. DERS"),
 // the time chart, 20 rooms, most groups on a slot of their teacher (some with a room), most enrolments
 // placed in a group without a clash, absences over the 12 course weeks, and the institution settings.
