@@ -13,9 +13,16 @@
 #include "Frm6OgrenciDersSecimi.h"
 #include "Frm7DersOgrenciSecimi.h"
 #include "Frm90DevamTakip.h"
+#include "Frm90DevamsizlikGirisi.h"
+#include "Frm90DevamsizlikGirisi2.h"
 #include "Frm91KursGruplama2.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
+#include "FrmR1OgretmenElProgrami2.h"
+#include "FrmR1ProgramYazdirma2.h"
+#include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR7DevamsizlikSiniriniAsanlar.h"
+#include "FrmR9istatistik.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
 // A button whose window is not registered tells the user that the section is not ready yet.
@@ -29,8 +36,15 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
     AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
     AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
+    AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
+    AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
+    AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
+    AnaFrm::registerWindow(21, [] { return new FrmR1ProgramYazdirma2; });
+    AnaFrm::registerWindow(22, [] { return new FrmR1OgretmenElProgrami2; });
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
+    AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
+    AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
     AnaFrm::registerWindow(32, [] { return new Frm5DerslikGirisi; });
     AnaFrm::registerWindow(33, [] { return new FrmR1DerslikProgrami; });
