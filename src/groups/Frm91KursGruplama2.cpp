@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QSet>
 
+#include "ChoiceLists.h"
 #include "GroupPlanStore.h"
 #include "GroupsLayout.h"
 #include "KeyIndex.h"
@@ -159,11 +160,7 @@ void Frm91KursGruplama2::resizeEvent(QResizeEvent* event) {
 }
 
 void Frm91KursGruplama2::Form_Resize() {
-    for (auto [frame, grid] : {std::pair{FrameXP2, GridDersOgretmen}, std::pair{FrameXP1, GridToplamGrup}}) {
-        const int frameHeight = heightTwips() - topTwips(frame) - 500;
-        ::setHeightTwips(frame, frameHeight);
-        ::setHeightTwips(grid, frameHeight - topTwips(grid) - 100);
-    }
+    fitToWindowHeight(heightTwips(), {{FrameXP2, GridDersOgretmen}, {FrameXP1, GridToplamGrup}});
     GridAyarlaDersOgretmen();
 }
 
