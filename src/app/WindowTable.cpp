@@ -12,6 +12,7 @@
 #include "Frm5ZamanCizelgesi.h"
 #include "Frm6OgrenciDersSecimi.h"
 #include "Frm7DersOgrenciSecimi.h"
+#include "Frm80OgretmenDersProgramiHazirlama.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
@@ -36,6 +37,7 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
     AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
     AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
     AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });
