@@ -1,6 +1,7 @@
 #include "Frm80OgretmenDersProgramiHazirlama.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,6 +23,7 @@
 #include "grid/GridColumns.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
+#include "widgets/WrapButton.h"
 
 namespace {
 
@@ -58,6 +60,14 @@ void setForeColor(QWidget* w, const QColor& color) {
     w->setPalette(p);
 }
 
+// Lets the message loop run during a long action so that the window shows its progress: at once the first
+// time, then at most every 100 ms (a repaint per step would take longer than the work itself).
+void showProgress(QElapsedTimer& since) {
+    if (since.isValid() && since.elapsed() < 100) return;
+    QCoreApplication::processEvents();
+    since.start();
+}
+
 int roundTwips(double twips) {
     return int(Text::roundHalfEven(twips));
 }
@@ -81,18 +91,29 @@ Frm80OgretmenDersProgramiHazirlama::Frm80OgretmenDersProgramiHazirlama(QWidget* 
     GridGunSaat = makeGrid(FrameXP4, "GridGunSaat");
 
     FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("HIZLI PROGRAM HAZIRLAMA"));
-    BtnHizliPrgHazirla = makeButton(FrameXP1, "BtnHizliPrgHazirla", QStringLiteral("PROGRAM HAZIRLA"), true);
-    BtnSil = makeButton(FrameXP1, "BtnSil", QStringLiteral("Öğretmen Program SİL"));
+    // Two lines where the caption is wider than its button.
+    BtnHizliPrgHazirla = new WrapButton(QStringLiteral("PROGRAM HAZIRLA"), FrameXP1);
+    BtnHizliPrgHazirla->setObjectName(QStringLiteral("BtnHizliPrgHazirla"));
+    BtnHizliPrgHazirla->setFont(bold);
+    BtnSil = new WrapButton(QStringLiteral("Öğretmen Program SİL"), FrameXP1);
+    BtnSil->setObjectName(QStringLiteral("BtnSil"));
     FrameXP3 = makeFrame(FrameXP1, "FrameXP3", QStringLiteral("Hızlı Program için Günler ve Saatler"));
+    // The narrow face: the caption, the hint and the options fit their narrow frame.
+    const QFont narrow = Fonts::font(QStringLiteral("Arial Narrow"), 8.25);
+    FrameXP3->setCaptionFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25, true));
     Label5 = makeLabel(FrameXP3, "Label5", QStringLiteral("Gün ve saat seçin."), kTextBlue, true);
     Label5->setAlignment(Qt::AlignCenter);
     Label3 = makeLabel(FrameXP3, "Label3", QStringLiteral("Öğretmenin ders istediği günleri seçin."), kDarkRed);
     Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFont(narrow);
     OptDgtm[0] = new QRadioButton(QStringLiteral("Rastgele Dgtm"), FrameXP3);
     OptDgtm[0]->setObjectName(QStringLiteral("OptDgtm0"));
     OptDgtm[1] = new QRadioButton(QStringLiteral("Sıralı Dgtm"), FrameXP3);
     OptDgtm[1]->setObjectName(QStringLiteral("OptDgtm1"));
-    for (QRadioButton* o : OptDgtm) setForeColor(o, kBlue);
+    for (QRadioButton* o : OptDgtm) {
+        setForeColor(o, kBlue);
+        o->setFont(narrow);
+    }
     OptDgtm[0]->setChecked(true);
     GridGunSaat2 = makeGrid(FrameXP3, "GridGunSaat2");
     FrameXP2 = makeFrame(FrameXP1, "FrameXP2", QStringLiteral("Ders ve Öğretmen Listesi"));
@@ -113,7 +134,7 @@ Frm80OgretmenDersProgramiHazirlama::Frm80OgretmenDersProgramiHazirlama(QWidget* 
     GridGruplar->hide();
 
     placeTwips(FrameXP4, 75, 60, 13290, 4065);
-    placeTwips(Label2, 2400, 120, 2535, 240);
+    placeTwips(Label2, 1900, 120, 3535, 240);
     placeTwips(Label1, 225, 450, 990, 315);
     placeTwips(TxtOgretmen, 1275, 450, 3810, 285);
     placeTwips(BtnSil2, 5640, 300, 1530, 435);
@@ -180,6 +201,8 @@ void Frm80OgretmenDersProgramiHazirlama::load() {
     showStoreErrors([&] { buildTeacherGrid(); });
 
     Grid& s = *GridGunSaat2;
+    // "11-12. DERS" and "PAZARTESİ" fit their narrow columns.
+    s.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     s.setRows(1);
     s.setCols(4);
     s.setEditable(Grid::Editing::None);
@@ -277,7 +300,9 @@ void Frm80OgretmenDersProgramiHazirlama::buildTeacherGrid() {
     for (int r = 1; r < t.rows(); ++r) t.setText(r, 0, blocks[r - 1]);
     for (int c = 1; c < t.cols(); ++c) {
         t.setText(0, c, days[c - 1]);
-        t.setColAlignment(c, Qt::AlignCenter);
+        // The box at the left of a cell, the group's three lines beside it.
+        t.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+        t.setCellAlignment(0, c, Qt::AlignCenter);
     }
     // With no block there is no row to share the height out to.
     if (!blocks.isEmpty()) {
@@ -359,11 +384,15 @@ int Frm80OgretmenDersProgramiHazirlama::blockRow(const QString& saat) const {
 }
 
 void Frm80OgretmenDersProgramiHazirlama::drawTeacherGrid() {
+    drawTeacherGrid(TimetableStore::teacherProgram(Baglanti(), aktif_.offering.ogretmen));
+}
+
+void Frm80OgretmenDersProgramiHazirlama::drawTeacherGrid(const QList<TimetableStore::ProgramRow>& program) {
     Grid& t = *GridGunSaat;
     OgretmenProgramTemizle();
     BtnSil2->setEnabled(false);
     GridGunSaatSifirla();
-    for (const TimetableStore::ProgramRow& p : TimetableStore::teacherProgram(Baglanti(), aktif_.offering.ogretmen)) {
+    for (const TimetableStore::ProgramRow& p : program) {
         const int r = blockRow(p.saat);
         const int c = dayColumn(p.gun);
         if (r < 1 || c < 1) continue;
@@ -668,20 +697,21 @@ void Frm80OgretmenDersProgramiHazirlama::BtnSil_Click() {
         busy_ = true;
         // One action: the list shows the removals as they happen, and a failure takes back all of them.
         done = runAction([&](Store& db) {
+            TimetableStore::GroupRemoval removal(db);
+            QElapsedTimer shown;
             for (int r = 1; r < g.rows(); ++r) {
                 if (!g.isChecked(r, 0)) continue;
                 g.setRow(r);
                 g.showCell(r, kColSira);
-                QCoreApplication::processEvents();
+                showProgress(shown);
                 takeCurrentGroup();
                 g.setText(r, kColGun, QString());
                 g.setText(r, kColSaat, QString());
                 showTeacher();
-                TimetableStore::ProgramSil(db, aktif_);
-                TimetableStore::OgrenciProgramSil(db, aktif_);
+                removal.remove(aktif_);
                 KursSay();
                 g.setChecked(r, 0, false);
-                QCoreApplication::processEvents();
+                showProgress(shown);
             }
         });
         busy_ = false;
@@ -758,11 +788,14 @@ void Frm80OgretmenDersProgramiHazirlama::runQuickFill(Store& db) {
         const int c = dayColumn(gun);
         return r >= 1 && c >= 1 && t.text(r, c).isEmpty();
     };
+    // The teachers' weeks from one read of program, kept up to date as the run saves.
+    QHash<QString, QList<TimetableStore::ProgramRow>> weeks = TimetableStore::programByTeacher(db);
+    QElapsedTimer shown;
     for (int k = 1; k < o.rows(); ++k) {
         const QString sinif = o.text(k, 1);
         const QString ders = o.text(k, 2);
         const QString ogretmen = o.text(k, 3);
-        QCoreApplication::processEvents();
+        showProgress(shown);
         for (int r = 1; r < g.rows(); ++r) {
             if (!g.isChecked(r, 0) || g.text(r, kColSinif) != sinif || g.text(r, kColDers) != ders ||
                 g.text(r, kColOgretmen) != ogretmen)
@@ -773,7 +806,8 @@ void Frm80OgretmenDersProgramiHazirlama::runQuickFill(Store& db) {
             takeCurrentGroup();
             seciliAnahtar_ = TimetableStore::cellKey(aktif_);
             showTeacher();
-            drawTeacherGrid();
+            QList<TimetableStore::ProgramRow>& week = weeks[TimetableStore::teacherFold(aktif_.offering.ogretmen)];
+            drawTeacherGrid(week);
             const QList<QuickFill::SlotRow> rows = openSlotRows();
             const QuickFill::Result found = random ? QuickFill::randomSearch(rows, isFree, draw_, slotPointer_)
                                                    : QuickFill::sequentialSearch(rows, isFree, slotPointer_);
@@ -781,10 +815,11 @@ void Frm80OgretmenDersProgramiHazirlama::runQuickFill(Store& db) {
             aktifSaat_ = found.saat;
             if (found.found) {
                 TimetableStore::ProgramKaydet(db, aktif_, aktifGun_, aktifSaat_);
+                week.append({aktif_, aktifGun_, aktifSaat_});
                 g.setText(r, kColGun, aktifGun_);
                 g.setText(r, kColSaat, aktifSaat_);
             }
-            drawTeacherGrid();
+            drawTeacherGrid(week);
             KursSay();
         }
     }

@@ -6,6 +6,7 @@
 #include "ChildWindow.h"
 #include "GroupKey.h"
 #include "QuickFill.h"
+#include "TimetableStore.h"
 
 class CaptionedFrame;
 class Grid;
@@ -91,6 +92,7 @@ private:
     // Draws the current teacher's week; throws on a failed read (drawTeacherGrid), or shows it
     // (OgretmenProgramAl).
     void drawTeacherGrid();
+    void drawTeacherGrid(const QList<TimetableStore::ProgramRow>& program);
     void OgretmenProgramAl();
     void closeCell(int row, int col);
     void highlightCell(int row, int col);

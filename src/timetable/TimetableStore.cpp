@@ -74,6 +74,21 @@ QList<ProgramRow> teacherProgram(Store& store, const QString& ogretmen) {
     return rows;
 }
 
+QString teacherFold(const QString& ogretmen) {
+    return storeFold({ogretmen});
+}
+
+QHash<QString, QList<ProgramRow>> programByTeacher(Store& store) {
+    QHash<QString, QList<ProgramRow>> rows;
+    Query q = store.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat" )"
+                                         R"(FROM "program" ORDER BY rowid)"));
+    // A NULL teacher matches no name.
+    while (q.next())
+        if (!q.isNull(u"ögretmen"))
+            rows[teacherFold(q[u"ögretmen"])].append({GroupKey::from(q), q[u"gün"], q[u"saat"]});
+    return rows;
+}
+
 void ProgramKaydet(Store& store, const GroupKey& group, const QString& gun, const QString& saat) {
     store.exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat") )"
                               R"(VALUES (?, ?, ?, ?, ?, ?))"),
@@ -124,6 +139,21 @@ void OgrenciProgramSil(Store& store, const GroupKey& group) {
     group.match(GroupKey::Whole, Nulls::NoMatch)
         .update(store, QStringLiteral("ögrencidersleri"), QStringLiteral(R"("gün" = '', "saat" = '', "grup" = '')"),
                 {});
+}
+
+GroupRemoval::GroupRemoval(Store& store)
+    : store_(store),
+      program_(store, QStringLiteral("program"), GroupKey::columns(GroupKey::Whole, Nulls::NoMatch)),
+      enrolments_(store, QStringLiteral("ögrencidersleri"), GroupKey::columns(GroupKey::Whole, Nulls::NoMatch)) {}
+
+void GroupRemoval::remove(const GroupKey& group) {
+    const KeyMatch key = group.match(GroupKey::Whole, Nulls::NoMatch);
+    while (const std::optional<qint64> id = program_.takeFirst(key))
+        store_.exec(QStringLiteral(R"(DELETE FROM "program" WHERE rowid = ?)"), {*id});
+    for (qint64 id : enrolments_.rows(key))
+        store_.exec(
+            QStringLiteral(R"(UPDATE "ögrencidersleri" SET "gün" = '', "saat" = '', "grup" = '' WHERE rowid = ?)"),
+            {id});
 }
 
 }  // namespace TimetableStore

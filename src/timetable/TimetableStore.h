@@ -7,6 +7,7 @@
 
 #include "GroupKey.h"
 #include "GunSaatStore.h"
+#include "KeyIndex.h"
 
 class Store;
 
@@ -48,6 +49,11 @@ struct ProgramRow {
 // The program rows of one teacher ("ögretmen" as the store compares), in store order; NULL reads "".
 QList<ProgramRow> teacherProgram(Store& store, const QString& ogretmen);
 
+// The program rows of every teacher, read once (for a run that draws many teachers' weeks): under
+// teacherFold(name) the rows teacherProgram(name) would give, in store order.
+QHash<QString, QList<ProgramRow>> programByTeacher(Store& store);
+QString teacherFold(const QString& ogretmen);
+
 // Adds one program row for the group on the slot; its "sıra" and "derslik" stay empty. Checks nothing.
 void ProgramKaydet(Store& store, const GroupKey& group, const QString& gun, const QString& saat);
 
@@ -67,5 +73,18 @@ void moveGroup(Store& store, const GroupKey& group, const QString& gun, const QS
 void ProgramSil(Store& store, const GroupKey& group);
 // The enrolments of the group (matched as ProgramSil) lose their day, block and group; their room stays.
 void OgrenciProgramSil(Store& store, const GroupKey& group);
+
+// ProgramSil and OgrenciProgramSil for many groups: both tables are read once and the rows of each group
+// written by row id, found as those statements find them.
+class GroupRemoval {
+public:
+    explicit GroupRemoval(Store& store);
+    void remove(const GroupKey& group);
+
+private:
+    Store& store_;
+    KeyIndex program_;
+    KeyIndex enrolments_;
+};
 
 }  // namespace TimetableStore

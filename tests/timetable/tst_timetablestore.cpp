@@ -17,7 +17,9 @@ private slots:
     void slotsByGroupLastRowWins();
     void removalByKey_data();
     void removalByKey();
+    void removalByColumnsIgnoresCase_data();
     void removalByColumnsIgnoresCase();
+    void programByTeacher();
     void moveReplacesEveryRow();
     void holdsSlot_data();
     void holdsSlot();
@@ -147,17 +149,51 @@ void TestTimetableStore::removalByKey() {
     QCOMPARE(placements(), placed);
 }
 
-// "Öğretmen Program SİL" matches by the four columns as the store compares: letter case does not count.
+// "Öğretmen Program SİL" matches by the four columns as the store compares: letter case does not count, a
+// NULL column matches nothing. The removal of many groups finds the same rows as the two statements.
+void TestTimetableStore::removalByColumnsIgnoresCase_data() {
+    QTest::addColumn<bool>("batched");
+    QTest::newRow("statements") << false;
+    QTest::newRow("many groups") << true;
+}
+
 void TestTimetableStore::removalByColumnsIgnoresCase() {
+    QFETCH(bool, batched);
     addProgram(kFizik1, "SALI", "1-2. DERS", "D1");
+    addProgram(kFizik1, "CUMA", "1-2. DERS", "D1");
     addProgram(kFizik2, "SALI", "3-4. DERS", "D2");
     enrolIn("1", {{k9, "FİZİK", "Ece Kaya"}, "1.GRUP"}, "SALI", "1-2. DERS", "D1");
     enrolIn("2", kFizik2, "SALI", "3-4. DERS", "D2");
+    Baglanti().exec(R"(INSERT INTO "ögrencidersleri" ("drssınıf", "dersadı", "ögretmen", "gün", "saat", "derslik")
+                       VALUES ('9. SINIF', 'Fizik', 'Ece Kaya', 'SALI', '1-2. DERS', 'D1'))");
     const GroupKey upper{{k9, "FİZİK", "ECE KAYA"}, "1.grup"};
-    TimetableStore::ProgramSil(Baglanti(), upper);
-    TimetableStore::OgrenciProgramSil(Baglanti(), upper);
+    if (batched) {
+        TimetableStore::GroupRemoval removal(Baglanti());
+        removal.remove(upper);
+        removal.remove(upper);
+    } else {
+        TimetableStore::ProgramSil(Baglanti(), upper);
+        TimetableStore::OgrenciProgramSil(Baglanti(), upper);
+    }
     QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|Ece Kaya|2.GRUP|SALI|3-4. DERS|D2"});
-    QCOMPARE(placements(), (QStringList{"|||D1", "SALI|3-4. DERS|2.GRUP|D2"}));
+    QCOMPARE(placements(), (QStringList{"|||D1", "SALI|3-4. DERS|2.GRUP|D2", "SALI|1-2. DERS|<null>|D1"}));
+}
+
+// One read for every teacher's week: the rows the teacher's own read gives, in store order.
+void TestTimetableStore::programByTeacher() {
+    addProgram(kFizik1, "SALI", "1-2. DERS");
+    addProgram({{k9, "Kimya", "Can Er"}, "1.GRUP"}, "SALI", "1-2. DERS");
+    addProgram({{k9, "Tarih", "ECE KAYA"}, "1.GRUP"}, "CUMA", "1-2. DERS");
+    const auto weeks = TimetableStore::programByTeacher(Baglanti());
+    const auto own = TimetableStore::teacherProgram(Baglanti(), "Ece Kaya");
+    const auto week = weeks.value(TimetableStore::teacherFold("Ece Kaya"));
+    QCOMPARE(week.size(), 2);
+    QCOMPARE(own.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(week[i].group, own[i].group);
+        QCOMPARE(week[i].gun, own[i].gun);
+    }
+    QCOMPARE(week[1].group.offering.ders, QStringLiteral("Tarih"));
 }
 
 // A move takes every row of the group and adds one, without a room.
