@@ -129,6 +129,9 @@ Frm80OgretmenDersProgramiHazirlama::Frm80OgretmenDersProgramiHazirlama(QWidget* 
     LBLtoplamDers->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LBLkaydedilmeyen = makeLabel(FrameXP2, "LBLkaydedilmeyen");
     LBLkaydedilmeyen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Three-figure counts fit the counters' boxes.
+    LBLtoplamDers->setFont(narrow);
+    LBLkaydedilmeyen->setFont(narrow);
     GridDersOgretmen = makeGrid(FrameXP2, "GridDersOgretmen");
     GridGruplar = makeGrid(this, "GridGruplar");
     GridGruplar->hide();
