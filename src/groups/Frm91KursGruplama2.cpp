@@ -248,8 +248,8 @@ void Frm91KursGruplama2::ToplamGrupOgetmenAl() {
     t.sort(1, Grid::Sort::GenericAscending);
     for (int r = 1; r < t.rows(); ++r) t.setText(r, 0, QString::number(r));
     t.setText(t.addRow(), 1, QStringLiteral("GENEL TOPLAM"));
-    // While every row fits, the total column has room to be wide.
-    if (t.heightTwips() > (t.rows() - 1) * t.defaultRowHeight() + kHeadingTwips) t.setColWidth(t.cols() - 1, 800);
+    // While the rows fit, the total column has room to be wide.
+    if (t.heightTwips() > (t.rows() - 1) * t.defaultRowHeight()) t.setColWidth(t.cols() - 1, 800);
 }
 
 void Frm91KursGruplama2::OgretmenGrupSay() {
