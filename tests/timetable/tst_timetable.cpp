@@ -51,6 +51,7 @@ private slots:
     void fillServesLowestLevelAndFewestGroupsFirst();
     void fillAnsweredNo();
     void fillTakesNoInputOnAShownWindow();
+    void removalTakesNoInputOnAShownWindow();
 
     void screenshots();
 
@@ -719,6 +720,38 @@ void TestTimetable::fillTakesNoInputOnAShownWindow() {
     // Closing works again once the run is over.
     w->BtnKapat->click();
     QVERIFY(w->isClosing());
+}
+
+// The same while "Öğretmen Program SİL" lets the message loop run.
+void TestTimetable::removalTakesNoInputOnAShownWindow() {
+    addOpenSlots(4);
+    for (int i = 0; i < 3; ++i) {
+        const GroupKey g{{k9, QStringLiteral("Ders %1").arg(i), "Ece Kaya"}, "1.GRUP"};
+        addOffering(g.offering.sinif, g.offering.ders, g.offering.ogretmen, "1");
+        addProgram(g, kPzt, i == 0 ? k12 : k34);
+    }
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    clickCell(w->GridDersOgretmen, 0, 0);
+    int tries = 0;
+    QTimer poke;
+    poke.setInterval(0);
+    connect(&poke, &QTimer::timeout, w, [&] {
+        if (tries++ > 0) return;
+        QTest::mouseClick(w->BtnSil, Qt::LeftButton);
+        QTest::mouseClick(w->BtnKaydet, Qt::LeftButton);
+        w->close();
+    });
+    dialogs.press(Dialogs::Yes);
+    poke.start();
+    w->BtnSil->click();
+    poke.stop();
+    QVERIFY(tries > 0);
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QVERIFY(!w->isClosing());
+    QCOMPARE(countRows("program"), 0);
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 3"));
 }
 
 void TestTimetable::screenshots() {
