@@ -52,6 +52,7 @@ private slots:
     void fillAnsweredNo();
     void fillTakesNoInputOnAShownWindow();
     void removalTakesNoInputOnAShownWindow();
+    void closeBoxRefusedDuringTheFillInTheMainWindow();
 
     void screenshots();
 
@@ -752,6 +753,31 @@ void TestTimetable::removalTakesNoInputOnAShownWindow() {
     QVERIFY(!w->isClosing());
     QCOMPARE(countRows("program"), 0);
     QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 3"));
+}
+
+// Inside the main window the close box closes the frame around the window: refused while the fill runs.
+void TestTimetable::closeBoxRefusedDuringTheFillInTheMainWindow() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    AnaFrm main;
+    main.resize(1400, 900);
+    main.show();
+    main.BtnMenu_Click(9);
+    QPointer<ChildWindow> w = main.openWindow(9);
+    QVERIFY(w);
+    auto* t = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(w.data());
+    clickCell(t->GridDersOgretmen, 1, 0);
+    clickCell(t->GridGunSaat2, 0, 0);
+    bool refused = false;
+    QTimer::singleShot(0, w, [&] { refused = !w->subWindow()->close(); });
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    t->BtnHizliPrgHazirla->click();
+    QVERIFY(refused);
+    QVERIFY(w && !w->isClosing());
+    QCOMPARE(countRows("program"), 1);
+    QVERIFY(w->subWindow()->close());
 }
 
 void TestTimetable::screenshots() {
