@@ -30,6 +30,7 @@ private slots:
     void groupCounts_data();
     void groupCounts();
     void warningFromTheMenuOnce();
+    void laterActivationChecksAgain();
     void emptyStore();
     void teacherGridShape();
     void clicksOnTheTeacherGrid();
@@ -212,6 +213,41 @@ void TestTimetable::warningFromTheMenuOnce() {
     QCOMPARE(dialogs.prompts().size(), 1);
     QVERIFY(!main.openWindow(9));
     QVERIFY(main.mdiArea()->subWindowList().isEmpty());
+}
+
+// An offering set to 0 groups meanwhile shows at the next fill (after SİL); the window warns when it is
+// activated again, once, and closes.
+void TestTimetable::laterActivationChecksAgain() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    AnaFrm main;
+    main.resize(1400, 900);
+    main.show();
+    main.BtnMenu_Click(9);
+    QPointer<ChildWindow> w = main.openWindow(9);
+    QVERIFY(w);
+    auto* t = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(w.data());
+    Baglanti().exec(R"(UPDATE "dersler" SET "grupsayısı" = '0' WHERE "dersadı" = 'Kimya')");
+    clickCell(t->GridGunSaat, 1, 1);
+    dialogs.press(Dialogs::Yes);
+    t->BtnSil2->click();
+    QVERIFY(t->grupsuzDers());
+    QCOMPARE(dialogs.prompts().size(), 1);
+    auto* other = new ChildWindow;
+    QVERIFY(other->open());
+    QCOMPARE(dialogs.prompts().size(), 1);
+    dialogs.press(Dialogs::Ok);
+    main.mdiArea()->setActiveSubWindow(w->subWindow());
+    QApplication::processEvents();
+    QCOMPARE(dialogs.prompts().size(), 2);
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    flushDeletes();
+    QVERIFY(!w);
+    QVERIFY(!main.openWindow(9));
 }
 
 void TestTimetable::emptyStore() {
