@@ -51,6 +51,7 @@ private slots:
     void randomFillScripted();
     void fillServesLowestLevelAndFewestGroupsFirst();
     void fillAnsweredNo();
+    void fillFailureKeepsWhatWasPlaced();
     void fillTakesNoInputOnAShownWindow();
     void removalTakesNoInputOnAShownWindow();
     void closeBoxRefusedDuringTheFillInTheMainWindow();
@@ -716,6 +717,30 @@ void TestTimetable::fillAnsweredNo() {
     QCOMPARE(countRows("program"), 0);
     QCOMPARE(teacherGrid(*w->GridGunSaat), grid);
     QCOMPARE(w->GridDersOgretmen->text(1, Gun), QString());
+}
+
+// A failing save stops the run with the error box (no completion message); the groups placed before it keep
+// their slots, in the store and in the list.
+void TestTimetable::fillFailureKeepsWhatWasPlaced() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addOffering(k9, "Tarih", "Can Er", "2");
+    failOn(R"(BEFORE INSERT ON "program" WHEN NEW."dersadı" = 'Kimya')");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridDersOgretmen, 0, 0);
+    clickCell(w->GridGunSaat2, 0, 0);
+    w->OptDgtm[1]->setChecked(true);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(dialogs.prompts().size(), 2);
+    QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+    QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|1-2. DERS|<null>"});
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Ders, Gun}),
+             (QStringList{"Fizik|PAZARTESİ", "Kimya|", "Tarih|", "Tarih|"}));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 3"));
+    QVERIFY(w->isEnabled());
 }
 
 // While the fill lets the message loop run, clicks on the window's buttons and its close box neither start
