@@ -32,16 +32,20 @@ private:
     struct Enrolment {
         qint64 id = 0;
         PupilKey pupil;    // as listed ("" for NULL)
-        QString offering;  // the fold of the offering key; "" when a key column is NULL
+        QString offering;  // the key of the offering; "" when a key column is NULL
+        QString grupKey;   // the key of the group name; "" for NULL
         QString grup;      // the placement, "" for NULL
         QString gun;
         QString saat;
         QString derslik;
-        bool grupNull = false;
         bool gunNull = false;
         bool dirty = false;  // written since the last flush
         bool placed() const { return !gunNull && !gun.isEmpty(); }
     };
+
+    // The keys of the lists below, asked for again and again for the pupil or offering in hand.
+    const QString& pupilKey(const PupilKey& pupil);
+    const QString& offeringKey(const OfferingKey& offering);
 
     Store& store_;
     std::vector<Enrolment> rows_;
@@ -51,4 +55,8 @@ private:
     QHash<QString, int> placed_;                  // the offering key
     QHash<QString, PlacementStore::Slot> slots_;  // the group key: its last program row
     QList<int> dirty_;
+    PupilKey lastPupil_;
+    QString lastPupilKey_;
+    OfferingKey lastOffering_;
+    QString lastOfferingKey_;
 };

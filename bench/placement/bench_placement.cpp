@@ -1,0 +1,212 @@
+// The automatic placement on a whole school: every offering placed by each method, on the fast roster
+// (a copy of the enrolments kept in step with the writes) and on the plain one (a statement for every
+// test, as the procedures are written). Prints per size and method the time of the run, the
+// statements it issued, the placements made and a hash of the final placements: the two rosters must
+// give the same hash. The school grows from 750 to 3,000 pupils (offerings with it, one per 20 pupils).
+//
+//     QT_QPA_PLATFORM=offscreen build/bin/bench_placement [largest pupils] [--plain-up-to N]
+//
+// The plain roster runs up to 3,000 pupils by default (indexes on the enrolment and program keys,
+// never unique, make it bearable); `--plain-up-to 0` leaves it out.
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "MemoryRoster.h"
+#include "PlacementRun.h"
+#include "PlacementStore.h"
+#include "StoreRoster.h"
+#include "Veritabani.h"
+#include "store/Store.h"
+
+namespace {
+
+// A made-up school: 8 class levels of about 10 branches, one offering per 20 pupils (at least 64) (1 to 4 groups
+// each, every group on one of the 30 open slots, no teacher twice in a slot), every pupil with 5 to 7
+// lessons of the level, no placement yet.
+void fillSchool(Store& db, int pupils, quint32 seed) {
+    QRandomGenerator rnd(seed);
+    const QStringList lessons{"MATEMATİK",   "FİZİK",    "KİMYA",           "BİYOLOJİ",       "TÜRK DİLİ VE EDEBİYATI",
+                              "TARİH",       "COĞRAFYA", "İNGİLİZCE",       "ALMANCA",        "FELSEFE",
+                              "DİN KÜLTÜRÜ", "GEOMETRİ", "TEMEL MATEMATİK", "DİL VE ANLATIM", "MÜZİK",
+                              "RESİM",       "BİLİŞİM",  "ASTRONOMİ",       "EKONOMİ",        "PSİKOLOJİ"};
+    const QStringList days{"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA"};
+    QStringList slotNames;  // "gün|saat"
+    for (const QString& d : days)
+        for (int b = 0; b < 6; ++b) slotNames << d + u'|' + QStringLiteral("%1-%2. DERS").arg(2 * b + 1).arg(2 * b + 2);
+    Transaction t(db);
+    for (const QString& s : slotNames)
+        db.exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES (?, ?))"),
+                {s.section(u'|', 0, 0), s.section(u'|', 1)});
+
+    const int offeringCount = std::max(64, pupils / 20);  // at least 8 lessons per class level
+    const int teacherCount = std::max(4, offeringCount / 3);
+    QList<QSet<int>> teacherSlots(teacherCount);
+    QList<QList<OfferingKey>> byLevel(8);
+    for (int i = 0; i < offeringCount; ++i) {
+        const int level = i % 8;
+        const int teacher = int(rnd.bounded(teacherCount));
+        const OfferingKey o{QStringLiteral("%1. SINIF").arg(level + 5), lessons[(i / 8) % lessons.size()],
+                            QStringLiteral("Öğretmen %1").arg(teacher)};
+        const int groups = 1 + int(rnd.bounded(4));
+        db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı", "drssaati")
+                                  VALUES (?, ?, ?, ?, '2'))"),
+                {o.sinif, o.ders, o.ogretmen, QString::number(groups)});
+        for (int n = 1; n <= groups; ++n) {
+            int s = int(rnd.bounded(int(slotNames.size())));
+            for (int tries = 0; teacherSlots[teacher].contains(s) && tries < 30; ++tries)
+                s = (s + 1) % slotNames.size();
+            teacherSlots[teacher].insert(s);
+            db.exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
+                                      "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
+                    {o.sinif, o.ders, o.ogretmen, PlacementStore::groupName(n), slotNames[s].section(u'|', 0, 0),
+                     slotNames[s].section(u'|', 1), QStringLiteral("D%1").arg(1 + rnd.bounded(20))});
+        }
+        byLevel[level] << o;
+    }
+    for (int p = 0; p < pupils; ++p) {
+        const int level = p % 8;
+        const QString branch = QString(QChar(u'A' + int(rnd.bounded(10)))) + QStringLiteral(" Şubesi");
+        QList<OfferingKey> choices = byLevel[level];
+        const int picks = std::min(int(choices.size()), 5 + int(rnd.bounded(3)));
+        for (int k = 0; k < picks; ++k) {
+            const OfferingKey o = choices.takeAt(int(rnd.bounded(int(choices.size()))));
+            db.exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf",
+                                      "dersadı", "ögretmen") VALUES (?, ?, ?, ?, ?, ?, ?))"),
+                    {o.sinif, branch, QString::number(1000 + p), QStringLiteral("Öğrenci %1").arg(p), o.sinif, o.ders,
+                     o.ogretmen});
+        }
+    }
+    t.commit();
+}
+
+// Indexes for the plain roster's statements (never unique: the store allows duplicate rows).
+void addIndexes(Store& db) {
+    db.exec(QStringLiteral(R"(CREATE INDEX "bench_pupil" ON "ögrencidersleri" ("ögrno", "adsoyad"))"));
+    db.exec(
+        QStringLiteral(R"(CREATE INDEX "bench_offering" ON "ögrencidersleri" ("dersadı", "ögretmen", "drssınıf"))"));
+    db.exec(QStringLiteral(R"(CREATE INDEX "bench_program" ON "program" ("dersadı", "ögretmen", "drssınıf"))"));
+}
+
+int statements = 0;
+int countStatement(unsigned, void*, void*, void*) {
+    ++statements;
+    return 0;
+}
+
+// Every enrolment's placement in store order, NULL told apart from "".
+QByteArray placementHash(Store& db) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    Query q = db.query(QStringLiteral(R"(SELECT rowid AS "_id", "grup", "gün", "saat", "derslik" FROM "ögrencidersleri"
+                                         ORDER BY rowid)"));
+    while (q.next()) {
+        QString line = q.text(u"_id");
+        for (const char16_t* c : {u"grup", u"gün", u"saat", u"derslik"})
+            line += q.isNull(c) ? QStringLiteral("|\x01") : u'|' + q.text(c);
+        h.addData((line + u'\n').toUtf8());
+    }
+    return h.result().toHex().left(16);
+}
+
+struct Result {
+    qint64 ms = 0;
+    int statements = 0;
+    int placed = 0;
+    QByteArray hash;
+};
+
+// One run over every offering in the window's order, inside one transaction that is rolled back.
+Result runAll(Store& db, bool memory, PlacementRun::Method method) {
+    QList<PlacementRun::ListRow> rows;
+    {
+        const PlacementStore::OfferingCounts counts(db);
+        for (const Row& r : db.select(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grupsayısı"
+                                                        FROM "dersler" ORDER BY rowid)"))) {
+            const OfferingKey o = OfferingKey::from(r);
+            rows.append({o, r.text(u"grupsayısı"), counts.applicants(o)});
+        }
+    }
+    PlacementRun::runOrder(rows);
+    Result result;
+    Transaction t(db);
+    statements = 0;
+    sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, countStatement, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<Roster> roster;
+    if (memory)
+        roster = std::make_unique<MemoryRoster>(db);
+    else
+        roster = std::make_unique<StoreRoster>(db);
+    for (const PlacementRun::ListRow& r : rows)
+        PlacementRun::placeOffering(*roster, r.key, PlacementStore::wholeNumber(r.grupSayisi), method);
+    result.ms = timer.elapsed();
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+    result.statements = statements;
+    result.placed = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri" WHERE "gün" <> '')")).toInt();
+    result.hash = placementHash(db);
+    t.rollback();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    int largest = 3000;
+    int plainUpTo = 3000;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == u"--plain-up-to" && i + 1 < args.size())
+            plainUpTo = args[++i].toInt();
+        else
+            largest = args[i].toInt();
+    }
+    std::printf("%-7s %-11s %-6s %8s %9s %7s  %s\n", "pupils", "method", "roster", "ms", "statements", "placed",
+                "hash of the placements");
+    for (int pupils = 750; pupils <= largest; pupils *= 2) {
+        QTemporaryDir dir;
+        VeritabaniYolu = QDir(dir.path()).filePath(QStringLiteral("datakurs.db"));
+        VeritabaniAc();
+        TablolariHazirla();
+        Store& db = Baglanti();
+        fillSchool(db, pupils, 1);
+        const int enrolments = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri")")).toInt();
+        const int offerings = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "dersler")")).toInt();
+        const int groups = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "program")")).toInt();
+        std::printf("-- %d pupils, %d enrolments, %d offerings, %d groups, 30 open slots\n", pupils, enrolments,
+                    offerings, groups);
+        for (PlacementRun::Method method : {PlacementRun::Method::Karisik, PlacementRun::Method::AyniSinif}) {
+            const char* name = method == PlacementRun::Method::Karisik ? "mixed" : "same class";
+            // The fast roster's time is the median of three runs: the machine is shared.
+            QList<Result> runs;
+            for (int k = 0; k < 3; ++k) runs << runAll(db, true, method);
+            std::sort(runs.begin(), runs.end(), [](const Result& a, const Result& b) { return a.ms < b.ms; });
+            const Result fast = runs[1];
+            std::printf("%-7d %-11s %-6s %8lld %9d %7d  %s\n", pupils, name, "memory", (long long)fast.ms,
+                        fast.statements, fast.placed, fast.hash.constData());
+            if (pupils <= plainUpTo) {
+                addIndexes(db);
+                const Result plain = runAll(db, false, method);
+                db.exec(QStringLiteral(R"(DROP INDEX "bench_pupil")"));
+                db.exec(QStringLiteral(R"(DROP INDEX "bench_offering")"));
+                db.exec(QStringLiteral(R"(DROP INDEX "bench_program")"));
+                std::printf("%-7d %-11s %-6s %8lld %9d %7d  %s  %s\n", pupils, name, "plain", (long long)plain.ms,
+                            plain.statements, plain.placed, plain.hash.constData(),
+                            plain.hash == fast.hash ? "same" : "DIFFERENT");
+            }
+        }
+        VeritabaniKapat();
+        if (pupils < largest && pupils * 2 > largest) pupils = largest / 2;
+    }
+    return 0;
+}
