@@ -28,7 +28,7 @@ void placeInto(Roster& roster, Offering& o, int a, int g, const Hooks& hooks) {
     applicant.saat = group.saat;
     group.count = roster.groupCount({o.key, group.grup});
     const int placed = roster.placedCount(o.key);
-    if (hooks.placed) hooks.placed(g, placed);
+    if (hooks.placed) hooks.placed(a, g, placed);
 }
 
 }  // namespace

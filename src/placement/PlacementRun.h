@@ -25,9 +25,9 @@ struct Hooks {
     std::function<std::optional<int>()> limit;
     // Lets the message loop run: once per applicant of the mixed method and once before each placement.
     std::function<void()> yield;
-    // After each placement: the group that took the pupil (its count renewed) and the offering's placed
-    // count (YerlesenOgrenciSay).
-    std::function<void(int groupIndex, int placed)> placed;
+    // After each placement: the applicant placed, the group that took it (its count renewed) and the
+    // offering's placed count (YerlesenOgrenciSay).
+    std::function<void(int applicant, int group, int placed)> placed;
 };
 
 // An offering taken up (DersOgrenciAl): its key, its group count as the list shows it, its course

@@ -1,5 +1,6 @@
 #include "PlacementStore.h"
 
+#include <QSet>
 #include <limits>
 
 #include "grid/GridData.h"
@@ -182,6 +183,23 @@ int ProgramYaz(Store& store, const PupilKey& pupil, const OfferingKey& offering,
 int OgrenciProgramSil(Store& store, const OfferingKey& offering) {
     return offeringMatch(offering).update(
         store, kEnrolments, QStringLiteral(R"("gün" = '', "saat" = '', "grup" = '', "derslik" = '')"), {});
+}
+
+int removePlacements(Store& store, const QList<OfferingKey>& offerings) {
+    QSet<QString> wanted;
+    for (const OfferingKey& o : offerings) wanted.insert(offeringMatch(o).fold());
+    const KeyColumns key = OfferingKey::columns(OfferingKey::Whole, Nulls::NoMatch);
+    QStringList ids;
+    Query q = store.query(
+        QStringLiteral(R"(SELECT rowid AS "_id", "drssınıf", "dersadı", "ögretmen" FROM "ögrencidersleri")"));
+    while (q.next())
+        if (const std::optional<QString> fold = key.fold(q); fold && wanted.contains(*fold)) ids << q.text(u"_id");
+    if (ids.isEmpty()) return 0;
+    // The row ids as one bound value (a JSON array).
+    return store.exec(
+        QStringLiteral(R"(UPDATE "ögrencidersleri" SET "gün" = '', "saat" = '', "grup" = '', "derslik" = ''
+                                        WHERE rowid IN (SELECT value FROM json_each(?)))"),
+        {u'[' + ids.join(u',') + u']'});
 }
 
 }  // namespace PlacementStore

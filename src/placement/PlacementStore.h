@@ -139,5 +139,8 @@ int ProgramYaz(Store& store, const PupilKey& pupil, const OfferingKey& offering,
 
 // OgrenciProgramSil: every enrolment of the offering loses its placement (the four columns become "").
 int OgrenciProgramSil(Store& store, const OfferingKey& offering);
+// OgrenciProgramSil of several offerings, from one read of the enrolments and one write: a statement
+// per offering would go through every enrolment each time. Returns the number of enrolments emptied.
+int removePlacements(Store& store, const QList<OfferingKey>& offerings);
 
 }  // namespace PlacementStore

@@ -422,7 +422,11 @@ private slots:
         enrol(pupil(2), {"9. sınıf", "fizik", "ece kaya"}, g(2), kPzt34);
         enrol(pupil(1), otherTeacher, g(1), kSali12);
         enrol(pupil(1), kKimya, g(1), kCuma56);
-        QCOMPARE(OgrenciProgramSil(db(), kFizik), 2);
+        QFETCH_GLOBAL(bool, memory);  // the window's removal of several offerings in one write, or one by one
+        if (memory)
+            QCOMPARE(removePlacements(db(), {kFizik, {"10. SINIF", "YOK", "Kimse"}}), 2);
+        else
+            QCOMPARE(OgrenciProgramSil(db(), kFizik), 2);
         QCOMPARE(placements(),
                  QStringList({"|||", "|||", "1.GRUP|SALI|1-2. DERS|<null>", "1.GRUP|CUMA|5-6. DERS|<null>"}));
         QCOMPARE(YerlesenOgrenciSay(db(), kFizik), 0);
