@@ -2,7 +2,8 @@
 // (a copy of the enrolments kept in step with the writes) and on the plain one (a statement for every
 // test, as the procedures are written). Prints per size and method the time of the run, the
 // statements it issued, the placements made and a hash of the final placements: the two rosters must
-// give the same hash. The school grows from 750 to 3,000 pupils (offerings with it, one per 20 pupils).
+// give the same hash. The school (tests/support/School.h, every group on the timetable, nobody placed)
+// grows from 750 to 3,000 pupils (offerings with it, one per 20 pupils).
 //
 //     QT_QPA_PLATFORM=offscreen build/bin/bench_placement [largest pupils] [--plain-up-to N]
 //
@@ -15,7 +16,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -24,70 +24,12 @@
 #include "MemoryRoster.h"
 #include "PlacementRun.h"
 #include "PlacementStore.h"
+#include "School.h"
 #include "StoreRoster.h"
 #include "Veritabani.h"
 #include "store/Store.h"
 
 namespace {
-
-// A made-up school: 8 class levels of about 10 branches, one offering per 20 pupils (at least 64) (1 to 4 groups
-// each, every group on one of the 30 open slots, no teacher twice in a slot), every pupil with 5 to 7
-// lessons of the level, no placement yet.
-void fillSchool(Store& db, int pupils, quint32 seed) {
-    QRandomGenerator rnd(seed);
-    const QStringList lessons{"MATEMATİK",   "FİZİK",    "KİMYA",           "BİYOLOJİ",       "TÜRK DİLİ VE EDEBİYATI",
-                              "TARİH",       "COĞRAFYA", "İNGİLİZCE",       "ALMANCA",        "FELSEFE",
-                              "DİN KÜLTÜRÜ", "GEOMETRİ", "TEMEL MATEMATİK", "DİL VE ANLATIM", "MÜZİK",
-                              "RESİM",       "BİLİŞİM",  "ASTRONOMİ",       "EKONOMİ",        "PSİKOLOJİ"};
-    const QStringList days{"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA"};
-    QStringList slotNames;  // "gün|saat"
-    for (const QString& d : days)
-        for (int b = 0; b < 6; ++b) slotNames << d + u'|' + QStringLiteral("%1-%2. DERS").arg(2 * b + 1).arg(2 * b + 2);
-    Transaction t(db);
-    for (const QString& s : slotNames)
-        db.exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES (?, ?))"),
-                {s.section(u'|', 0, 0), s.section(u'|', 1)});
-
-    const int offeringCount = std::max(64, pupils / 20);  // at least 8 lessons per class level
-    const int teacherCount = std::max(4, offeringCount / 3);
-    QList<QSet<int>> teacherSlots(teacherCount);
-    QList<QList<OfferingKey>> byLevel(8);
-    for (int i = 0; i < offeringCount; ++i) {
-        const int level = i % 8;
-        const int teacher = int(rnd.bounded(teacherCount));
-        const OfferingKey o{QStringLiteral("%1. SINIF").arg(level + 5), lessons[(i / 8) % lessons.size()],
-                            QStringLiteral("Öğretmen %1").arg(teacher)};
-        const int groups = 1 + int(rnd.bounded(4));
-        db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı", "drssaati")
-                                  VALUES (?, ?, ?, ?, '2'))"),
-                {o.sinif, o.ders, o.ogretmen, QString::number(groups)});
-        for (int n = 1; n <= groups; ++n) {
-            int s = int(rnd.bounded(int(slotNames.size())));
-            for (int tries = 0; teacherSlots[teacher].contains(s) && tries < 30; ++tries)
-                s = (s + 1) % slotNames.size();
-            teacherSlots[teacher].insert(s);
-            db.exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
-                                      "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
-                    {o.sinif, o.ders, o.ogretmen, PlacementStore::groupName(n), slotNames[s].section(u'|', 0, 0),
-                     slotNames[s].section(u'|', 1), QStringLiteral("D%1").arg(1 + rnd.bounded(20))});
-        }
-        byLevel[level] << o;
-    }
-    for (int p = 0; p < pupils; ++p) {
-        const int level = p % 8;
-        const QString branch = QString(QChar(u'A' + int(rnd.bounded(10)))) + QStringLiteral(" Şubesi");
-        QList<OfferingKey> choices = byLevel[level];
-        const int picks = std::min(int(choices.size()), 5 + int(rnd.bounded(3)));
-        for (int k = 0; k < picks; ++k) {
-            const OfferingKey o = choices.takeAt(int(rnd.bounded(int(choices.size()))));
-            db.exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf",
-                                      "dersadı", "ögretmen") VALUES (?, ?, ?, ?, ?, ?, ?))"),
-                    {o.sinif, branch, QString::number(1000 + p), QStringLiteral("Öğrenci %1").arg(p), o.sinif, o.ders,
-                     o.ogretmen});
-        }
-    }
-    t.commit();
-}
 
 // Indexes for the plain roster's statements (never unique: the store allows duplicate rows).
 void addIndexes(Store& db) {
@@ -179,12 +121,18 @@ int main(int argc, char** argv) {
         VeritabaniAc();
         TablolariHazirla();
         Store& db = Baglanti();
-        fillSchool(db, pupils, 1);
+        // The whole school of the benchmarks with every course group on the timetable and nobody placed.
+        SchoolSize size;
+        size.pupils = pupils;
+        size.scheduledPercent = 100;
+        size.placedPercent = 0;
+        size.absencePercent = 0;
+        const SchoolSummary school = fillSchool(db, size, 1);
         const int enrolments = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri")")).toInt();
         const int offerings = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "dersler")")).toInt();
         const int groups = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "program")")).toInt();
-        std::printf("-- %d pupils, %d enrolments, %d offerings, %d groups, 30 open slots\n", pupils, enrolments,
-                    offerings, groups);
+        std::printf("-- %d pupils, %d enrolments, %d offerings, %d groups on %d open slots\n", pupils, enrolments,
+                    offerings, groups, school.openSlots);
         for (PlacementRun::Method method : {PlacementRun::Method::Karisik, PlacementRun::Method::AyniSinif}) {
             const char* name = method == PlacementRun::Method::Karisik ? "mixed" : "same class";
             // The fast roster's time is the median of three runs: the machine is shared.
