@@ -9,25 +9,36 @@
 //
 // The plain roster runs up to 3,000 pupils by default (indexes on the enrolment and program keys,
 // never unique, make it bearable); `--plain-up-to 0` leaves it out.
+//
+// Last, on the largest school, what the user waits for in the window: every offering ticked, the click
+// of "ÖĞRENCİLERİ GRUPLARA YERLEŞTİR" until the closing message (each method), and the click of
+// "ÖĞRENCİLERİ GRUPTAN ÇIKAR - SİL" on all of them. The window walks the offerings in its own list order,
+// so its hash may differ from the lines above where offerings tie.
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "Drive.h"
+#include "Frm80OgrenciProgramYerlestirme.h"
 #include "MemoryRoster.h"
 #include "PlacementRun.h"
 #include "PlacementStore.h"
 #include "School.h"
 #include "StoreRoster.h"
 #include "Veritabani.h"
+#include "dialogs/ScriptedDialogs.h"
+#include "grid/Grid.h"
 #include "store/Store.h"
+#include "text/Fonts.h"
 
 namespace {
 
@@ -100,10 +111,46 @@ Result runAll(Store& db, bool memory, PlacementRun::Method method) {
     return result;
 }
 
+// Times one click of the window (its dialogs answered), with the statements it issued.
+void timeClick(Store& db, QWidget* w, const char* button, const char* what) {
+    statements = 0;
+    sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, countStatement, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    Drive::click(w, QString::fromLatin1(button));
+    const qint64 ms = timer.elapsed();
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+    const int placed = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri" WHERE "gün" <> '')")).toInt();
+    std::printf("%-19s %-6s %8lld %9d %7d  %s\n", what, "window", (long long)ms, statements, placed,
+                placementHash(db).constData());
+}
+
+void windowClicks(Store& db, int pupils) {
+    ScriptedDialogs dialogs;
+    auto* w = new Frm80OgrenciProgramYerlestirme;
+    if (!w->open()) {
+        std::printf("the placement window did not open\n");
+        return;
+    }
+    Drive::clickCell(Drive::grid(w, "GridDersOgretmen"), 0, 0);  // every offering ticked
+    std::printf("-- the window on %d pupils, every offering ticked\n", pupils);
+    for (const char* option : {"OPT_0", "OPT_1"}) {
+        static_cast<QRadioButton*>(Drive::control(w, QString::fromLatin1(option)))->click();
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        timeClick(db, w, "BtnYerlestir", option[4] == '0' ? "run, mixed" : "run, same class");
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        timeClick(db, w, "BtnSil", "removal");
+    }
+    for (const QString& p : dialogs.problems()) std::printf("dialog: %s\n", qPrintable(p));
+    w->close();
+    Drive::settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    Fonts::install();
     const QStringList args = app.arguments();
     int largest = 3000;
     int plainUpTo = 3000;
@@ -153,6 +200,7 @@ int main(int argc, char** argv) {
                             plain.hash == fast.hash ? "same" : "DIFFERENT");
             }
         }
+        if (pupils == largest) windowClicks(db, pupils);
         VeritabaniKapat();
         if (pupils < largest && pupils * 2 > largest) pupils = largest / 2;
     }
