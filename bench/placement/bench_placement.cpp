@@ -2,92 +2,45 @@
 // (a copy of the enrolments kept in step with the writes) and on the plain one (a statement for every
 // test, as the procedures are written). Prints per size and method the time of the run, the
 // statements it issued, the placements made and a hash of the final placements: the two rosters must
-// give the same hash. The school grows from 750 to 3,000 pupils (offerings with it, one per 20 pupils).
+// give the same hash. The school (tests/support/School.h, every group on the timetable, nobody placed)
+// grows from 750 to 3,000 pupils (offerings with it, one per 20 pupils).
 //
 //     QT_QPA_PLATFORM=offscreen build/bin/bench_placement [largest pupils] [--plain-up-to N]
 //
 // The plain roster runs up to 3,000 pupils by default (indexes on the enrolment and program keys,
 // never unique, make it bearable); `--plain-up-to 0` leaves it out.
+//
+// Last, on the largest school, what the user waits for in the window: every offering ticked, the click
+// of "ÖĞRENCİLERİ GRUPLARA YERLEŞTİR" until the closing message (each method), and the click of
+// "ÖĞRENCİLERİ GRUPTAN ÇIKAR - SİL" on all of them. The window walks the offerings in its own list order,
+// so its hash may differ from the lines above where offerings tie.
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "Drive.h"
+#include "Frm80OgrenciProgramYerlestirme.h"
 #include "MemoryRoster.h"
 #include "PlacementRun.h"
 #include "PlacementStore.h"
+#include "School.h"
 #include "StoreRoster.h"
 #include "Veritabani.h"
+#include "dialogs/ScriptedDialogs.h"
+#include "grid/Grid.h"
 #include "store/Store.h"
+#include "text/Fonts.h"
 
 namespace {
-
-// A made-up school: 8 class levels of about 10 branches, one offering per 20 pupils (at least 64) (1 to 4 groups
-// each, every group on one of the 30 open slots, no teacher twice in a slot), every pupil with 5 to 7
-// lessons of the level, no placement yet.
-void fillSchool(Store& db, int pupils, quint32 seed) {
-    QRandomGenerator rnd(seed);
-    const QStringList lessons{"MATEMATİK",   "FİZİK",    "KİMYA",           "BİYOLOJİ",       "TÜRK DİLİ VE EDEBİYATI",
-                              "TARİH",       "COĞRAFYA", "İNGİLİZCE",       "ALMANCA",        "FELSEFE",
-                              "DİN KÜLTÜRÜ", "GEOMETRİ", "TEMEL MATEMATİK", "DİL VE ANLATIM", "MÜZİK",
-                              "RESİM",       "BİLİŞİM",  "ASTRONOMİ",       "EKONOMİ",        "PSİKOLOJİ"};
-    const QStringList days{"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA"};
-    QStringList slotNames;  // "gün|saat"
-    for (const QString& d : days)
-        for (int b = 0; b < 6; ++b) slotNames << d + u'|' + QStringLiteral("%1-%2. DERS").arg(2 * b + 1).arg(2 * b + 2);
-    Transaction t(db);
-    for (const QString& s : slotNames)
-        db.exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES (?, ?))"),
-                {s.section(u'|', 0, 0), s.section(u'|', 1)});
-
-    const int offeringCount = std::max(64, pupils / 20);  // at least 8 lessons per class level
-    const int teacherCount = std::max(4, offeringCount / 3);
-    QList<QSet<int>> teacherSlots(teacherCount);
-    QList<QList<OfferingKey>> byLevel(8);
-    for (int i = 0; i < offeringCount; ++i) {
-        const int level = i % 8;
-        const int teacher = int(rnd.bounded(teacherCount));
-        const OfferingKey o{QStringLiteral("%1. SINIF").arg(level + 5), lessons[(i / 8) % lessons.size()],
-                            QStringLiteral("Öğretmen %1").arg(teacher)};
-        const int groups = 1 + int(rnd.bounded(4));
-        db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı", "drssaati")
-                                  VALUES (?, ?, ?, ?, '2'))"),
-                {o.sinif, o.ders, o.ogretmen, QString::number(groups)});
-        for (int n = 1; n <= groups; ++n) {
-            int s = int(rnd.bounded(int(slotNames.size())));
-            for (int tries = 0; teacherSlots[teacher].contains(s) && tries < 30; ++tries)
-                s = (s + 1) % slotNames.size();
-            teacherSlots[teacher].insert(s);
-            db.exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
-                                      "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
-                    {o.sinif, o.ders, o.ogretmen, PlacementStore::groupName(n), slotNames[s].section(u'|', 0, 0),
-                     slotNames[s].section(u'|', 1), QStringLiteral("D%1").arg(1 + rnd.bounded(20))});
-        }
-        byLevel[level] << o;
-    }
-    for (int p = 0; p < pupils; ++p) {
-        const int level = p % 8;
-        const QString branch = QString(QChar(u'A' + int(rnd.bounded(10)))) + QStringLiteral(" Şubesi");
-        QList<OfferingKey> choices = byLevel[level];
-        const int picks = std::min(int(choices.size()), 5 + int(rnd.bounded(3)));
-        for (int k = 0; k < picks; ++k) {
-            const OfferingKey o = choices.takeAt(int(rnd.bounded(int(choices.size()))));
-            db.exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf",
-                                      "dersadı", "ögretmen") VALUES (?, ?, ?, ?, ?, ?, ?))"),
-                    {o.sinif, branch, QString::number(1000 + p), QStringLiteral("Öğrenci %1").arg(p), o.sinif, o.ders,
-                     o.ogretmen});
-        }
-    }
-    t.commit();
-}
 
 // Indexes for the plain roster's statements (never unique: the store allows duplicate rows).
 void addIndexes(Store& db) {
@@ -158,10 +111,46 @@ Result runAll(Store& db, bool memory, PlacementRun::Method method) {
     return result;
 }
 
+// Times one click of the window (its dialogs answered), with the statements it issued.
+void timeClick(Store& db, QWidget* w, const char* button, const char* what) {
+    statements = 0;
+    sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, countStatement, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    Drive::click(w, QString::fromLatin1(button));
+    const qint64 ms = timer.elapsed();
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+    const int placed = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri" WHERE "gün" <> '')")).toInt();
+    std::printf("%-19s %-6s %8lld %9d %7d  %s\n", what, "window", (long long)ms, statements, placed,
+                placementHash(db).constData());
+}
+
+void windowClicks(Store& db, int pupils) {
+    ScriptedDialogs dialogs;
+    auto* w = new Frm80OgrenciProgramYerlestirme;
+    if (!w->open()) {
+        std::printf("the placement window did not open\n");
+        return;
+    }
+    Drive::clickCell(Drive::grid(w, "GridDersOgretmen"), 0, 0);  // every offering ticked
+    std::printf("-- the window on %d pupils, every offering ticked\n", pupils);
+    for (const char* option : {"OPT_0", "OPT_1"}) {
+        static_cast<QRadioButton*>(Drive::control(w, QString::fromLatin1(option)))->click();
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        timeClick(db, w, "BtnYerlestir", option[4] == '0' ? "run, mixed" : "run, same class");
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        timeClick(db, w, "BtnSil", "removal");
+    }
+    for (const QString& p : dialogs.problems()) std::printf("dialog: %s\n", qPrintable(p));
+    w->close();
+    Drive::settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    Fonts::install();
     const QStringList args = app.arguments();
     int largest = 3000;
     int plainUpTo = 3000;
@@ -179,12 +168,18 @@ int main(int argc, char** argv) {
         VeritabaniAc();
         TablolariHazirla();
         Store& db = Baglanti();
-        fillSchool(db, pupils, 1);
+        // The whole school of the benchmarks with every course group on the timetable and nobody placed.
+        SchoolSize size;
+        size.pupils = pupils;
+        size.scheduledPercent = 100;
+        size.placedPercent = 0;
+        size.absencePercent = 0;
+        const SchoolSummary school = fillSchool(db, size, 1);
         const int enrolments = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "ögrencidersleri")")).toInt();
         const int offerings = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "dersler")")).toInt();
         const int groups = db.text(QStringLiteral(R"(SELECT COUNT(*) FROM "program")")).toInt();
-        std::printf("-- %d pupils, %d enrolments, %d offerings, %d groups, 30 open slots\n", pupils, enrolments,
-                    offerings, groups);
+        std::printf("-- %d pupils, %d enrolments, %d offerings, %d groups on %d open slots\n", pupils, enrolments,
+                    offerings, groups, school.openSlots);
         for (PlacementRun::Method method : {PlacementRun::Method::Karisik, PlacementRun::Method::AyniSinif}) {
             const char* name = method == PlacementRun::Method::Karisik ? "mixed" : "same class";
             // The fast roster's time is the median of three runs: the machine is shared.
@@ -205,6 +200,7 @@ int main(int argc, char** argv) {
                             plain.hash == fast.hash ? "same" : "DIFFERENT");
             }
         }
+        if (pupils == largest) windowClicks(db, pupils);
         VeritabaniKapat();
         if (pupils < largest && pupils * 2 > largest) pupils = largest / 2;
     }

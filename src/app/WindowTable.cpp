@@ -10,6 +10,7 @@
 #include "Frm5DerslikGirisi.h"
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
+#include "Frm80OgrenciProgramYerlestirme.h"
 #include "Frm82KursCakismalari.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
@@ -31,6 +32,8 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(4, [] { return new Frm5GunSaatGirisi2; });
     AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
+    AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
+                           [] { return new Frm80OgrenciProgramYerlestirme; });
     AnaFrm::registerWindow(Frm82KursCakismalari::kMenuButton, [] { return new Frm82KursCakismalari; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });

@@ -1,6 +1,7 @@
 #include "Frm80OgrenciProgramYerlestirme.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,14 @@ Frm80OgrenciProgramYerlestirme::Frm80OgrenciProgramYerlestirme(QWidget* parent) 
         makeOption(FrameXP7, QStringLiteral("OptBoxGrupSiniri_0"), QStringLiteral("Sınır Yok - Tüm öğrencileri dağıt"));
     OptBoxGrupSiniri[1] = makeOption(FrameXP7, QStringLiteral("OptBoxGrupSiniri_1"), QStringLiteral("Sınır belirle"));
     Label5 = makeLabel(FrameXP7, "Label5", QStringLiteral("Grup sınırı:"), {}, true);
+    // Two groups of their own: the limit's options sit inside the mode's frame, and options that share a
+    // frame (nested or not) would otherwise take each other's choice, a second click on the chosen mode
+    // clearing it.
+    for (QRadioButton* const* pair : {OPT, OptBoxGrupSiniri}) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(pair[0]);
+        group->addButton(pair[1]);
+    }
     TXTsinir = new QLineEdit(QStringLiteral("24"), FrameXP7);
     TXTsinir->setObjectName(QStringLiteral("TXTsinir"));
     QFont bold = TXTsinir->font();

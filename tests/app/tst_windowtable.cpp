@@ -28,6 +28,8 @@ private slots:
                            << "GÜN VE SAAT GİRİŞİ";
         QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
                            << "ZAMAN ÇİZELGESİ";
+        QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
+                            << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
         QTest::newRow("12") << 12 << "Frm82KursCakismalari"
                             << "KURS ÇAKIŞMALARI";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
@@ -64,6 +66,10 @@ private slots:
         TempStore store;
         // The bulk absence entry warns that the course dates have not been entered yet.
         const bool warns = index == 17;
+        // The automatic placement closes at once while no offering has its groups.
+        if (index == 11)
+            insertRow("dersler",
+                      {{"drssınıf", "9. SINIF"}, {"dersadı", "FİZİK"}, {"ögretmen", "Ali Can"}, {"grupsayısı", "1"}});
         AnaFrm main;
         main.resize(1400, 900);
         main.show();

@@ -301,6 +301,23 @@ private slots:
         QVERIFY(!w->GrupSiniri());
     }
 
+    // The mode and the limit are two choices: a click on one never clears the other, nor the chosen one.
+    void optionsAreTwoChoices() {
+        smallSchool();
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        w->OPT[0]->click();
+        QVERIFY(w->OPT[0]->isChecked());
+        QCOMPARE(w->method(), PlacementRun::Method::Karisik);
+        w->OPT[1]->click();
+        QVERIFY(w->OptBoxGrupSiniri[0]->isChecked());
+        w->OptBoxGrupSiniri[1]->click();
+        w->OptBoxGrupSiniri[1]->click();
+        QVERIFY(w->OPT[1]->isChecked());
+        QVERIFY(w->OptBoxGrupSiniri[1]->isChecked());
+        QCOMPARE(w->method(), PlacementRun::Method::AyniSinif);
+    }
+
     // The run: asked first; the list sorted by group count, then applicants, with the old numbers; the
     // ticked offerings placed (KİMYA first, its one group clashing with FİZİK's group 1); the counts and
     // colours of the rows run; the final message counting every unplaced enrolment of the list.
