@@ -37,8 +37,8 @@ class GroupCounts {
 public:
     GroupCounts(Store& store, const KeyMatch& within) {
         const KeyColumns cols = GroupKey::columns(GroupKey::Whole, Nulls::NoMatch);
-        Query q = store.query(QStringLiteral(R"(SELECT )") + cols.list() + QStringLiteral(R"( FROM "ögrencidersleri" WHERE )") +
-                                  within.where(),
+        Query q = store.query(QStringLiteral(R"(SELECT )") + cols.list() +
+                                  QStringLiteral(R"( FROM "ögrencidersleri" WHERE )") + within.where(),
                               within.values());
         while (q.next())
             if (const std::optional<QString> key = cols.fold(q)) ++counts_[*key];
@@ -51,7 +51,8 @@ private:
     QHash<QString, int> counts_;
 };
 
-const QString kProgramColumns = QStringLiteral(R"("drssınıf", "dersadı", "grup", "ögretmen", "derslik", "gün", "saat")");
+const QString kProgramColumns =
+    QStringLiteral(R"("drssınıf", "dersadı", "grup", "ögretmen", "derslik", "gün", "saat")");
 
 }  // namespace
 
@@ -65,8 +66,8 @@ QList<Conflict> CakisanOgrenciAl(Store& store) {
         "ögretmen", "gün", "saat" FROM "ögrencidersleri" ORDER BY rowid)"));
     while (q.next()) {
         if (!isConflict(q.text(u"gün"), q.text(u"saat"))) continue;
-        out.append({q.text(u"ögrsınıf"), q.text(u"ögrno"), q.text(u"adsoyad"), q.text(u"drssınıf"),
-                    q.text(u"dersadı"), q.text(u"grup"), q.text(u"ögretmen")});
+        out.append({q.text(u"ögrsınıf"), q.text(u"ögrno"), q.text(u"adsoyad"), q.text(u"drssınıf"), q.text(u"dersadı"),
+                    q.text(u"grup"), q.text(u"ögretmen")});
     }
     return out;
 }
@@ -147,18 +148,16 @@ bool DersDegistir(Store& store, const Conflict& conflict, const ProgramGroup& pi
     return true;
 }
 
-int DersSil(Store& store, const QString& ogrNo, const QString& adSoyad, const QString& drsSinif,
-            const QString& dersAdi, const QString& ogretmen) {
-    const KeyMatch m = OfferingKey{drsSinif, dersAdi, ogretmen}.match(OfferingKey::Whole, Nulls::NoMatch) +
-                       pupilMatch(ogrNo, adSoyad);
+int DersSil(Store& store, const QString& ogrNo, const QString& adSoyad, const QString& drsSinif, const QString& dersAdi,
+            const QString& ogretmen) {
+    const KeyMatch m =
+        OfferingKey{drsSinif, dersAdi, ogretmen}.match(OfferingKey::Whole, Nulls::NoMatch) + pupilMatch(ogrNo, adSoyad);
     return m.deleteFrom(store, kEnrolments);
 }
 
-bool DurumKontrol(const QList<Course>& pupilCourses, const QString& dersAdi, const QString& gun,
-                  const QString& saat) {
-    return std::any_of(pupilCourses.begin(), pupilCourses.end(), [&](const Course& c) {
-        return c.dersAdi != dersAdi && c.gun == gun && c.saat == saat;
-    });
+bool DurumKontrol(const QList<Course>& pupilCourses, const QString& dersAdi, const QString& gun, const QString& saat) {
+    return std::any_of(pupilCourses.begin(), pupilCourses.end(),
+                       [&](const Course& c) { return c.dersAdi != dersAdi && c.gun == gun && c.saat == saat; });
 }
 
 QList<GroupChoice> DersGrupAl(Store& store, const Course& enrolment, const std::function<void()>& yield) {
@@ -175,7 +174,8 @@ QList<GroupChoice> DersGrupAl(Store& store, const Course& enrolment, const std::
         Query q = store.query(QStringLiteral(R"(SELECT "grup", "gün", "saat", "derslik" FROM "program" WHERE )") +
                                   m.where() + QStringLiteral(R"( AND "grup" IS NOT NULL ORDER BY rowid)"),
                               m.values());
-        while (q.next()) groupSlots[storeFold({q.text(u"grup")})] = {q.text(u"gün"), q.text(u"saat"), q.text(u"derslik")};
+        while (q.next())
+            groupSlots[storeFold({q.text(u"grup")})] = {q.text(u"gün"), q.text(u"saat"), q.text(u"derslik")};
     }
     // The pupil's enrolments, read once: what the "DOLU" test looks at.
     const QList<Course> pupilCourses = OgrKursAl(store, enrolment.ogrNo, enrolment.adSoyad);
@@ -187,8 +187,13 @@ QList<GroupChoice> DersGrupAl(Store& store, const Course& enrolment, const std::
             const QString name = PlacementStore::groupName(i);
             if (name == enrolment.grup) continue;
             const PlacementStore::Slot slot = groupSlots.value(storeFold({name}));
-            GroupChoice c{row.text(u"drssınıf"), row.text(u"dersadı"), name, row.text(u"ögretmen"),
-                          slot.derslik,          slot.gun,             slot.saat};
+            GroupChoice c{row.text(u"drssınıf"),
+                          row.text(u"dersadı"),
+                          name,
+                          row.text(u"ögretmen"),
+                          slot.derslik,
+                          slot.gun,
+                          slot.saat};
             c.dolu = DurumKontrol(pupilCourses, enrolment.dersAdi, c.gun, c.saat);
             out.append(c);
         }
@@ -198,15 +203,14 @@ QList<GroupChoice> DersGrupAl(Store& store, const Course& enrolment, const std::
 }
 
 int GrupDegistir(Store& store, const Course& enrolment, const GroupChoice& picked) {
-    const KeyMatch m =
-        OfferingKey{enrolment.drsSinif, enrolment.dersAdi, enrolment.ogretmen}.match(OfferingKey::Whole,
-                                                                                      Nulls::NoMatch) +
-        pupilMatch(enrolment.ogrNo, enrolment.adSoyad);
+    const KeyMatch m = OfferingKey{enrolment.drsSinif, enrolment.dersAdi, enrolment.ogretmen}.match(OfferingKey::Whole,
+                                                                                                    Nulls::NoMatch) +
+                       pupilMatch(enrolment.ogrNo, enrolment.adSoyad);
     // A group never written is found as "", as the list shows it.
     const KeyMatch group = GroupKey{{}, enrolment.grup}.match(GroupKey::Grup, Nulls::AsEmpty);
     return store.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "grup" = ?, "derslik" = ?, "gün" = ?, "saat" = ?
-        WHERE )") + m.where() + QStringLiteral(" AND ") +
-                          group.where(),
+        WHERE )") + m.where() +
+                          QStringLiteral(" AND ") + group.where(),
                       QVariantList{picked.grup, picked.derslik, picked.gun, picked.saat} + m.values() + group.values());
 }
 

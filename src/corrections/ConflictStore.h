@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 #include <QString>
+#include <functional>
 
 class Store;
 
@@ -89,8 +89,8 @@ bool DersDegistir(Store& store, const Conflict& conflict, const ProgramGroup& pi
 
 // DersSil: every enrolment of the offering (class level, lesson, teacher) of the pupil (number and
 // name, any class), placed or not. Absences stay. Returns the number deleted.
-int DersSil(Store& store, const QString& ogrNo, const QString& adSoyad, const QString& drsSinif,
-            const QString& dersAdi, const QString& ogretmen);
+int DersSil(Store& store, const QString& ogrNo, const QString& adSoyad, const QString& drsSinif, const QString& dersAdi,
+            const QString& ogretmen);
 
 // A course group offered by the group change: the offering's, with its slot and whether the pupil
 // already holds another lesson there ("DOLU").
@@ -113,8 +113,7 @@ struct GroupChoice {
 QList<GroupChoice> DersGrupAl(Store& store, const Course& enrolment, const std::function<void()>& yield = {});
 
 // The "DOLU" test of one slot against the pupil's enrolments.
-bool DurumKontrol(const QList<Course>& pupilCourses, const QString& dersAdi, const QString& gun,
-                  const QString& saat);
+bool DurumKontrol(const QList<Course>& pupilCourses, const QString& dersAdi, const QString& gun, const QString& saat);
 
 // GrupDegistir: the enrolment's rows (the pupil's number and name, the whole old group key, a "grup"
 // never written counting as "") take the new group, room, day and block. Every matching row is moved.

@@ -106,8 +106,8 @@ Frm82KursCakismalari::Frm82KursCakismalari(QWidget* parent) : ChildWindow(parent
     BtnGrupDegistir = makeButton(FrameXP2, "BtnGrupDegistir", QStringLiteral("GRUP DEĞİŞTİR"));
     GridOgrKurslari = makeGrid(FrameXP2, "GridOgrKurslari");
 
-    FrameXP3 = makeFrame(this, "FrameXP3",
-                         QStringLiteral("Seçili dersin ve gruplarının programdaki yeri  (Bilgi amaçlıdır)"));
+    FrameXP3 =
+        makeFrame(this, "FrameXP3", QStringLiteral("Seçili dersin ve gruplarının programdaki yeri  (Bilgi amaçlıdır)"));
     GridDersPrg = makeGrid(FrameXP3, "GridDersPrg");
 
     FrameXP4 = makeFrame(this, "FrameXP4", QStringLiteral("Müsait Kurslar"));
@@ -173,17 +173,17 @@ void Frm82KursCakismalari::load() {
     }
     setSizeTwips(width, height);
 
-    setUpGrid(*GridOgrenci, 600,
-              {QStringLiteral("SIRA"), QStringLiteral("ÖGR SINIF"), QStringLiteral("NO"), QStringLiteral("AD SOYAD"),
-               QStringLiteral("DERS SINIF"), QStringLiteral("DERS"), QStringLiteral("GRUP"),
-               QStringLiteral("ÖĞRETMEN")});
+    setUpGrid(
+        *GridOgrenci, 600,
+        {QStringLiteral("SIRA"), QStringLiteral("ÖGR SINIF"), QStringLiteral("NO"), QStringLiteral("AD SOYAD"),
+         QStringLiteral("DERS SINIF"), QStringLiteral("DERS"), QStringLiteral("GRUP"), QStringLiteral("ÖĞRETMEN")});
     setUpGrid(*GridOgrKurslari, 480,
               {QStringLiteral("SIRA"), QStringLiteral("NO"), QStringLiteral("AD SOYAD"), QStringLiteral("DERS SINIF"),
                QStringLiteral("DERS ADI"), QStringLiteral("GRUP"), QStringLiteral("ÖĞRETMEN"),
                QStringLiteral("DERSLİK"), QStringLiteral("GÜN"), QStringLiteral("SAAT")});
-    const QStringList groupHeads{QStringLiteral("SIRA"),     QStringLiteral("DERS SINIF"), QStringLiteral("DERS ADI"),
-                                 QStringLiteral("GRUP"),     QStringLiteral("ÖĞRETMEN"),   QStringLiteral("DERSLİK"),
-                                 QStringLiteral("GÜN"),      QStringLiteral("SAAT"),       QStringLiteral("ÖĞR. SAY.")};
+    const QStringList groupHeads{QStringLiteral("SIRA"), QStringLiteral("DERS SINIF"), QStringLiteral("DERS ADI"),
+                                 QStringLiteral("GRUP"), QStringLiteral("ÖĞRETMEN"),   QStringLiteral("DERSLİK"),
+                                 QStringLiteral("GÜN"),  QStringLiteral("SAAT"),       QStringLiteral("ÖĞR. SAY.")};
     setUpGrid(*GridMusaitKurslar, 480, groupHeads);
     setUpGrid(*GridDersPrg, 480, groupHeads);
     BtnKursDegistir->setEnabled(false);
@@ -272,8 +272,8 @@ void Frm82KursCakismalari::CakisanOgrenciAl() {
     g.setRedraw(false);
     showStoreErrors([&] {
         for (const Conflict& c : ConflictStore::CakisanOgrenciAl(Baglanti()))
-            g.addRow({QString::number(g.rows()), c.ogrSinif, c.ogrNo, c.adSoyad, c.drsSinif, c.dersAdi, c.grup,
-                      c.ogretmen});
+            g.addRow(
+                {QString::number(g.rows()), c.ogrSinif, c.ogrNo, c.adSoyad, c.drsSinif, c.dersAdi, c.grup, c.ogretmen});
     });
     LBLogrencisayisi->setText(QString::number(g.rows() - 1));
     g.sort(5, Grid::Sort::NumericAscending);
@@ -336,8 +336,7 @@ void Frm82KursCakismalari::KursDersSec() {
     Grid& g = *GridOgrKurslari;
     int last = -1;
     for (int r = 1; r < g.rows(); ++r) {
-        if (g.text(r, 4) != secili.dersAdi || g.text(r, 5) != secili.grup || g.text(r, 6) != secili.ogretmen)
-            continue;
+        if (g.text(r, 4) != secili.dersAdi || g.text(r, 5) != secili.grup || g.text(r, 6) != secili.ogretmen) continue;
         g.setRowForeColor(r, kRed);
         last = r;
     }
@@ -417,9 +416,9 @@ void Frm82KursCakismalari::DersDegistir() {
     for (int r = 1; r < courses.rows(); ++r) {
         if (courses.text(r, 3) != secilenKurs.drsSinif || courses.text(r, 4) != secilenKurs.dersAdi) continue;
         if (courses.text(r, 9).isEmpty() || courses.text(r, 8).isEmpty()) continue;
-        Dialogs::message(secilenKurs.drsSinif + u'-' + secilenKurs.dersAdi +
-                             QStringLiteral(" dersi kayıtlı başka bir ders seçin."),
-                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        Dialogs::message(
+            secilenKurs.drsSinif + u'-' + secilenKurs.dersAdi + QStringLiteral(" dersi kayıtlı başka bir ders seçin."),
+            Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
     if (seciliVar) {
@@ -464,7 +463,7 @@ void Frm82KursCakismalari::BtnDersSil_Click() {
 }
 
 void Frm82KursCakismalari::BtnGrupDegistir_Click() {
-    if (grupDegistirme_) {
+    if (grupDegistirme_ && grupDegistirme_->isVisible()) {
         grupDegistirme_->raise();
         return;
     }

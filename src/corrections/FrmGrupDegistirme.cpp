@@ -37,8 +37,7 @@ FrmGrupDegistirme::FrmGrupDegistirme(Frm82KursCakismalari* frm) : HelperWindow(o
 
     FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("Değiştirilecek kurs grubu"));
     const char* const boxNames[9] = {"Txt_0", "Txt_1", "Txt_2", "Txt_3", "Txt_4", "Txt_5", "Txt_6", "Txt_7", "Txt_8"};
-    const char* const labelNames[9] = {"lbl_0", "lbl_1", "lbl_2", "lbl_3", "lbl_4",
-                                       "lbl_5", "lbl_6", "lbl_7", "lbl_8"};
+    const char* const labelNames[9] = {"lbl_0", "lbl_1", "lbl_2", "lbl_3", "lbl_4", "lbl_5", "lbl_6", "lbl_7", "lbl_8"};
     const QStringList labels{QStringLiteral("Öğr. No:"), QStringLiteral("Ad soyad:"), QStringLiteral("Sınıf:"),
                              QStringLiteral("Ders:"),    QStringLiteral("Grup:"),     QStringLiteral("Öğretmen:"),
                              QStringLiteral("Derslik:"), QStringLiteral("Gün:"),      QStringLiteral("Saat:")};

@@ -26,7 +26,13 @@ RPR6CakisanOgrenciler::RPR6CakisanOgrenciler(Frm82KursCakismalari* frm) : Report
     ph.addLabel("Label20", 5386, 354, 921, 496, QStringLiteral("Öğretim Yılı :")).size(7).left().middle().frame();
     ph.addLabel("LBLogretimyili", 6307, 354, 4748, 496).size(7).bold().left().middle().frame();
     // The pupil's three columns stand under one head.
-    ph.addLabel("Label21", 0, 992, 567, 567, QStringLiteral("SIRA NO")).size(8).bold().center().middle().wordWrap(true).frame();
+    ph.addLabel("Label21", 0, 992, 567, 567, QStringLiteral("SIRA NO"))
+        .size(8)
+        .bold()
+        .center()
+        .middle()
+        .wordWrap(true)
+        .frame();
     ph.addLabel("Label22", 567, 992, 4323, 284, QStringLiteral("ÖĞRENCİ")).size(8).bold().center().middle().frame();
     detail().setHeight(283);
     ReportTable(ph, 1276, 283, detail(), 283)
