@@ -45,7 +45,8 @@ QLineEdit* makeBox(QWidget* parent, const char* name) {
 // A list of this window: a heading row of the given height with centred heads, every column left
 // aligned and vertically centred, rows selected whole.
 void setUpGrid(Grid& g, int headingTwips, const QStringList& heads) {
-    g.setFont(Fonts::font(QStringLiteral("Tahoma"), 8));
+    // A narrow face: the class columns are narrow and "9. SINIF" must not break.
+    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     g.setRows(1);
     g.setCols(int(heads.size()));
     g.setEditable(Grid::Editing::None);
@@ -134,7 +135,9 @@ Frm82KursCakismalari::Frm82KursCakismalari(QWidget* parent) : ChildWindow(parent
     placeTwips(BtnYazdir, 1560, 975, 1400, 375);
     placeTwips(BtnKapat, 3000, 975, 1400, 375);
     placeTwips(Label3, 4560, 1040, 2400, 255);
-    placeTwips(LBLogrencisayisi, 6960, 1040, 700, 255);
+    // The count stands right after its caption, however wide the caption's face makes it.
+    Label3->resize(std::max(Label3->width(), Label3->sizeHint().width()), Label3->height());
+    placeTwips(LBLogrencisayisi, 4560 + ::widthTwips(Label3) + 60, 1040, 900, 255);
     placeTwips(GridOgrenci, 120, 1440, 7460, 3400);
     placeTwips(FrameXP2, 60, 5000, 7700, kCoursesFrameHeight);
     placeTwips(Label4, 120, 330, 800, 255);

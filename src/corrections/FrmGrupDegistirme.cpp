@@ -87,7 +87,7 @@ void FrmGrupDegistirme::load() {
     }
 
     Grid& g = *GridMusaitKurslar;
-    g.setFont(Fonts::font(QStringLiteral("Tahoma"), 8));
+    g.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     g.setRows(1);
     g.setCols(9);
     g.setEditable(Grid::Editing::None);
