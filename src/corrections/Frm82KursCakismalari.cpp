@@ -52,6 +52,7 @@ void setUpGrid(Grid& g, int headingTwips, const QStringList& heads) {
     g.setEditable(Grid::Editing::None);
     g.setSelectionMode(Grid::Selection::ByRow);
     g.setWordWrap(true);
+    g.setScrollBars(Grid::ScrollBars::Vertical);  // the widths fill the list exactly
     g.setRowHeight(0, headingTwips);
     GridColumns::setHeadings(g, heads, Qt::AlignCenter, false);
     for (int c = 0; c < g.cols(); ++c) {

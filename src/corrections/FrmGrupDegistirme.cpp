@@ -91,6 +91,7 @@ void FrmGrupDegistirme::load() {
     g.setRows(1);
     g.setCols(9);
     g.setEditable(Grid::Editing::None);
+    g.setScrollBars(Grid::ScrollBars::Vertical);
     g.setSelectionMode(Grid::Selection::ByRow);
     g.setRowHeight(0, 480);
     GridColumns::setHeadings(g,

@@ -216,6 +216,23 @@ private slots:
         QVERIFY(dialogs.verify());
     }
 
+    // Every course of the conflict's lesson, group and teacher is red, whatever its class level; the
+    // last of them is the course list's current row.
+    void conflictRowsInRed() {
+        smallSchool();
+        enrol("9. SINIF|7|Ece Su|10. SINIF|FİZİK|Ece Kaya||CUMA|1-2. DERS");
+        enrol("9. SINIF|7|Ece Su|9. SINIF|FİZİK|Oya Gül||");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        const Grid& g = *w->GridOgrKurslari;
+        QCOMPARE(g.rows(), 5);
+        QList<bool> red;
+        for (int r = 1; r < g.rows(); ++r) red << (g.cellForeColor(r, 5) == kRed);
+        QCOMPARE(red, (QList<bool>{true, false, true, false}));
+        QCOMPARE(g.row(), 3);
+        QVERIFY(dialogs.verify());
+    }
+
     // Picking an available course fills the boxes; the button needs class, lesson and teacher.
     void pickEnablesTheChange() {
         smallSchool();
@@ -567,7 +584,7 @@ private slots:
             enrol(QStringLiteral("11. SINIF|%1|Öğrenci %1|11. SINIF|KİMYA|Işıl Çağlar||").arg(100 + i));
         ExpectDialogs dialogs;
         AnaFrm main;
-        main.resize(1500, 950);
+        main.resize(1900, 1050);
         main.show();
         W* w = openWindow();
         select(w, "12");
