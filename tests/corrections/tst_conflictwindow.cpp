@@ -163,6 +163,15 @@ private slots:
         w->GridMusaitKurslar_DblClick(0, 1);
         clickCell(w->GridOgrenci, 0, 2);
         QCOMPARE(countRows("ögrencidersleri"), 2);
+        // The group change opens on the course list's head row: its heads in the boxes, nothing listed.
+        FrmGrupDegistirme* h = openGroupChange(w);
+        QVERIFY(h);
+        QCOMPARE(h->Txt[0]->text(), QStringLiteral("NO"));
+        QCOMPARE(h->Txt[3]->text(), QStringLiteral("DERS ADI"));
+        QCOMPARE(h->GridMusaitKurslar->rows(), 1);
+        QVERIFY(!h->BtnDegistir->isEnabled());
+        h->closeWindow();
+        delete h;
         QVERIFY(dialogs.verify());
     }
 
