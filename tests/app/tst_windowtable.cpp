@@ -26,6 +26,8 @@ private slots:
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
+                            << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"

@@ -1,0 +1,140 @@
+#include "AbsenceReportStore.h"
+
+#include "OfferingKey.h"
+#include "store/Store.h"
+
+namespace AbsenceReportStore {
+
+namespace {
+
+const QString kDevamsizlik = QStringLiteral("devamsızlık");
+const QString kOgrenciDersleri = QStringLiteral("ögrencidersleri");
+
+KeyMatch dateMatch(const QString& tarih) {
+    return KeyMatch(KeyColumns({QStringLiteral("devamsızlıktarihi")}, Nulls::NoMatch), {tarih});
+}
+
+KeyMatch classAndTeacher(const QString& sinif, const QString& ogretmen) {
+    return OfferingKey{sinif, QString(), ogretmen}.match(OfferingKey::Sinif | OfferingKey::Ogretmen, Nulls::NoMatch);
+}
+
+KeyMatch teacher(const QString& ogretmen) {
+    return OfferingKey{QString(), QString(), ogretmen}.match(OfferingKey::Ogretmen, Nulls::NoMatch);
+}
+
+KeyMatch numberAndName(const QString& ogrNo, const QString& ogrAd) {
+    return PupilKey{QString(), QString(), ogrNo, ogrAd}.match(PupilKey::No | PupilKey::Ad, Nulls::NoMatch);
+}
+
+// The rows of a snapshot whose label equals exactly.
+QList<int> withLabel(const TableSnapshot& rows, const QList<int>& found, const QString& label) {
+    QList<int> kept;
+    for (int i : found)
+        if (dersGrup(rows.row(i)) == label) kept.append(i);
+    return kept;
+}
+
+}  // namespace
+
+QString dersGrup(const Row& row) {
+    return row[u"dersadı"] + u'-' + row[u"grup"];
+}
+
+TableSnapshot readAbsences(Store& db) {
+    return TableSnapshot(db, kDevamsizlik);
+}
+
+TableSnapshot readEnrolments(Store& db) {
+    return TableSnapshot(db, kOgrenciDersleri);
+}
+
+TableSnapshot readPupilAbsences(Store& db, const PupilKey& pupil) {
+    return TableSnapshot(db, kDevamsizlik, pupil.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch));
+}
+
+QStringList DevamsizlikTarihleri(const TableSnapshot& absences) {
+    QStringList dates;
+    QSet<QString> seen;
+    for (const Row& r : absences.rows()) {
+        const QString t = r[u"devamsızlıktarihi"];
+        if (!seen.contains(t)) {
+            seen.insert(t);
+            dates.append(t);
+        }
+    }
+    return dates;
+}
+
+QList<CourseGroup> courseGroups(Store& db) {
+    const QList<Row> program = db.select(QStringLiteral(R"(SELECT * FROM "program" ORDER BY rowid)"));
+    const TableSnapshot enrolments = readEnrolments(db);
+    QList<CourseGroup> groups;
+    groups.reserve(program.size());
+    for (const Row& r : program) {
+        CourseGroup g{r[u"drssınıf"], dersGrup(r), r[u"ögretmen"]};
+        g.ogrenciSayisi = DersOgrenciSay(enrolments, g.sinif, g.dersGrup, g.ogretmen);
+        groups.append(g);
+    }
+    return groups;
+}
+
+QList<int> DersOgrencileri(const TableSnapshot& enrolments, const QString& sinif, const QString& dersGrup,
+                           const QString& ogretmen) {
+    return withLabel(enrolments, enrolments.find(classAndTeacher(sinif, ogretmen)), dersGrup);
+}
+
+int DersOgrenciSay(const TableSnapshot& enrolments, const QString& sinif, const QString& dersGrup,
+                   const QString& ogretmen) {
+    return int(DersOgrencileri(enrolments, sinif, dersGrup, ogretmen).size());
+}
+
+bool OgrenciDevamsizlikAl(const TableSnapshot& absences, const QString& tarih, const QString& ogrNo,
+                          const QString& ogrAd, const QString& ogretmen, const QString& dersGrup) {
+    const KeyMatch key = dateMatch(tarih) + numberAndName(ogrNo, ogrAd) + teacher(ogretmen);
+    return !withLabel(absences, absences.find(key), dersGrup).isEmpty();
+}
+
+AbsentDates::AbsentDates(const TableSnapshot& absences, const QString& ogrNo, const QString& ogrAd,
+                         const QString& ogretmen, const QString& dersGrup) {
+    for (int i : withLabel(absences, absences.find(numberAndName(ogrNo, ogrAd) + teacher(ogretmen)), dersGrup)) {
+        const Row& r = absences.row(i);
+        // A record without a date matches no date.
+        if (!r.isNull(u"devamsızlıktarihi")) dates_.insert(dateMatch(r[u"devamsızlıktarihi"]).fold());
+    }
+}
+
+bool AbsentDates::contains(const QString& tarih) const {
+    return dates_.contains(dateMatch(tarih).fold());
+}
+
+QList<Pupil> pupils(Store& db, const TableSnapshot& absences) {
+    QList<Pupil> list;
+    for (const Row& r : db.select(QStringLiteral(R"(SELECT * FROM "ögrenciler" ORDER BY rowid)"))) {
+        Pupil p{PupilKey::from(r)};
+        p.toplam = DevamsizlikSay(absences, p.key.no, p.key.ad);
+        list.append(p);
+    }
+    return list;
+}
+
+int DevamsizlikSay(const TableSnapshot& absences, const QString& ogrNo, const QString& ogrAd) {
+    return absences.count(numberAndName(ogrNo, ogrAd));
+}
+
+QList<int> TarihDevamsizliklari(const TableSnapshot& absences, const QString& tarih) {
+    return absences.find(dateMatch(tarih));
+}
+
+QList<int> OgrenciDevamsizliklari(const TableSnapshot& absences, const QString& sinif, const QString& ogrNo,
+                                  const QString& ogrAd) {
+    return absences.find(
+        PupilKey{sinif, QString(), ogrNo, ogrAd}.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch));
+}
+
+int TabloDevamsizlikSay(const TableSnapshot& absences, const QString& tarih, const QString& sinif,
+                        const QString& dersGrup, const QString& ogretmen) {
+    return int(
+        withLabel(absences, absences.find(dateMatch(tarih) + classAndTeacher(sinif, ogretmen)), dersGrup).size());
+}
+
+}  // namespace AbsenceReportStore

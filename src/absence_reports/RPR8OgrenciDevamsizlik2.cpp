@@ -1,0 +1,144 @@
+#include "RPR8OgrenciDevamsizlik2.h"
+
+#include <QComboBox>
+
+#include "AbsenceReportStore.h"
+#include "FrmR6DevamsizlikRaporlari.h"
+#include "Genel.h"
+#include "Veritabani.h"
+#include "grid/Grid.h"
+#include "text/Text.h"
+
+namespace {
+constexpr int kHeadTop = 2100;
+constexpr int kRowHeight = 280;
+}  // namespace
+
+RPR8OgrenciDevamsizlik2::RPR8OgrenciDevamsizlik2(FrmR6DevamsizlikRaporlari* frm)
+    : ReportDesigner(frm), frm_(frm), labels_(*this, {.headSize = 8}) {
+    setObjectName(QStringLiteral("RPR8OgrenciDevamsizlik2"));
+    setCaption(QStringLiteral("BASKI ÖNİZLEME - ÖĞRENCİ DEVAMSIZLIK"));
+    setDocumentName(QStringLiteral("ÖĞRENCİ DEVAMSIZLIK"));
+    setOrientation(Portrait);
+    setMargins(360);
+    setDefaultFont(QStringLiteral("Tahoma"), 7);
+
+    auto& ph = pageHeader();
+    ph.setHeight(2370);
+    ph.addLabel("Label1", 0, 0, 10984, 496, QStringLiteral("KURS ÖĞRENCİ DEVAMSIZLIK RAPORU"))
+        .size(16)
+        .bold()
+        .center()
+        .middle();
+    ph.addLabel("Label2", 0, 567, 921, 567, QStringLiteral("Okul :")).middle();
+    ph.addLabel("LBLokul", 921, 567, 4961, 567).bold().middle();
+    ph.addLabel("Label3", 0, 1134, 921, 496, QStringLiteral("Öğretim Yılı :")).middle();
+    ph.addLabel("LBLogretimyili", 921, 1134, 4961, 496).bold().middle();
+    ph.addLabel("Label4", 5882, 567, 1346, 354, QStringLiteral("Öğrenci Adı Soyadı :")).middle();
+    ph.addLabel("LBLadsoyad", 7228, 567, 3756, 354).bold().middle();
+    ph.addLabel("Label5", 5882, 921, 1346, 355, QStringLiteral("Sınıfı / Şubesi :")).middle();
+    ph.addLabel("LBLsinif", 7228, 921, 3756, 355).bold().middle();
+    ph.addLabel("Label6", 5882, 1276, 1346, 354, QStringLiteral("Öğrenci No :")).middle();
+    ph.addLabel("LBLogrno", 7228, 1276, 3756, 354).bold().middle();
+    ph.addLabel("Label7", 0, 1701, 10984, 354,
+                QStringLiteral("AÇIKLAMA : Bir kursa toplam 7 hafta (14 ders saati) devamsızlık yaptığınız takdirde "
+                               "kurs kaydınız silinecektir."))
+        .font(QStringLiteral("Times New Roman"), 9)
+        .bold()
+        .center()
+        .middle()
+        .backColor(QColor(0xE0, 0xE0, 0xE0));
+    detail().setHeight(210);
+    pageFooter().setHeight(105);
+    // The run-time table keeps the engine's own face.
+    setDefaultFormat(TextFormat());
+}
+
+int RPR8OgrenciDevamsizlik2::units(int col) {
+    switch (col) {
+        case 1:
+            return 1;
+        case 2:
+        case 3:
+            return 3;
+        case 4:
+        case 5:
+            return 6;
+        default:
+            return 4;
+    }
+}
+
+void RPR8OgrenciDevamsizlik2::reportStart() {
+    son_ = false;
+    writeSchoolLabels();
+    // No pupil named until one qualifies.
+    for (const char* name : {"LBLadsoyad", "LBLsinif", "LBLogrno"}) label(QString::fromUtf8(name)).setText(QString());
+    absences_ = AbsenceReportStore::readAbsences(Baglanti());
+    ogrenci_ = 0;
+    satir_ = 1;
+
+    const Grid& g = *frm_->GridOgrenciDevamsizlik;
+    unit_ = int(Text::roundHalfEven(11000.0 / (g.cols() + 16)));
+    int left = 0;
+    labels_.headPrefix = QStringLiteral("trhLBL");
+    for (int c = 1; c < g.cols(); ++c) {
+        labels_.column = c;
+        const int width = units(c) * unit_;
+        labels_.AclblStil1(g.text(0, c), left, kHeadTop, width, 3 * kRowHeight, 0, RenkBeyaz);
+        left += width;
+    }
+    left = 0;
+    for (int c = 1; c < g.cols(); ++c) {
+        labels_.column = c;
+        const int width = units(c) * unit_;
+        labels_.AclblStil2(QString(), left, 0, width, kRowHeight, 0, 7, false, c <= 5 ? 0 : 2, 1, RenkBeyaz);
+        left += width;
+    }
+}
+
+void RPR8OgrenciDevamsizlik2::fetchData(bool& eof) {
+    const Grid& g = *frm_->GridOgrenciDevamsizlik;
+    detail().setNewPage(ReportSection::None);
+    if (son_) return;
+    if (satir_ == 1) {
+        OgrDevamsizlikAl();
+        if (son_) return;
+        // The pupil's first row: the page laid out after it (and its continuation pages) names the pupil.
+        const Grid& list = *frm_->GridOgrenci;
+        label(QStringLiteral("LBLadsoyad")).setText(list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColAdSoyad));
+        label(QStringLiteral("LBLsinif"))
+            .setText(list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColSinif) + QStringLiteral(" / ") +
+                     list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColSube));
+        label(QStringLiteral("LBLogrno")).setText(list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColOgrNo));
+    }
+    for (int c = 1; c < g.cols(); ++c)
+        label(RunTimeLabels::cellName(c)).setText(g.text(satir_, c)).setBackColor(RenkBeyaz);
+    ++satir_;
+    if (satir_ > g.rows() - 1) {
+        // The pupil's last record: the next pupil starts a new page.
+        satir_ = 1;
+        detail().setNewPage(ReportSection::After);
+    }
+    eof = false;
+}
+
+void RPR8OgrenciDevamsizlik2::OgrDevamsizlikAl() {
+    Grid& list = *frm_->GridOgrenci;
+    for (;;) {
+        ++ogrenci_;
+        if (ogrenci_ > list.rows() - 1) {
+            son_ = true;
+            return;
+        }
+        list.setCurrentCell(ogrenci_, FrmR6DevamsizlikRaporlari::kColTick);
+        if (!list.isChecked(ogrenci_, FrmR6DevamsizlikRaporlari::kColTick)) continue;
+        frm_->RPRdevamSiniri =
+            int(Text::roundHalfEven(Text::leadingNumber(list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColToplam))));
+        const double sinir = Text::leadingNumber(frm_->ComboDevamsiniri->currentText());
+        if (frm_->RPRdevamSiniri <= sinir) continue;
+        frm_->OgrenciDevamsizlikGoster(absences_);
+        // Records stored under another class level count in the total but are not this pupil's list.
+        if (frm_->GridOgrenciDevamsizlik->rows() > 1) return;
+    }
+}
