@@ -26,13 +26,14 @@ RPR6DersDevamsizlik2::RPR6DersDevamsizlik2(FrmR6DevamsizlikRaporlari* frm)
     auto& ph = pageHeader();
     ph.setHeight(1545);
     ph.addLabel("Label1", 0, 0, 5386, 780, QStringLiteral("KURS DERS DEVAMSIZLIK RAPORU")).size(16).bold().middle();
-    ph.addLabel("Label2", 5386, 0, 921, 354, QStringLiteral("Okul :")).middle();
-    ph.addLabel("LBLokul", 6307, 0, 4819, 354).bold().middle();
-    ph.addLabel("Label3", 5386, 354, 921, 426, QStringLiteral("Öğretim Yılı :")).middle();
-    ph.addLabel("LBLogretimyili", 6307, 354, 4819, 426).bold().middle();
-    ph.addLabel("Label4", 11126, 0, 992, 354, QStringLiteral("Ders :")).middle();
+    // The captions are a little wider than designed: "Öğretim Yılı :" would break in the printed face.
+    ph.addLabel("Label2", 5386, 0, 1134, 354, QStringLiteral("Okul :")).middle().wordWrap(false);
+    ph.addLabel("LBLokul", 6520, 0, 4606, 354).bold().middle();
+    ph.addLabel("Label3", 5386, 354, 1134, 426, QStringLiteral("Öğretim Yılı :")).middle().wordWrap(false);
+    ph.addLabel("LBLogretimyili", 6520, 354, 4606, 426).bold().middle();
+    ph.addLabel("Label4", 11126, 0, 992, 354, QStringLiteral("Ders :")).middle().wordWrap(false);
     ph.addLabel("LBLders", 12118, 0, 4039, 354).bold().middle();
-    ph.addLabel("Label5", 11126, 354, 992, 426, QStringLiteral("Öğretmen :")).middle();
+    ph.addLabel("Label5", 11126, 354, 992, 426, QStringLiteral("Öğretmen :")).middle().wordWrap(false);
     ph.addLabel("LBLogretmen", 12118, 354, 4039, 426).bold().middle();
     ph.addLabel("Label6", 0, 850, 10205, 213,
                 QStringLiteral("NOT: Kursa devamsızlık yapan öğrencilerin karşısındaki ilgili tarih \"X\" ile "

@@ -24,10 +24,11 @@ RPR7TarihDevamsizlik2::RPR7TarihDevamsizlik2(FrmR6DevamsizlikRaporlari* frm)
     auto& ph = pageHeader();
     ph.setHeight(1545);
     ph.addLabel("LBLbaslik", 0, 0, 11055, 780, title()).size(14).bold().center().middle();
-    ph.addLabel("Label2", 0, 780, 921, 354, QStringLiteral("Okul :")).middle();
+    // "Öğretim Yılı :" is a little wider than designed: it would break in the printed face.
+    ph.addLabel("Label2", 0, 780, 921, 354, QStringLiteral("Okul :")).middle().wordWrap(false);
     ph.addLabel("LBLokul", 921, 780, 6378, 354).bold().middle();
-    ph.addLabel("Label3", 7299, 780, 921, 354, QStringLiteral("Öğretim Yılı :")).middle();
-    ph.addLabel("LBLogretimyili", 8220, 780, 2835, 354).bold().middle();
+    ph.addLabel("Label3", 7299, 780, 1134, 354, QStringLiteral("Öğretim Yılı :")).middle().wordWrap(false);
+    ph.addLabel("LBLogretimyili", 8433, 780, 2622, 354).bold().middle();
     detail().setHeight(225);
     auto& pf = pageFooter();
     pf.setHeight(195);

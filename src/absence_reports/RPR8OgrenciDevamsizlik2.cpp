@@ -30,16 +30,17 @@ RPR8OgrenciDevamsizlik2::RPR8OgrenciDevamsizlik2(FrmR6DevamsizlikRaporlari* frm)
         .bold()
         .center()
         .middle();
-    ph.addLabel("Label2", 0, 567, 921, 567, QStringLiteral("Okul :")).middle();
-    ph.addLabel("LBLokul", 921, 567, 4961, 567).bold().middle();
-    ph.addLabel("Label3", 0, 1134, 921, 496, QStringLiteral("Öğretim Yılı :")).middle();
-    ph.addLabel("LBLogretimyili", 921, 1134, 4961, 496).bold().middle();
-    ph.addLabel("Label4", 5882, 567, 1346, 354, QStringLiteral("Öğrenci Adı Soyadı :")).middle();
-    ph.addLabel("LBLadsoyad", 7228, 567, 3756, 354).bold().middle();
-    ph.addLabel("Label5", 5882, 921, 1346, 355, QStringLiteral("Sınıfı / Şubesi :")).middle();
-    ph.addLabel("LBLsinif", 7228, 921, 3756, 355).bold().middle();
-    ph.addLabel("Label6", 5882, 1276, 1346, 354, QStringLiteral("Öğrenci No :")).middle();
-    ph.addLabel("LBLogrno", 7228, 1276, 3756, 354).bold().middle();
+    // The captions are a little wider than designed: they would break in the printed face.
+    ph.addLabel("Label2", 0, 567, 1134, 567, QStringLiteral("Okul :")).middle().wordWrap(false);
+    ph.addLabel("LBLokul", 1134, 567, 4748, 567).bold().middle();
+    ph.addLabel("Label3", 0, 1134, 1134, 496, QStringLiteral("Öğretim Yılı :")).middle().wordWrap(false);
+    ph.addLabel("LBLogretimyili", 1134, 1134, 4748, 496).bold().middle();
+    ph.addLabel("Label4", 5882, 567, 1701, 354, QStringLiteral("Öğrenci Adı Soyadı :")).middle().wordWrap(false);
+    ph.addLabel("LBLadsoyad", 7583, 567, 3401, 354).bold().middle();
+    ph.addLabel("Label5", 5882, 921, 1701, 355, QStringLiteral("Sınıfı / Şubesi :")).middle().wordWrap(false);
+    ph.addLabel("LBLsinif", 7583, 921, 3401, 355).bold().middle();
+    ph.addLabel("Label6", 5882, 1276, 1701, 354, QStringLiteral("Öğrenci No :")).middle().wordWrap(false);
+    ph.addLabel("LBLogrno", 7583, 1276, 3401, 354).bold().middle();
     ph.addLabel("Label7", 0, 1701, 10984, 354,
                 QStringLiteral("AÇIKLAMA : Bir kursa toplam 7 hafta (14 ders saati) devamsızlık yaptığınız takdirde "
                                "kurs kaydınız silinecektir."))
