@@ -51,7 +51,7 @@ void setUpList(Grid& g, const QStringList& headings) {
     setUpGrid(g, headings, 480, true);
     g.setEditable(Grid::Editing::None);
     g.setSelectionMode(Grid::Selection::ByRow);
-    g.setScrollBars(Grid::ScrollBars::Both);
+    g.setScrollBars(Grid::ScrollBars::Vertical);
     g.setWordWrap(true);
 }
 
@@ -114,7 +114,10 @@ FrmR6DevamsizlikRaporlari::FrmR6DevamsizlikRaporlari(QWidget* parent) : ChildWin
     placeTwips(GridDersOgretmen, 75, kListTop, 10830, 2145);
     placeTwips(FrameXP3, 2835, 3420, 11055, 5370);
     placeTwips(BtnYazdirOgrenci, 120, 360, 2640, 540);
-    placeTwips(Label1, 3240, 390, 1740, 240);
+    // The sentence's first part ends at the box; it reaches further left than designed, as the
+    // window's face is wider than the design's.
+    placeTwips(Label1, 2880, 390, 2040, 240);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(ComboDevamsiniri, 4980, 360, 840, 315);
     placeTwips(Label2, 5880, 390, 3150, 240);
     placeTwips(Label3, 3240, 720, 5955, 255);
