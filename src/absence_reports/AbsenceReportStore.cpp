@@ -88,23 +88,31 @@ int DersOgrenciSay(const TableSnapshot& enrolments, const QString& sinif, const 
     return int(DersOgrencileri(enrolments, sinif, dersGrup, ogretmen).size());
 }
 
+DateColumns::DateColumns(const QStringList& dates) : size_(int(dates.size())) {
+    for (int i = 0; i < dates.size(); ++i)
+        if (!dates[i].isEmpty()) columns_[dateMatch(dates[i]).fold()].append(i);
+}
+
+QList<int> DateColumns::count(const TableSnapshot& rows, const QList<int>& records) const {
+    QList<int> counts(size_, 0);
+    for (int i : records) {
+        const Row& r = rows.row(i);
+        if (r.isNull(u"devamsızlıktarihi")) continue;
+        const auto it = columns_.constFind(dateMatch(r[u"devamsızlıktarihi"]).fold());
+        if (it == columns_.constEnd()) continue;
+        for (int c : *it) ++counts[c];
+    }
+    return counts;
+}
+
+QList<int> DersDevamsizliklari(const TableSnapshot& absences, const QString& ogrNo, const QString& ogrAd,
+                               const QString& ogretmen, const QString& dersGrup) {
+    return withLabel(absences, absences.find(numberAndName(ogrNo, ogrAd) + teacher(ogretmen)), dersGrup);
+}
+
 bool OgrenciDevamsizlikAl(const TableSnapshot& absences, const QString& tarih, const QString& ogrNo,
                           const QString& ogrAd, const QString& ogretmen, const QString& dersGrup) {
-    const KeyMatch key = dateMatch(tarih) + numberAndName(ogrNo, ogrAd) + teacher(ogretmen);
-    return !withLabel(absences, absences.find(key), dersGrup).isEmpty();
-}
-
-AbsentDates::AbsentDates(const TableSnapshot& absences, const QString& ogrNo, const QString& ogrAd,
-                         const QString& ogretmen, const QString& dersGrup) {
-    for (int i : withLabel(absences, absences.find(numberAndName(ogrNo, ogrAd) + teacher(ogretmen)), dersGrup)) {
-        const Row& r = absences.row(i);
-        // A record without a date matches no date.
-        if (!r.isNull(u"devamsızlıktarihi")) dates_.insert(dateMatch(r[u"devamsızlıktarihi"]).fold());
-    }
-}
-
-bool AbsentDates::contains(const QString& tarih) const {
-    return dates_.contains(dateMatch(tarih).fold());
+    return DateColumns({tarih}).count(absences, DersDevamsizliklari(absences, ogrNo, ogrAd, ogretmen, dersGrup))[0] > 0;
 }
 
 QList<Pupil> pupils(Store& db, const TableSnapshot& absences) {
@@ -131,10 +139,14 @@ QList<int> OgrenciDevamsizliklari(const TableSnapshot& absences, const QString& 
         PupilKey{sinif, QString(), ogrNo, ogrAd}.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch));
 }
 
+QList<int> GrupDevamsizliklari(const TableSnapshot& absences, const QString& sinif, const QString& dersGrup,
+                               const QString& ogretmen) {
+    return withLabel(absences, absences.find(classAndTeacher(sinif, ogretmen)), dersGrup);
+}
+
 int TabloDevamsizlikSay(const TableSnapshot& absences, const QString& tarih, const QString& sinif,
                         const QString& dersGrup, const QString& ogretmen) {
-    return int(
-        withLabel(absences, absences.find(dateMatch(tarih) + classAndTeacher(sinif, ogretmen)), dersGrup).size());
+    return DateColumns({tarih}).count(absences, GrupDevamsizliklari(absences, sinif, dersGrup, ogretmen))[0];
 }
 
 }  // namespace AbsenceReportStore

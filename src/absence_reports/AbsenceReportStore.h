@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -54,24 +54,29 @@ QList<int> DersOgrencileri(const TableSnapshot& enrolments, const QString& sinif
 int DersOgrenciSay(const TableSnapshot& enrolments, const QString& sinif, const QString& dersGrup,
                    const QString& ogretmen);
 
-// Whether a pupil (school number and name) has an absence record of a course group (teacher, and the
-// label exactly) on a date. The record's class level, the pupil's class level and branch and the
-// record's state play no part.
-bool OgrenciDevamsizlikAl(const TableSnapshot& absences, const QString& tarih, const QString& ogrNo,
-                          const QString& ogrAd, const QString& ogretmen, const QString& dersGrup);
-
-// The same question for every date column of a pupil's row at once: the dates of the pupil's records
-// of the course group, found once.
-class AbsentDates {
+// The date columns of a table (the absence dates, "" for a column without a date), to count records
+// per column: each record's date is found once, as the store compares dates (a record without a date
+// and a column without one match nothing).
+class DateColumns {
 public:
-    AbsentDates(const TableSnapshot& absences, const QString& ogrNo, const QString& ogrAd, const QString& ogretmen,
-                const QString& dersGrup);
-    // Whether one of the records has this date, as the store compares dates.
-    bool contains(const QString& tarih) const;
+    explicit DateColumns(const QStringList& dates);
+    int size() const { return size_; }
+    // How many of these records (indexes into `rows`) stand on each column's date.
+    QList<int> count(const TableSnapshot& rows, const QList<int>& records) const;
 
 private:
-    QSet<QString> dates_;
+    int size_ = 0;
+    QHash<QString, QList<int>> columns_;  // a date's fold -> its columns
 };
+
+// A pupil's (school number and name) absence records of a course group (teacher, and the label
+// exactly), every date. The record's class level, the pupil's class level and branch and the record's
+// state play no part.
+QList<int> DersDevamsizliklari(const TableSnapshot& absences, const QString& ogrNo, const QString& ogrAd,
+                               const QString& ogretmen, const QString& dersGrup);
+// Whether the pupil has such a record on a date.
+bool OgrenciDevamsizlikAl(const TableSnapshot& absences, const QString& tarih, const QString& ogrNo,
+                          const QString& ogrAd, const QString& ogretmen, const QString& dersGrup);
 
 // A pupil of ögrenciler with the number of absence records under the pupil's school number and name.
 struct Pupil {
@@ -90,7 +95,10 @@ QList<int> OgrenciDevamsizliklari(const TableSnapshot& absences, const QString& 
                                   const QString& ogrAd);
 
 // The absence records of a course group (class level and teacher as the store compares, the label
-// exactly) on a date: the absent count of the absence table, not yet capped at the pupil count.
+// exactly), every date and state.
+QList<int> GrupDevamsizliklari(const TableSnapshot& absences, const QString& sinif, const QString& dersGrup,
+                               const QString& ogretmen);
+// Those of one date: the absent count of the absence table, not yet capped at the pupil count.
 int TabloDevamsizlikSay(const TableSnapshot& absences, const QString& tarih, const QString& sinif,
                         const QString& dersGrup, const QString& ogretmen);
 

@@ -336,16 +336,17 @@ void FrmR6DevamsizlikRaporlari::TabloOgretmenAl() {
 // (at most all of them), "-" when none of the group is recorded absent that day.
 void FrmR6DevamsizlikRaporlari::TabloDevamsizlikSay2(const TableSnapshot& absences) {
     Grid& g = *GridTablo;
+    // The dates up to the first column without one.
+    QStringList heads;
+    for (int c = kColTabloIlkTarih; c < g.cols() && !g.text(0, c).isEmpty(); ++c) heads << g.text(0, c);
+    const DateColumns dates(heads);
     for (int r = 1; r < g.rows(); ++r) {
-        const QString sinif = g.text(r, 1);
-        const QString ders = g.text(r, 2);
-        const QString ogretmen = g.text(r, 4);
         const int mevcut = int(Text::leadingNumber(g.text(r, 5)));
-        for (int c = kColTabloIlkTarih; c < g.cols(); ++c) {
-            const QString tarih = g.text(0, c);
-            if (tarih.isEmpty()) break;
-            const int yok = qMin(TabloDevamsizlikSay(absences, tarih, sinif, ders, ogretmen), mevcut);
-            g.setText(r, c, yok == 0 ? QStringLiteral("-") : QString::number(mevcut - yok));
+        const QList<int> absent =
+            dates.count(absences, GrupDevamsizliklari(absences, g.text(r, 1), g.text(r, 2), g.text(r, 4)));
+        for (int j = 0; j < absent.size(); ++j) {
+            const int yok = qMin(absent[j], mevcut);
+            g.setText(r, kColTabloIlkTarih + j, yok == 0 ? QStringLiteral("-") : QString::number(mevcut - yok));
         }
     }
 }
@@ -370,6 +371,9 @@ void FrmR6DevamsizlikRaporlari::DersOgrenciGoster(const TableSnapshot& enrolment
     Grid& g = *GridDersOgrenci;
     g.clearRows();
     const int countCol = g.cols() - 1;
+    QStringList heads;
+    for (int c = kColIlkTarih; c < countCol; ++c) heads << g.text(0, c);
+    const DateColumns dates(heads);
     for (int i : DersOgrencileri(enrolments, sinif, ders, ogretmen)) {
         const Row& e = enrolments.row(i);
         const QString no = e[u"ögrno"];
@@ -377,14 +381,13 @@ void FrmR6DevamsizlikRaporlari::DersOgrenciGoster(const TableSnapshot& enrolment
         const int r = g.addRow({QString(), QString(), e[u"ögrsınıf"], e[u"şube"], no, ad});
         g.setText(r, kColSira, QString::number(r));
         g.setChecked(r, kColTick, false);
-        const AbsentDates absent(absences, no, ad, ogretmen, ders);
+        // A column is marked once, however many records stand on its date.
+        const QList<int> absent = dates.count(absences, DersDevamsizliklari(absences, no, ad, ogretmen, ders));
         int count = 0;
-        for (int c = kColIlkTarih; c < countCol; ++c) {
-            const QString tarih = g.text(0, c);
-            if (!tarih.isEmpty() && absent.contains(tarih)) {
-                g.setText(r, c, QStringLiteral("X"));
-                ++count;
-            }
+        for (int j = 0; j < absent.size(); ++j) {
+            if (absent[j] == 0) continue;
+            g.setText(r, kColIlkTarih + j, QStringLiteral("X"));
+            ++count;
         }
         g.setText(r, countCol, count > 0 ? QString::number(count) : QString());
     }

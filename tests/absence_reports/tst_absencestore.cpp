@@ -127,8 +127,10 @@ void TestAbsenceStore::nullKeyColumnsMatchNothing() {
     QCOMPARE(DevamsizlikSay(s, "", "Ali Işık"), 2);
     QCOMPARE(TarihDevamsizliklari(s, "").size(), 0);
     QCOMPARE(TarihDevamsizliklari(s, kTarih).size(), 2);
-    // A record without a date marks no date column.
-    QVERIFY(!AbsentDates(s, "", "Ali Işık", kMat[2], kLabel).contains(""));
+    // A record without a date stands on no date column, nor does one on a column without a date.
+    QCOMPARE(DateColumns({"", kTarih, "06.02.2019", kTarih})
+                 .count(s, DersDevamsizliklari(s, "", "Ali Işık", kMat[2], kLabel)),
+             (QList<int>{0, 1, 0, 1}));
 }
 
 void TestAbsenceStore::groupMark_data() {
@@ -172,8 +174,10 @@ void TestAbsenceStore::groupMark() {
     absence(pupil, offering, grup, tarih, durum);
     const TableSnapshot s = readAbsences(db());
     QCOMPARE(OgrenciDevamsizlikAl(s, kTarih, "12", "Ali Işık", "Ece Kaya", kLabel), marked);
-    // The row's dates found at once give the same answer.
-    QCOMPARE(AbsentDates(s, "12", "Ali Işık", "Ece Kaya", kLabel).contains(kTarih), marked);
+    // The columns of a row, counted at once, give the same answer.
+    const QList<int> columns =
+        DateColumns({"04.02.2019", kTarih}).count(s, DersDevamsizliklari(s, "12", "Ali Işık", "Ece Kaya", kLabel));
+    QCOMPARE(columns, (QList<int>{0, marked ? 1 : 0}));
 }
 
 void TestAbsenceStore::pupilTotals_data() {
