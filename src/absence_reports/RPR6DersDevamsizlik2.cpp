@@ -2,7 +2,6 @@
 
 #include "AbsenceReportStore.h"
 #include "FrmR6DevamsizlikRaporlari.h"
-#include "Genel.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
@@ -74,21 +73,17 @@ void RPR6DersDevamsizlik2::reportStart() {
 
     const Grid& g = *frm_->GridDersOgrenci;
     unit_ = int(Text::roundHalfEven(15800.0 / (g.cols() + 5)));
-    int left = 0;
-    labels_.headPrefix = QStringLiteral("trhLBL");
-    for (int c = 1; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil1(g.text(0, c), left, kHeadTop, width, 3 * kRowHeight, c > 5 ? 900 : 0, RenkBeyaz);
-        left += width;
-    }
-    left = 0;
-    for (int c = 1; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil2(QString(), left, 0, width, kRowHeight, 0, 6, false, c > 5 ? 2 : 0, 1, RenkBeyaz);
-        left += width;
-    }
+    // The pupil's columns lie flat and left-aligned; the dates and the count read upwards, centred.
+    table_ = {.firstCol = 1,
+              .unit = unit_,
+              .units = units,
+              .headTop = kHeadTop,
+              .headHeight = 3 * kRowHeight,
+              .headAngle = [](int c) { return c > 5 ? 900 : 0; },
+              .cellHeight = kRowHeight,
+              .cellSize = 6,
+              .cellAlign = [](int c) { return c > 5 ? 2 : 0; }};
+    table_.layOut(labels_, g);
 }
 
 void RPR6DersDevamsizlik2::fetchData(bool& eof) {
@@ -101,8 +96,7 @@ void RPR6DersDevamsizlik2::fetchData(bool& eof) {
         // The group's first row: the page laid out after it (and its continuation pages) names the group.
         BaslikYaz();
     }
-    for (int c = 1; c < g.cols(); ++c)
-        label(RunTimeLabels::cellName(c)).setText(g.text(satir_, c)).setBackColor(RenkBeyaz);
+    table_.fill(*this, g, satir_);
     ++satir_;
     if (satir_ > g.rows() - 1) {
         // The total row is out: the next ticked group starts a new page.

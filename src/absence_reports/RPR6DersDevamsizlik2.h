@@ -2,6 +2,7 @@
 
 #include "ReportDesigner.h"
 #include "RunTimeLabels.h"
+#include "RunTimeTable.h"
 #include "TableSnapshot.h"
 
 class FrmR6DevamsizlikRaporlari;
@@ -34,6 +35,7 @@ private:
 
     FrmR6DevamsizlikRaporlari* frm_;
     RunTimeLabels labels_;
+    RunTimeTable table_;
     // What the run reads once: the enrolments and the absence records.
     TableSnapshot enrolments_;
     TableSnapshot absences_;

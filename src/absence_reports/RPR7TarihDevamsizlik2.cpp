@@ -2,7 +2,6 @@
 
 #include "AbsenceReportStore.h"
 #include "FrmR6DevamsizlikRaporlari.h"
-#include "Genel.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
@@ -52,21 +51,17 @@ void RPR7TarihDevamsizlik2::reportStart() {
 
     const Grid& g = *frm_->GridTarihOgrenci;
     unit_ = int(Text::roundHalfEven(11055.0 / (g.cols() + 8)));
-    int left = 0;
-    labels_.headPrefix = QStringLiteral("trhLBL");
-    for (int c = 1; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil1(g.text(0, c), left, kHeadTop, width, 2 * kRowHeight, 0, RenkBeyaz);
-        left += width;
-    }
-    left = 0;
-    for (int c = 1; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil2(QString(), left, 0, width, kRowHeight, 0, 7, false, c <= 4 ? 2 : 0, 1, RenkBeyaz);
-        left += width;
-    }
+    // The narrow columns centred, the names left-aligned.
+    table_ = {.firstCol = 1,
+              .unit = unit_,
+              .units = units,
+              .headTop = kHeadTop,
+              .headHeight = 2 * kRowHeight,
+              .headAngle = [](int) { return 0; },
+              .cellHeight = kRowHeight,
+              .cellSize = 7,
+              .cellAlign = [](int c) { return c <= 4 ? 2 : 0; }};
+    table_.layOut(labels_, g);
 }
 
 void RPR7TarihDevamsizlik2::fetchData(bool& eof) {
@@ -80,8 +75,7 @@ void RPR7TarihDevamsizlik2::fetchData(bool& eof) {
         label(QStringLiteral("LBLbaslik"))
             .setText(list.text(tarih_, FrmR6DevamsizlikRaporlari::kColTarih) + QStringLiteral(" ") + title());
     }
-    for (int c = 1; c < g.cols(); ++c)
-        label(RunTimeLabels::cellName(c)).setText(g.text(satir_, c)).setBackColor(RenkBeyaz);
+    table_.fill(*this, g, satir_);
     ++satir_;
     if (satir_ > g.rows() - 1) {
         satir_ = 0;

@@ -2,6 +2,7 @@
 
 #include "ReportDesigner.h"
 #include "RunTimeLabels.h"
+#include "RunTimeTable.h"
 #include "TableSnapshot.h"
 
 class FrmR6DevamsizlikRaporlari;
@@ -34,6 +35,7 @@ private:
 
     FrmR6DevamsizlikRaporlari* frm_;
     RunTimeLabels labels_;
+    RunTimeTable table_;
     TableSnapshot absences_;
     int unit_ = 0;
     int tarih_ = 1;  // the row of GridTarihler being printed

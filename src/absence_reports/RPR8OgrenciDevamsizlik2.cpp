@@ -4,7 +4,6 @@
 
 #include "AbsenceReportStore.h"
 #include "FrmR6DevamsizlikRaporlari.h"
-#include "Genel.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
@@ -81,21 +80,17 @@ void RPR8OgrenciDevamsizlik2::reportStart() {
 
     const Grid& g = *frm_->GridOgrenciDevamsizlik;
     unit_ = int(Text::roundHalfEven(11000.0 / (g.cols() + 16)));
-    int left = 0;
-    labels_.headPrefix = QStringLiteral("trhLBL");
-    for (int c = 1; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil1(g.text(0, c), left, kHeadTop, width, 3 * kRowHeight, 0, RenkBeyaz);
-        left += width;
-    }
-    left = 0;
-    for (int c = 1; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil2(QString(), left, 0, width, kRowHeight, 0, 7, false, c <= 5 ? 0 : 2, 1, RenkBeyaz);
-        left += width;
-    }
+    // The remarks column centred, the others left-aligned.
+    table_ = {.firstCol = 1,
+              .unit = unit_,
+              .units = units,
+              .headTop = kHeadTop,
+              .headHeight = 3 * kRowHeight,
+              .headAngle = [](int) { return 0; },
+              .cellHeight = kRowHeight,
+              .cellSize = 7,
+              .cellAlign = [](int c) { return c <= 5 ? 0 : 2; }};
+    table_.layOut(labels_, g);
 }
 
 void RPR8OgrenciDevamsizlik2::fetchData(bool& eof) {
@@ -113,8 +108,7 @@ void RPR8OgrenciDevamsizlik2::fetchData(bool& eof) {
                      list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColSube));
         label(QStringLiteral("LBLogrno")).setText(list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColOgrNo));
     }
-    for (int c = 1; c < g.cols(); ++c)
-        label(RunTimeLabels::cellName(c)).setText(g.text(satir_, c)).setBackColor(RenkBeyaz);
+    table_.fill(*this, g, satir_);
     ++satir_;
     if (satir_ > g.rows() - 1) {
         // The pupil's last record: the next pupil starts a new page.

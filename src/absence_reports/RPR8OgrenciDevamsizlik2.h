@@ -2,6 +2,7 @@
 
 #include "ReportDesigner.h"
 #include "RunTimeLabels.h"
+#include "RunTimeTable.h"
 #include "TableSnapshot.h"
 
 class FrmR6DevamsizlikRaporlari;
@@ -35,6 +36,7 @@ private:
 
     FrmR6DevamsizlikRaporlari* frm_;
     RunTimeLabels labels_;
+    RunTimeTable table_;
     TableSnapshot absences_;
     int unit_ = 0;
     int ogrenci_ = 0;  // the row of GridOgrenci being printed

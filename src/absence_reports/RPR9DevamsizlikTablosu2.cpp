@@ -1,7 +1,6 @@
 #include "RPR9DevamsizlikTablosu2.h"
 
 #include "FrmR6DevamsizlikRaporlari.h"
-#include "Genel.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
 
@@ -56,22 +55,17 @@ void RPR9DevamsizlikTablosu2::reportStart() {
     const Grid& g = *frm_->GridTablo;
     row_ = 0;
     unit_ = int(Text::roundHalfEven(15800.0 / (g.cols() + 9)));
-
-    int left = 0;
-    labels_.headPrefix = QStringLiteral("trhLBL");
-    for (int c = kFirstCol; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil1(g.text(0, c), left, kHeadTop, width, 3 * kRowHeight, c > 5 ? 900 : 0, RenkBeyaz);
-        left += width;
-    }
-    left = 0;
-    for (int c = kFirstCol; c < g.cols(); ++c) {
-        labels_.column = c;
-        const int width = units(c) * unit_;
-        labels_.AclblStil2(QString(), left, 0, width, kRowHeight, 0, 7, false, c <= 4 ? 0 : 2, 1, RenkBeyaz);
-        left += width;
-    }
+    // The dates' heads read upwards; the lesson and the teacher are left-aligned, the numbers centred.
+    table_ = {.firstCol = kFirstCol,
+              .unit = unit_,
+              .units = units,
+              .headTop = kHeadTop,
+              .headHeight = 3 * kRowHeight,
+              .headAngle = [](int c) { return c > 5 ? 900 : 0; },
+              .cellHeight = kRowHeight,
+              .cellSize = 7,
+              .cellAlign = [](int c) { return c <= 4 ? 0 : 2; }};
+    table_.layOut(labels_, g);
 }
 
 void RPR9DevamsizlikTablosu2::fetchData(bool& eof) {
@@ -79,8 +73,7 @@ void RPR9DevamsizlikTablosu2::fetchData(bool& eof) {
     detail().setNewPage(ReportSection::None);
     if (row_ == 0) row_ = 1;
     if (row_ > g.rows() - 1) return;
-    for (int c = kFirstCol; c < g.cols(); ++c)
-        label(RunTimeLabels::cellName(c)).setText(g.text(row_, c)).setBackColor(RenkBeyaz);
+    table_.fill(*this, g, row_);
     ++row_;
     eof = false;
 }

@@ -2,6 +2,7 @@
 
 #include "ReportDesigner.h"
 #include "RunTimeLabels.h"
+#include "RunTimeTable.h"
 
 class FrmR6DevamsizlikRaporlari;
 
@@ -29,6 +30,7 @@ protected:
 private:
     FrmR6DevamsizlikRaporlari* frm_;
     RunTimeLabels labels_;
+    RunTimeTable table_;
     int unit_ = 0;
     int row_ = 0;
 };
