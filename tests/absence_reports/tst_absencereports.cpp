@@ -159,6 +159,7 @@ private slots:
     void groupReportPagesNameTheirGroup();
     void groupReportFollowsTheListOrder();
     void groupWithoutPupilsPrintsItsTotalAlone();
+    void groupStoredTwicePrintsTwice();
     void dateReport();
     void dateReportPagesNameTheirDate();
     void dateReportSkipsADateWithoutRecords();
@@ -689,6 +690,22 @@ void TestAbsenceReports::groupWithoutPupilsPrintsItsTotalAlone() {
     QCOMPARE(detailRowsByPage(report, {"lbl1", "lbl5", "lbl6", "lbl40"}),
              (QList<ReportRows>{{{"", "TOPLAM", "", ""}}, {{"1", "Öğrenci 1", "X", "1"}, {"", "TOPLAM", "1", "1"}}}));
     QCOMPARE(onEveryPage(report, "LBLders"), (QStringList{"11. SINIF - Kimya-1.GRUP", "9. SINIF - Matematik-1.GRUP"}));
+}
+
+// A course group that stands twice on the timetable is listed twice with the full count, and with both
+// rows ticked it prints twice.
+void TestAbsenceReports::groupStoredTwicePrintsTwice() {
+    groupOf(kMat, "1.GRUP", 2, 1, "05.02.2019");
+    group(kMat, "1.GRUP");
+    ExpectDialogs dialogs;
+    Frm* w = openWindow();
+    QCOMPARE(rowsText(*w->GridDersOgretmen),
+             (QStringList{"1|9. SINIF|Matematik-1.GRUP|Ece Kaya|2", "2|9. SINIF|Matematik-1.GRUP|Ece Kaya|2"}));
+    w->GridDersOgretmen_Click(0, 0);
+    RPR6DersDevamsizlik2 report(w);
+    QVERIFY(report.run());
+    const ReportRows rows{{"Öğrenci 1", "X"}, {"Öğrenci 2", ""}, {"TOPLAM", "1"}};
+    QCOMPARE(detailRowsByPage(report, {"lbl5", "lbl6"}), (QList<ReportRows>{rows, rows}));
 }
 
 // A date's records of every group and state; the lesson without its group; class levels as text,
