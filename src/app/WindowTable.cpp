@@ -8,6 +8,8 @@
 #include "Frm3ExcelMenu.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Frm90DevamTakip.h"
+#include "FrmR1DerslikProgrami.h"
+#include "FrmR1OgrenciElProgrami.h"
 #include "FrmR6DevamsizlikRaporlari.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
@@ -18,7 +20,9 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(2, [] { return new Frm2Ogrenciler; });
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
+    AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
     AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
+    AnaFrm::registerWindow(33, [] { return new FrmR1DerslikProgrami; });
     AnaFrm::registerWindow(36, [] { return new Frm0Hakkinda; });
 }

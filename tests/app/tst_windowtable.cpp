@@ -26,10 +26,14 @@ private slots:
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
+                            << "ÖĞRENCİ EL PROGRAMI";
         QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
                             << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
+        QTest::newRow("33") << 33 << "FrmR1DerslikProgrami"
+                            << "DERSLİK PROGRAMI";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"
                             << "PROGRAM HAKKINDA";
     }
