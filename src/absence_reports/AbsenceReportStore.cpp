@@ -9,6 +9,10 @@ namespace {
 
 const QString kDevamsizlik = QStringLiteral("devamsızlık");
 const QString kOgrenciDersleri = QStringLiteral("ögrencidersleri");
+// What the window and its reports read of each record and enrolment.
+const QStringList kAbsenceColumns{"ögrsınıf", "şube", "ögrno",    "adsoyad",          "drssınıf",
+                                  "dersadı",  "grup", "ögretmen", "devamsızlıktarihi"};
+const QStringList kEnrolmentColumns{"ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı", "ögretmen", "grup"};
 
 KeyMatch dateMatch(const QString& tarih) {
     return KeyMatch(KeyColumns({QStringLiteral("devamsızlıktarihi")}, Nulls::NoMatch), {tarih});
@@ -41,15 +45,16 @@ QString dersGrup(const Row& row) {
 }
 
 TableSnapshot readAbsences(Store& db) {
-    return TableSnapshot(db, kDevamsizlik);
+    return TableSnapshot(db, kDevamsizlik, kAbsenceColumns);
 }
 
 TableSnapshot readEnrolments(Store& db) {
-    return TableSnapshot(db, kOgrenciDersleri);
+    return TableSnapshot(db, kOgrenciDersleri, kEnrolmentColumns);
 }
 
 TableSnapshot readPupilAbsences(Store& db, const PupilKey& pupil) {
-    return TableSnapshot(db, kDevamsizlik, pupil.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch));
+    return TableSnapshot(db, kDevamsizlik, kAbsenceColumns,
+                         pupil.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch));
 }
 
 QStringList DevamsizlikTarihleri(const TableSnapshot& absences) {
@@ -66,7 +71,8 @@ QStringList DevamsizlikTarihleri(const TableSnapshot& absences) {
 }
 
 QList<CourseGroup> courseGroups(Store& db) {
-    const QList<Row> program = db.select(QStringLiteral(R"(SELECT * FROM "program" ORDER BY rowid)"));
+    const QList<Row> program =
+        db.select(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup" FROM "program" ORDER BY rowid)"));
     const TableSnapshot enrolments = readEnrolments(db);
     QList<CourseGroup> groups;
     groups.reserve(program.size());
@@ -117,7 +123,8 @@ bool OgrenciDevamsizlikAl(const TableSnapshot& absences, const QString& tarih, c
 
 QList<Pupil> pupils(Store& db, const TableSnapshot& absences) {
     QList<Pupil> list;
-    for (const Row& r : db.select(QStringLiteral(R"(SELECT * FROM "ögrenciler" ORDER BY rowid)"))) {
+    for (const Row& r : db.select(
+             QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrenciler" ORDER BY rowid)"))) {
         Pupil p{PupilKey::from(r)};
         p.toplam = DevamsizlikSay(absences, p.key.no, p.key.ad);
         list.append(p);

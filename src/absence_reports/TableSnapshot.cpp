@@ -3,14 +3,22 @@
 #include "store/Store.h"
 #include "store/StoreError.h"
 
-TableSnapshot::TableSnapshot(Store& store, const QString& table)
-    : columns_(store.columns(table)),
-      rows_(store.select(QStringLiteral("SELECT * FROM ") + Store::quote(table) + QStringLiteral(" ORDER BY rowid"))) {}
+namespace {
+QString selectFrom(const QString& table, const QStringList& columns) {
+    QStringList quoted;
+    for (const QString& c : columns) quoted << Store::quote(c);
+    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+           Store::quote(table);
+}
+}  // namespace
 
-TableSnapshot::TableSnapshot(Store& store, const QString& table, const KeyMatch& condition)
-    : columns_(store.columns(table)),
-      rows_(store.select(QStringLiteral("SELECT * FROM ") + Store::quote(table) + QStringLiteral(" WHERE ") +
-                             condition.where() + QStringLiteral(" ORDER BY rowid"),
+TableSnapshot::TableSnapshot(Store& store, const QString& table, const QStringList& columns)
+    : columns_(columns), rows_(store.select(selectFrom(table, columns) + QStringLiteral(" ORDER BY rowid"))) {}
+
+TableSnapshot::TableSnapshot(Store& store, const QString& table, const QStringList& columns, const KeyMatch& condition)
+    : columns_(columns),
+      rows_(store.select(selectFrom(table, columns) + QStringLiteral(" WHERE ") + condition.where() +
+                             QStringLiteral(" ORDER BY rowid"),
                          condition.values())) {}
 
 QList<int> TableSnapshot::find(const KeyMatch& key) const {
@@ -21,8 +29,9 @@ QList<int> TableSnapshot::find(const KeyMatch& key) const {
     if (it == indexes_.end()) {
         for (const QString& c : columns.names())
             if (Row::indexIn(columns_, c) < 0)
-                throw StoreError(StoreError::NoSuchColumn, QStringLiteral("Tabloda \"%1\" sütunu yok (sütunlar: %2).")
-                                                               .arg(c, columns_.join(QStringLiteral(", "))));
+                throw StoreError(StoreError::NoSuchColumn,
+                                 QStringLiteral("Okunan satırlarda \"%1\" sütunu yok (sütunlar: %2).")
+                                     .arg(c, columns_.join(QStringLiteral(", "))));
         QHash<QString, QList<int>> index;
         for (int i = 0; i < rows_.size(); ++i)
             if (const auto fold = columns.fold(rows_[i])) index[*fold].append(i);

@@ -247,15 +247,19 @@ void TestAbsenceStore::tableCount() {
     QCOMPARE(TabloDevamsizlikSay(readAbsences(db()), kTarih, kMat[0], kLabel, kMat[2]), count);
 }
 
-// A key column the table does not have is an error, not an empty match.
+// A key column that was not read is an error, not an empty match.
 void TestAbsenceStore::snapshotNamesMissingColumns() {
     absence(kAli, kMat, kGrup, kTarih);
     const TableSnapshot s = readAbsences(db());
     const KeyMatch wrong(KeyColumns({QStringLiteral("devamsizliktarihi")}, Nulls::NoMatch), {kTarih});
     QVERIFY_THROWS_EXCEPTION(StoreError, s.find(wrong));
-    // Also on an empty table.
+    // A column of the table that was not read, also on an empty table.
+    const KeyMatch unread(KeyColumns({QStringLiteral("durum")}, Nulls::NoMatch), {QStringLiteral("AKTİF")});
+    QVERIFY_THROWS_EXCEPTION(StoreError, s.find(unread));
     db().exec(QStringLiteral(R"(DELETE FROM "devamsızlık")"));
     QVERIFY_THROWS_EXCEPTION(StoreError, readAbsences(db()).find(wrong));
+    // A column the table does not have fails the read.
+    QVERIFY_THROWS_EXCEPTION(StoreError, TableSnapshot(db(), "devamsızlık", {"devamsizliktarihi"}));
 }
 
 void TestAbsenceStore::readFailureIsThrown() {
