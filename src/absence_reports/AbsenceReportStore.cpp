@@ -70,15 +70,40 @@ QStringList DevamsizlikTarihleri(const TableSnapshot& absences) {
     return dates;
 }
 
+namespace {
+
+// The key of a course group's placed pupils: class level and teacher folded as the store compares
+// them, then the label exactly.
+QString placedKey(const QString& classAndTeacherFold, const QString& label) {
+    return classAndTeacherFold + QChar(0x1f) + label;
+}
+
+// The placed pupils of every course group at once: the store counts the enrolments of each exact
+// writing of class level, teacher, lesson and group (NULL apart from ""), and the counts are summed
+// under the key the group's own count compares by (a NULL class level or teacher is found by none).
+QHash<QString, int> placedCounts(Store& db) {
+    const KeyColumns key = OfferingKey::columns(OfferingKey::Sinif | OfferingKey::Ogretmen, Nulls::NoMatch);
+    QHash<QString, int> counts;
+    for (const Row& r : db.select(QStringLiteral(R"(SELECT "drssınıf", "ögretmen", "dersadı", "grup", COUNT(*) AS "n"
+                                                  FROM "ögrencidersleri"
+                                                  GROUP BY "drssınıf" COLLATE BINARY, "ögretmen" COLLATE BINARY,
+                                                           "dersadı" COLLATE BINARY, "grup" COLLATE BINARY)"))) {
+        if (const auto fold = key.fold(r)) counts[placedKey(*fold, dersGrup(r))] += r[u"n"].toInt();
+    }
+    return counts;
+}
+
+}  // namespace
+
 QList<CourseGroup> courseGroups(Store& db) {
     const QList<Row> program =
         db.select(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup" FROM "program" ORDER BY rowid)"));
-    const TableSnapshot enrolments = readEnrolments(db);
+    const QHash<QString, int> placed = placedCounts(db);
     QList<CourseGroup> groups;
     groups.reserve(program.size());
     for (const Row& r : program) {
         CourseGroup g{r[u"drssınıf"], dersGrup(r), r[u"ögretmen"]};
-        g.ogrenciSayisi = DersOgrenciSay(enrolments, g.sinif, g.dersGrup, g.ogretmen);
+        g.ogrenciSayisi = placed.value(placedKey(classAndTeacher(g.sinif, g.ogretmen).fold(), g.dersGrup));
         groups.append(g);
     }
     return groups;
@@ -87,11 +112,6 @@ QList<CourseGroup> courseGroups(Store& db) {
 QList<int> DersOgrencileri(const TableSnapshot& enrolments, const QString& sinif, const QString& dersGrup,
                            const QString& ogretmen) {
     return withLabel(enrolments, enrolments.find(classAndTeacher(sinif, ogretmen)), dersGrup);
-}
-
-int DersOgrenciSay(const TableSnapshot& enrolments, const QString& sinif, const QString& dersGrup,
-                   const QString& ogretmen) {
-    return int(DersOgrencileri(enrolments, sinif, dersGrup, ogretmen).size());
 }
 
 DateColumns::DateColumns(const QStringList& dates) : size_(int(dates.size())) {

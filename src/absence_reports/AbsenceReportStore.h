@@ -44,15 +44,13 @@ struct CourseGroup {
     int ogrenciSayisi = 0;
 };
 // One course group per row of program, in store order (a group stored twice is listed twice, each
-// with the full count).
+// with the full count). The count is that of DersOgrencileri, made for all groups at once.
 QList<CourseGroup> courseGroups(Store& db);
 
 // The enrolments placed in a course group (their indexes, in store order): drssınıf and ögretmen as
 // the store compares, the label exactly. Enrolments not placed (empty grup) count nowhere.
 QList<int> DersOgrencileri(const TableSnapshot& enrolments, const QString& sinif, const QString& dersGrup,
                            const QString& ogretmen);
-int DersOgrenciSay(const TableSnapshot& enrolments, const QString& sinif, const QString& dersGrup,
-                   const QString& ogretmen);
 
 // The date columns of a table (the absence dates, "" for a column without a date), to count records
 // per column: each record's date is found once, as the store compares dates (a record without a date

@@ -23,6 +23,11 @@ const QString kGrup = QStringLiteral("1.GRUP");
 const QString kLabel = QStringLiteral("Matematik-1.GRUP");
 const QString kTarih = QStringLiteral("05.02.2019");
 
+// Another pupil of the 9th class level.
+QStringList pupil9b() {
+    return {"9. SINIF", "B Şubesi", "7", "Ece Su"};
+}
+
 }  // namespace
 
 class TestAbsenceStore : public QObject {
@@ -111,15 +116,27 @@ void TestAbsenceStore::groupPupilCount() {
     QFETCH(QStringList, offering);
     QFETCH(QString, grup);
     QFETCH(int, count);
+    group(kMat, kGrup);
     enrol(kAli, offering, grup);
-    QCOMPARE(DersOgrenciSay(readEnrolments(db()), kMat[0], kLabel, kMat[2]), count);
+    enrol(pupil9b(), offering, grup);
+    // The list's count and the group's pupils agree.
+    QCOMPARE(courseGroups(db()).value(0).ogrenciSayisi, 2 * count);
+    QCOMPARE(DersOgrencileri(readEnrolments(db()), kMat[0], kLabel, kMat[2]).size(), 2 * count);
 }
 
 // A NULL key column is found by no value, not even "" (the lists show it as ""); "" is found by "".
 void TestAbsenceStore::nullKeyColumnsMatchNothing() {
+    group({"", "Fizik", "Can Er"}, "1.GRUP");
+    group({"<null>", "Fizik", "Can Er"}, "1.GRUP");
     enrol(kAli, {"<null>", "Fizik", "Can Er"}, "1.GRUP");
     enrol(kAli, {"", "Fizik", "Can Er"}, "1.GRUP");
-    QCOMPARE(DersOgrenciSay(readEnrolments(db()), "", "Fizik-1.GRUP", "Can Er"), 1);
+    enrol(kAli, {"", "Fizik", "Can Er"}, "<null>");
+    QCOMPARE(DersOgrencileri(readEnrolments(db()), "", "Fizik-1.GRUP", "Can Er").size(), 1);
+    // A group without a class level is listed with "" and counts the enrolments stored with "".
+    const QList<CourseGroup> groups = courseGroups(db());
+    QCOMPARE(groups[0].ogrenciSayisi, 1);
+    QCOMPARE(groups[1].sinif, QString());
+    QCOMPARE(groups[1].ogrenciSayisi, 1);
     absence({"9. SINIF", "A Şubesi", "<null>", "Ali Işık"}, kMat, kGrup, kTarih);
     absence({"9. SINIF", "A Şubesi", "", "Ali Işık"}, kMat, kGrup, kTarih);
     absence({"9. SINIF", "A Şubesi", "", "Ali Işık"}, kMat, kGrup, "<null>");
