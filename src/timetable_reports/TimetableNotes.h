@@ -8,4 +8,7 @@ class Store;
 // the table has no row. Throws StoreError.
 namespace TimetableNotes {
 QString read(Store& store);
-}
+// Writes the note into the first row of açıklama, or into a new row when the table has none
+// (its other rows and its sıra are left alone). Throws StoreError.
+void write(Store& store, const QString& note);
+}  // namespace TimetableNotes

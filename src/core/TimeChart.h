@@ -19,6 +19,7 @@ class Store;
 class TimeChart {
 public:
     struct Entry {
+        QString saat;  // the block as stored (callers that compare blocks exactly)
         QString durum;
         std::array<QString, 7> times;  // Monday first; NULL reads as ""
         // The time of a day by its name: "" for a text that is not exactly a day name.

@@ -16,6 +16,7 @@ TimeChart TimeChart::read(Store& store) {
                                             WHERE "saat" IS NOT NULL ORDER BY rowid)"));
     while (q.next()) {
         Entry e;
+        e.saat = q[u"saat"];
         e.durum = q[u"durum"];
         for (int d = 1; d <= 7; ++d) e.times[size_t(d - 1)] = q.text(dayName(d));
         chart.byBlock_[storeFold({q[u"saat"]})].append(e);
