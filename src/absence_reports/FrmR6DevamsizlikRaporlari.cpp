@@ -374,6 +374,8 @@ void FrmR6DevamsizlikRaporlari::DersOgrenciGoster(const TableSnapshot& enrolment
     QStringList heads;
     for (int c = kColIlkTarih; c < countCol; ++c) heads << g.text(0, c);
     const DateColumns dates(heads);
+    // The total row's sums, which the sorts below do not change.
+    QList<int> sums(heads.size() + 1, 0);
     for (int i : DersOgrencileri(enrolments, sinif, ders, ogretmen)) {
         const Row& e = enrolments.row(i);
         const QString no = e[u"ögrno"];
@@ -387,9 +389,11 @@ void FrmR6DevamsizlikRaporlari::DersOgrenciGoster(const TableSnapshot& enrolment
         for (int j = 0; j < absent.size(); ++j) {
             if (absent[j] == 0) continue;
             g.setText(r, kColIlkTarih + j, QStringLiteral("X"));
+            ++sums[j];
             ++count;
         }
         g.setText(r, countCol, count > 0 ? QString::number(count) : QString());
+        sums.last() += count;
     }
     // Class level by its number, then branch, then school number.
     g.sort(kColOgrNo, Grid::Sort::NumericAscending);
@@ -397,19 +401,11 @@ void FrmR6DevamsizlikRaporlari::DersOgrenciGoster(const TableSnapshot& enrolment
     g.sort(kColSinif, Grid::Sort::NumericAscending);
     renumber(g, kColSira);
 
-    const int pupils = g.rows() - 1;
+    // The number of "X" per date column and of all the pupils' counts; nothing where it is 0.
     const int total = g.addRow();
     g.setText(total, kColAdSoyad, QStringLiteral("TOPLAM"));
-    for (int c = kColIlkTarih; c <= countCol; ++c) {
-        int sum = 0;
-        for (int r = 1; r <= pupils; ++r) {
-            if (c < countCol)
-                sum += g.text(r, c) == QStringLiteral("X") ? 1 : 0;
-            else
-                sum += int(Text::leadingNumber(g.text(r, c)));
-        }
-        g.setText(total, c, sum != 0 ? QString::number(sum) : QString());
-    }
+    for (int j = 0; j < sums.size(); ++j)
+        if (sums[j] != 0) g.setText(total, kColIlkTarih + j, QString::number(sums[j]));
 }
 
 void FrmR6DevamsizlikRaporlari::TarihOgrenciGoster() {

@@ -74,16 +74,16 @@ void RPR6DersDevamsizlik2::reportStart() {
     const Grid& g = *frm_->GridDersOgrenci;
     unit_ = int(Text::roundHalfEven(15800.0 / (g.cols() + 5)));
     // The pupil's columns lie flat and left-aligned; the dates and the count read upwards, centred.
-    table_ = {.firstCol = 1,
-              .unit = unit_,
-              .units = units,
-              .headTop = kHeadTop,
-              .headHeight = 3 * kRowHeight,
-              .headAngle = [](int c) { return c > 5 ? 900 : 0; },
-              .cellHeight = kRowHeight,
-              .cellSize = 6,
-              .cellAlign = [](int c) { return c > 5 ? 2 : 0; }};
-    table_.layOut(labels_, g);
+    table_.layOut(labels_, g,
+                  {.firstCol = 1,
+                   .unit = unit_,
+                   .units = units,
+                   .headTop = kHeadTop,
+                   .headHeight = 3 * kRowHeight,
+                   .headAngle = [](int c) { return c > 5 ? 900 : 0; },
+                   .cellHeight = kRowHeight,
+                   .cellSize = 6,
+                   .cellAlign = [](int c) { return c > 5 ? 2 : 0; }});
 }
 
 void RPR6DersDevamsizlik2::fetchData(bool& eof) {
@@ -96,7 +96,7 @@ void RPR6DersDevamsizlik2::fetchData(bool& eof) {
         // The group's first row: the page laid out after it (and its continuation pages) names the group.
         BaslikYaz();
     }
-    table_.fill(*this, g, satir_);
+    table_.fill(g, satir_);
     ++satir_;
     if (satir_ > g.rows() - 1) {
         // The total row is out: the next ticked group starts a new page.

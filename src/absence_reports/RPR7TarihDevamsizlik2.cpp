@@ -52,16 +52,16 @@ void RPR7TarihDevamsizlik2::reportStart() {
     const Grid& g = *frm_->GridTarihOgrenci;
     unit_ = int(Text::roundHalfEven(11055.0 / (g.cols() + 8)));
     // The narrow columns centred, the names left-aligned.
-    table_ = {.firstCol = 1,
-              .unit = unit_,
-              .units = units,
-              .headTop = kHeadTop,
-              .headHeight = 2 * kRowHeight,
-              .headAngle = [](int) { return 0; },
-              .cellHeight = kRowHeight,
-              .cellSize = 7,
-              .cellAlign = [](int c) { return c <= 4 ? 2 : 0; }};
-    table_.layOut(labels_, g);
+    table_.layOut(labels_, g,
+                  {.firstCol = 1,
+                   .unit = unit_,
+                   .units = units,
+                   .headTop = kHeadTop,
+                   .headHeight = 2 * kRowHeight,
+                   .headAngle = [](int) { return 0; },
+                   .cellHeight = kRowHeight,
+                   .cellSize = 7,
+                   .cellAlign = [](int c) { return c <= 4 ? 2 : 0; }});
 }
 
 void RPR7TarihDevamsizlik2::fetchData(bool& eof) {
@@ -75,7 +75,7 @@ void RPR7TarihDevamsizlik2::fetchData(bool& eof) {
         label(QStringLiteral("LBLbaslik"))
             .setText(list.text(tarih_, FrmR6DevamsizlikRaporlari::kColTarih) + QStringLiteral(" ") + title());
     }
-    table_.fill(*this, g, satir_);
+    table_.fill(g, satir_);
     ++satir_;
     if (satir_ > g.rows() - 1) {
         satir_ = 0;

@@ -81,16 +81,16 @@ void RPR8OgrenciDevamsizlik2::reportStart() {
     const Grid& g = *frm_->GridOgrenciDevamsizlik;
     unit_ = int(Text::roundHalfEven(11000.0 / (g.cols() + 16)));
     // The remarks column centred, the others left-aligned.
-    table_ = {.firstCol = 1,
-              .unit = unit_,
-              .units = units,
-              .headTop = kHeadTop,
-              .headHeight = 3 * kRowHeight,
-              .headAngle = [](int) { return 0; },
-              .cellHeight = kRowHeight,
-              .cellSize = 7,
-              .cellAlign = [](int c) { return c <= 5 ? 0 : 2; }};
-    table_.layOut(labels_, g);
+    table_.layOut(labels_, g,
+                  {.firstCol = 1,
+                   .unit = unit_,
+                   .units = units,
+                   .headTop = kHeadTop,
+                   .headHeight = 3 * kRowHeight,
+                   .headAngle = [](int) { return 0; },
+                   .cellHeight = kRowHeight,
+                   .cellSize = 7,
+                   .cellAlign = [](int c) { return c <= 5 ? 0 : 2; }});
 }
 
 void RPR8OgrenciDevamsizlik2::fetchData(bool& eof) {
@@ -108,7 +108,7 @@ void RPR8OgrenciDevamsizlik2::fetchData(bool& eof) {
                      list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColSube));
         label(QStringLiteral("LBLogrno")).setText(list.text(ogrenci_, FrmR6DevamsizlikRaporlari::kColOgrNo));
     }
-    table_.fill(*this, g, satir_);
+    table_.fill(g, satir_);
     ++satir_;
     if (satir_ > g.rows() - 1) {
         // The pupil's last record: the next pupil starts a new page.

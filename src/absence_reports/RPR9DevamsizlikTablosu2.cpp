@@ -56,16 +56,16 @@ void RPR9DevamsizlikTablosu2::reportStart() {
     row_ = 0;
     unit_ = int(Text::roundHalfEven(15800.0 / (g.cols() + 9)));
     // The dates' heads read upwards; the lesson and the teacher are left-aligned, the numbers centred.
-    table_ = {.firstCol = kFirstCol,
-              .unit = unit_,
-              .units = units,
-              .headTop = kHeadTop,
-              .headHeight = 3 * kRowHeight,
-              .headAngle = [](int c) { return c > 5 ? 900 : 0; },
-              .cellHeight = kRowHeight,
-              .cellSize = 7,
-              .cellAlign = [](int c) { return c <= 4 ? 0 : 2; }};
-    table_.layOut(labels_, g);
+    table_.layOut(labels_, g,
+                  {.firstCol = kFirstCol,
+                   .unit = unit_,
+                   .units = units,
+                   .headTop = kHeadTop,
+                   .headHeight = 3 * kRowHeight,
+                   .headAngle = [](int c) { return c > 5 ? 900 : 0; },
+                   .cellHeight = kRowHeight,
+                   .cellSize = 7,
+                   .cellAlign = [](int c) { return c <= 4 ? 0 : 2; }});
 }
 
 void RPR9DevamsizlikTablosu2::fetchData(bool& eof) {
@@ -73,7 +73,7 @@ void RPR9DevamsizlikTablosu2::fetchData(bool& eof) {
     detail().setNewPage(ReportSection::None);
     if (row_ == 0) row_ = 1;
     if (row_ > g.rows() - 1) return;
-    table_.fill(*this, g, row_);
+    table_.fill(g, row_);
     ++row_;
     eof = false;
 }
