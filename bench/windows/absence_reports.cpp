@@ -2,15 +2,13 @@
 // list's heading box), so that each report prints the whole school; then its print button.
 
 #include "BenchReports.h"
-#include "FrmR6DevamsizlikRaporlari.h"
 
 namespace {
 
 QWidget* allTicked(AnaFrm& main) {
-    auto* w = static_cast<FrmR6DevamsizlikRaporlari*>(openMenuWindow(main, 26));
-    w->GridTarihler_Click(0, 0);
-    w->GridDersOgretmen_Click(0, 0);
-    w->GridOgrenci_Click(0, 0);
+    QWidget* w = openMenuWindow(main, 26);
+    for (const char* list : {"GridTarihler", "GridDersOgretmen", "GridOgrenci"})
+        Drive::clickCell(Drive::grid(w, QString::fromLatin1(list)), 0, 0);
     return w;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <functional>
 
 class Grid;
@@ -27,11 +29,16 @@ public:
 
     // Adds the headings and the cells (at report start).
     void layOut(RunTimeLabels& labels, const Grid& grid, const Columns& columns);
-    // Writes a grid row into the cells of the last layOut.
+    // Writes a grid row into the cells of the last layOut. A text that needs more lines than the
+    // cell's height holds (a long lesson name, a class level in a narrow column) makes the whole row
+    // taller, so that nothing is cut and the frames still join.
     void fill(const Grid& grid, int row) const;
 
 private:
     int firstCol_ = 1;
+    int cellHeight_ = 0;
     // The cells of this run, by column from firstCol (they live as long as the run).
     QList<ReportLabel*> cells_;
+    // The height each column's texts need, as measured (mutable: a cache of fill).
+    mutable QList<QHash<QString, double>> heights_;
 };

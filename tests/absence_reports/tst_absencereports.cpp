@@ -18,6 +18,7 @@
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
+#include "report/ReportText.h"
 #include "widgets/CaptionedFrame.h"
 
 // The absence report window and its four prints.
@@ -116,6 +117,28 @@ void groupOf(const QStringList& offering, const QString& grup, int n, int absent
     }
 }
 
+// The cells ("lbl" + column) printed for one detail record.
+QList<const PageItem*> cellsOf(const ReportPage& page, int record) {
+    QList<const PageItem*> cells;
+    for (const PageItem& i : page.items)
+        if (i.record == record && i.name.startsWith(QStringLiteral("lbl"))) cells << &i;
+    return cells;
+}
+
+// Every cell of a record as high as the others and as its text needs: nothing cut, the frames join.
+void checkRowWhole(const ReportPage& page, int record, double least) {
+    const QList<const PageItem*> cells = cellsOf(page, record);
+    QVERIFY(!cells.isEmpty());
+    const double height = cells.first()->rect.height();
+    QVERIFY(height >= least);
+    for (const PageItem* c : cells) {
+        QCOMPARE(c->rect.height(), height);
+        QCOMPARE(c->rect.top(), cells.first()->rect.top());
+        QVERIFY2(ReportText::height(c->text, c->format, c->rect.width()) <= height,
+                 qPrintable(QStringLiteral("%1 cut: %2").arg(c->name, c->text)));
+    }
+}
+
 }  // namespace
 
 class TestAbsenceReports : public QObject {
@@ -153,6 +176,7 @@ private slots:
     // The prints.
     void tableReport_data();
     void tableReport();
+    void longTextsGrowTheirRow();
     void groupReportUnits_data();
     void groupReportUnits();
     void groupReportMarksAndTotals();
@@ -556,6 +580,41 @@ void TestAbsenceReports::tableReport() {
     QCOMPARE(cell->rect.height(), 400.0);
     // The whole table stands inside the margins.
     checkInsideMargins(report);
+}
+
+// With many dates the columns narrow: a lesson name or a class level that needs more lines than the
+// row holds makes its whole row taller, on the table and on the group sheet; other rows keep their
+// height.
+void TestAbsenceReports::longTextsGrowTheirRow() {
+    settings();
+    const QStringList tde{"10. SINIF", "Türk Dili ve Edebiyatı Seçmeli Okuma Becerileri", "Nazlı Yıldırım"};
+    const QStringList ayse{"10. SINIF", "A Şubesi", "4", "Ayşe Gülbahar Karaosmanoğlu Yıldırımtürk"};
+    pupil(ayse);
+    group(tde, "1.GRUP");
+    enrol(ayse, tde, "1.GRUP");
+    for (int i = 0; i < 40; ++i) absence(ayse, tde, "1.GRUP", day(i));
+    group(kFiz, "1.GRUP");
+    ExpectDialogs dialogs;
+    Frm* w = openWindow();
+
+    RPR9DevamsizlikTablosu2 table(w);
+    QVERIFY(table.run());
+    const ReportPage& t = table.pages()[0];
+    // Rows by teacher: Can Demir's Fizik, then the long lesson.
+    QCOMPARE(detailRows(table, {"lbl4"}), (ReportRows{{"Can Demir"}, {"Nazlı Yıldırım"}}));
+    checkRowWhole(t, 1, 400);
+    QCOMPARE(cellsOf(t, 1).first()->rect.height(), 400.0);
+    checkRowWhole(t, 2, 401);
+    QCOMPARE(cellsOf(t, 2).first()->rect.top(), cellsOf(t, 1).first()->rect.bottom());
+
+    w->GridDersOgretmen_Click(1, 0);
+    RPR6DersDevamsizlik2 sheet(w);
+    QVERIFY(sheet.run());
+    const ReportPage& g = sheet.pages()[0];
+    QCOMPARE(detailRows(sheet, {"lbl5", "lbl46"}), (ReportRows{{ayse[3], "40"}, {"TOPLAM", "40"}}));
+    checkRowWhole(g, 1, 281);
+    checkRowWhole(g, 2, 280);
+    checkInsideMargins(sheet);
 }
 
 void TestAbsenceReports::groupReportUnits_data() {
