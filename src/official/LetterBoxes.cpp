@@ -72,6 +72,7 @@ LetterBoxes::LetterBoxes(QWidget* yaziFrame, QWidget* imzaFrame, Boxes boxes, co
         OptMudur[1] = makeOption(yaziFrame, "OptMudur1", QStringLiteral("MÜDÜR ADI SOLDA"));
         OptMudur[1]->setChecked(true);
     }
+    if (boxes & Mudur) TxtMudur = new LetterTextBox(yaziFrame, "TxtMudur", QString(), Qt::AlignHCenter);
 }
 
 void LetterBoxes::antetYaz(const InstitutionSettings& s) {
@@ -90,6 +91,10 @@ void LetterBoxes::imzalarYaz(const InstitutionSettings& s) {
     if (TXTOkulMuduru) TXTOkulMuduru->setText(s.mudurAdi);
     if (TXTsubeMuduru) TXTsubeMuduru->setText(s.subeMuduru);
     if (TXTilceMEM) TXTilceMEM->setText(s.ilceMuduru);
+}
+
+void LetterBoxes::mudurYaz(const InstitutionSettings& s) {
+    if (TxtMudur) TxtMudur->setText(s.mudurAdi + QStringLiteral("\r\n") + LetterTexts::kOkulMuduru);
 }
 
 bool LetterBoxes::mudurSolda() const {
