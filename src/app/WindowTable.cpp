@@ -11,12 +11,15 @@
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
 #include "Frm90DevamTakip.h"
+#include "Frm90DevamsizlikGirisi.h"
+#include "Frm90DevamsizlikGirisi2.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
 #include "FrmR1OgretmenElProgrami2.h"
 #include "FrmR1ProgramYazdirma2.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
 #include "FrmR5KursUcretOnayi.h"
+#include "FrmR7DevamsizlikSiniriniAsanlar.h"
 #include "FrmR8HizmetPuani.h"
 #include "FrmR9istatistik.h"
 
@@ -29,6 +32,9 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(4, [] { return new Frm5GunSaatGirisi2; });
     AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
+    AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
+    AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
+    AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
     AnaFrm::registerWindow(21, [] { return new FrmR1ProgramYazdirma2; });
     AnaFrm::registerWindow(22, [] { return new FrmR1OgretmenElProgrami2; });

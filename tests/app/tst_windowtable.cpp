@@ -28,6 +28,12 @@ private slots:
                            << "GÜN VE SAAT GİRİŞİ";
         QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
                            << "ZAMAN ÇİZELGESİ";
+        QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
+                            << "DEVAMSIZLIK GİRİŞİ";
+        QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
+                            << "TOPLU DEVAMSIZLIK GİRİŞİ";
+        QTest::newRow("18") << 18 << "FrmR7DevamsizlikSiniriniAsanlar"
+                            << "DEVAMSIZLIK SINIRINI AŞAN ÖĞRENCİLER ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
         QTest::newRow("21") << 21 << "FrmR1ProgramYazdirma2"
@@ -58,10 +64,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         TempStore store;
+        // The bulk absence entry warns that the course dates have not been entered yet.
+        const bool warns = index == 17;
         AnaFrm main;
         main.resize(1400, 900);
         main.show();
         ExpectDialogs dialogs;
+        if (warns) dialogs.press(Dialogs::Ok);
         main.BtnMenu_Click(index);
         ChildWindow* w = main.openWindow(index);
         QVERIFY(w);
