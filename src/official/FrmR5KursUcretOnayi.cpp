@@ -90,7 +90,10 @@ FrmR5KursUcretOnayi::FrmR5KursUcretOnayi(QWidget* parent) : ChildWindow(parent) 
     placeTwips(yazi->TXTantet, 120, 240, 11190, 840);
     placeTwips(yazi->LabelSayi, 120, 1155, 600, 285);
     placeTwips(yazi->TxtSayi, 735, 1125, 3600, 315);
-    placeTwips(yazi->LabelSayiIpucu, 4410, 1155, 4900, 285);
+    // The hint takes two lines so that it ends before "Tarih :".
+    placeTwips(yazi->LabelSayiIpucu, 4410, 1140, 4920, 570);
+    yazi->LabelSayiIpucu->setWordWrap(true);
+    yazi->LabelSayiIpucu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(yazi->LabelTarih, 9390, 1155, 600, 285);
     placeTwips(yazi->TxtTarih, 9990, 1125, 1320, 315);
     placeTwips(yazi->LabelKonu, 120, 1530, 600, 285);

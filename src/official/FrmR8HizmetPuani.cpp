@@ -75,7 +75,10 @@ FrmR8HizmetPuani::FrmR8HizmetPuani(QWidget* parent) : ChildWindow(parent) {
     placeTwips(yazi->TXTantet, 120, 360, 12840, 945);
     placeTwips(yazi->LabelSayi, 180, 1515, 600, 285);
     placeTwips(yazi->TxtSayi, 825, 1485, 4365, 315);
-    placeTwips(yazi->LabelSayiIpucu, 5280, 1515, 5700, 285);
+    // The hint takes two lines so that it ends before "Tarih :".
+    placeTwips(yazi->LabelSayiIpucu, 5280, 1500, 5640, 570);
+    yazi->LabelSayiIpucu->setWordWrap(true);
+    yazi->LabelSayiIpucu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(yazi->LabelTarih, 10980, 1515, 600, 285);
     placeTwips(yazi->TxtTarih, 11625, 1485, 1365, 315);
     placeTwips(yazi->LabelKonu, 180, 1890, 600, 285);

@@ -72,7 +72,11 @@ LetterBoxes::LetterBoxes(QWidget* yaziFrame, QWidget* imzaFrame, Boxes boxes, co
         OptMudur[1] = makeOption(yaziFrame, "OptMudur1", QStringLiteral("MÜDÜR ADI SOLDA"));
         OptMudur[1]->setChecked(true);
     }
-    if (boxes & Mudur) TxtMudur = new LetterTextBox(yaziFrame, "TxtMudur", QString(), Qt::AlignHCenter);
+    if (boxes & Mudur) {
+        TxtMudur = new LetterTextBox(yaziFrame, "TxtMudur", QString(), Qt::AlignHCenter);
+        // Two lines fit; a scroll bar only when more are typed.
+        TxtMudur->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 void LetterBoxes::antetYaz(const InstitutionSettings& s) {
