@@ -15,6 +15,7 @@
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
+#include "text/Clock.h"
 #include "text/Fonts.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Controls.h"
@@ -264,7 +265,7 @@ void FrmR5KursUcretOnayi::UcretHesapla() {
 }
 
 void FrmR5KursUcretOnayi::YaziYaz() {
-    yazi->Txtyazimetni->setText(yaziMetni(KrmOgretimYili, KrmOkulAdi, QDate::currentDate().year(), gunduzGosterge_,
+    yazi->Txtyazimetni->setText(yaziMetni(KrmOgretimYili, KrmOkulAdi, Clock::today().year(), gunduzGosterge_,
                                           geceGosterge_, katsayi_, gunduzUcret_, geceUcret_));
     TabloHesapla();
 }

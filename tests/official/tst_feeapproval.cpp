@@ -19,6 +19,7 @@
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
+#include "text/Clock.h"
 #include "text/Text.h"
 
 using namespace TimetableData;
@@ -93,6 +94,7 @@ private slots:
             delete window_;
         }
         store_.reset();
+        Clock::setToday(QDate());
     }
 
     void numbers_data();
@@ -295,6 +297,8 @@ void TestFeeApproval::openingBuildsTheTable() {
     fullSettings({"Hasan Yıldız", "", "Zeki Ay", ""});
     smallTimetable();
     timetable({"Can Er|SALI|5-6. DERS", "Can Er|SALI|5-6. DERS", "Nur Su||"});
+    // The letter's date and the budget year of its body are today's.
+    Clock::setToday(QDate(2019, 1, 15));
     ExpectDialogs dialogs;
     Win* w = openWindow();
     QCOMPARE(w->windowTitle(), QStringLiteral("ÜCRET ONAYI"));
@@ -348,7 +352,7 @@ void TestFeeApproval::openingBuildsTheTable() {
     QCOMPARE(y.TxtSayi->text(), QStringLiteral(".............................. .841.01/ ........"));
     QCOMPARE(y.TxtKonu->text(), QStringLiteral("Kurs Ücret Onayı"));
     QCOMPARE(y.TxtGidenYer->text(), QStringLiteral("MERKEZ İLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜNE"));
-    QCOMPARE(y.TxtTarih->text(), Text::formatDate(QDate::currentDate()));
+    QCOMPARE(y.TxtTarih->text(), QStringLiteral("15.01.2019"));
     QCOMPARE(y.TXTOkulMuduru->text(), QStringLiteral("Hasan Yıldız"));
     QCOMPARE(y.TXTsubeMuduru->text(), QStringLiteral("Ayşe Kara"));
     QCOMPARE(y.TXTilceMEM->text(), QStringLiteral("Mehmet Öz"));
@@ -357,7 +361,6 @@ void TestFeeApproval::openingBuildsTheTable() {
     QVERIFY(y.mudurSolda());
     QCOMPARE(w->TXTbasTarih->text(), QStringLiteral("01.10.2018"));
     QCOMPARE(w->TxtHaftaSayisi->text(), QStringLiteral("12"));
-    const QString year = QString::number(QDate::currentDate().year());
     QCOMPARE(
         y.Txtyazimetni->text(),
         QStringLiteral("               2018-2019 Eğitim Öğretim Yılında ATATÜRK LİSESİ Müdürlüğünde açılan Destekleme "
@@ -366,8 +369,7 @@ void TestFeeApproval::openingBuildsTheTable() {
                        "Bakanlar Kurulu kararı ile kabul edilen, 16.12.2006 tarih ve 26378 sayılı Resmi Gazetede "
                        "yayımlanan esaslara göre, okutacakları her ders saatinin, 14/7/1965 tarihli ve 657 sayılı "
                        "Devlet Memurları Kanununun 176 ncı maddesi gereği, ") +
-            year +
-            QStringLiteral(" Mali Yılı Bütçesinde belirtilen memur maaş katsayısının gündüz gösterge çarpımı "
+            QStringLiteral("2019 Mali Yılı Bütçesinde belirtilen memur maaş katsayısının gündüz gösterge çarpımı "
                            "280x0,083084=23,26352 TL gündüz ücreti ile memur maaş katsayısının gece gösterge çarpımı "
                            "300x0,083084=24,9252 TL gece ücreti üzerinden hesaplanarak, belirtilen başlama ve bitiş "
                            "tarihleri arasında geçerli olmak üzere ödenmesini olurlarınıza arz ederim."));
