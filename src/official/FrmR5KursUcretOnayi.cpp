@@ -1,6 +1,7 @@
 #include "FrmR5KursUcretOnayi.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "grid/GridColumns.h"
 #include "text/Clock.h"
 #include "text/Fonts.h"
+#include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Controls.h"
 
@@ -282,6 +284,7 @@ void FrmR5KursUcretOnayi::TabloHesapla() {
         markCell(r, ColGeceSaat, a.geceGecersiz);
     }
     TabloTemizle();
+    fitRowHeights();
 }
 
 void FrmR5KursUcretOnayi::TabloTemizle() {
@@ -289,6 +292,24 @@ void FrmR5KursUcretOnayi::TabloTemizle() {
     for (int r = g.fixedRows(); r < g.rows(); ++r)
         for (int c = ColGunduzSaat; c <= ColToplamTutar; ++c)
             if (g.text(r, c) == u"0") g.setText(r, c, QString());
+}
+
+// A row grows until its wrapped cells show whole (a long name, the two-line dates of a lone row);
+// a merged cell has the height of its rows together.
+void FrmR5KursUcretOnayi::fitRowHeights() {
+    Grid& g = *GridDersOgretmen;
+    const QFontMetrics fm(g.font());
+    for (int r = g.fixedRows(); r < g.rows(); ++r) {
+        int need = 0;
+        for (int c = 0; c < ColCount; ++c) {
+            if (g.mergedRange(r, c).height() > 1 || g.text(r, c).isEmpty()) continue;
+            const int width = std::max(1, Text::twipsToPixels(g.colWidth(c)) - 6);
+            QString text = g.text(r, c);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            need = std::max(need, fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height());
+        }
+        g.setRowHeight(r, std::max(g.rowHeightMin(), Text::pixelsToTwips(need + 4)));
+    }
 }
 
 void FrmR5KursUcretOnayi::GridDersOgretmen_AfterEdit(int, int) {

@@ -79,6 +79,7 @@ private:
     void OgretmenAl();
     void markBox(QLineEdit* box, bool invalid);
     void markCell(int row, int col, bool invalid);
+    void fitRowHeights();
     QColor bandColor(int row) const;
 
     // The texts of the coefficient and the indicators as last read, and the fees last computed.

@@ -113,6 +113,7 @@ private slots:
     void editsAndTheirRecomputation();
     void boxesRewriteEveryRow();
     void storeFailureKeepsTheAdministrators();
+    void rowsGrowToShowWrappedCells();
     void typingOnAShownWindow();
 
     void letterFromTheBoxes();
@@ -544,6 +545,36 @@ void TestFeeApproval::storeFailureKeepsTheAdministrators() {
     QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
     QCOMPARE(tableRows(*w->GridDersOgretmen),
              (QStringList{"Hasan Yıldız|Yönetici||2|2||49,85|49,85", "Ayşe Kara|Yönetici||2|2||49,85|49,85"}));
+}
+
+void TestFeeApproval::rowsGrowToShowWrappedCells() {
+    // A lone row: its dates are not merged with a neighbour and need two lines.
+    fullSettings({"Hasan Yıldız", "", "", ""});
+    ExpectDialogs dialogs;
+    Win* w = openWindow();
+    Grid& g = *w->GridDersOgretmen;
+    QCOMPARE(g.rows(), 3);
+    const int lone = g.rowHeight(2);
+    QVERIFY2(lone > 300, qPrintable(QString::number(lone)));
+    // Rows with equal dates share one merged cell: short names keep the least height; a name too
+    // long for its column makes its row taller.
+    cleanup();
+    init();
+    fullSettings({"", "", "", ""});
+    timetable({"Zeki Ay|SALI|1-2. DERS", "Abdurrahman Gazi Karamanoğlu Uzunhasanoğlu|SALI|1-2. DERS",
+               "Ece Naz|SALI|1-2. DERS"});
+    Win* v = openWindow();
+    const Grid& h = *v->GridDersOgretmen;
+    QCOMPARE(h.rowHeight(2), 300);
+    QVERIFY(h.rowHeight(3) > 300);
+    QCOMPARE(h.rowHeight(4), 300);
+    // An edit that shortens the name brings the row back.
+    Grid& e = *v->GridDersOgretmen;
+    e.setCurrentCell(3, 1);
+    e.editCell();
+    qobject_cast<QLineEdit*>(e.editor())->setText(QStringLiteral("Gazi"));
+    e.commitEdit();
+    QCOMPARE(e.rowHeight(3), 300);
 }
 
 void TestFeeApproval::typingOnAShownWindow() {
