@@ -1,8 +1,10 @@
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../timetable_reports/TimetableData.h"
@@ -773,6 +775,14 @@ void TestFeeApproval::smallSchoolArtifacts() {
     QVERIFY(report.run());
     // Twelve people: the table runs on to a second page.
     keepPdf(report, QStringLiteral("official-fee-letter.pdf"), 2);
+    // The preview's two exports, with the list's lines.
+    QTemporaryDir dir;
+    for (const QString& name : {QStringLiteral("official-fee-letter.xls"), QStringLiteral("official-fee-letter.rtf")}) {
+        const QString path = dir.filePath(name);
+        name.endsWith(u".xls") ? report.exportXls(path) : report.exportRtf(path);
+        QVERIFY(QFileInfo(path).size() > 0);
+        keepArtifact(path, name);
+    }
     w->yazi->OptMudur[0]->setChecked(true);
     QVERIFY(report.run());
     keepPdf(report, QStringLiteral("official-fee-letter-principal-right.pdf"), 2);
