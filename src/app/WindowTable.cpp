@@ -24,8 +24,10 @@
 #include "FrmR1OgretmenElProgrami2.h"
 #include "FrmR1ProgramYazdirma2.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR5KursUcretOnayi.h"
 #include "FrmR6DevamsizlikRaporlari.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
+#include "FrmR8HizmetPuani.h"
 #include "FrmR9istatistik.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
@@ -53,6 +55,8 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
     AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
+    AnaFrm::registerWindow(28, [] { return new FrmR8HizmetPuani; });
+    AnaFrm::registerWindow(29, [] { return new FrmR5KursUcretOnayi; });
     AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
     AnaFrm::registerWindow(32, [] { return new Frm5DerslikGirisi; });
