@@ -11,6 +11,7 @@
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
 #include "Frm80OgrenciProgramYerlestirme.h"
+#include "Frm81ElleGrupYerlestirme.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
@@ -31,6 +32,7 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(4, [] { return new Frm5GunSaatGirisi2; });
     AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
+    AnaFrm::registerWindow(Frm81ElleGrupYerlestirme::kMenuButton, [] { return new Frm81ElleGrupYerlestirme; });
     AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
                            [] { return new Frm80OgrenciProgramYerlestirme; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });

@@ -28,6 +28,8 @@ private slots:
                            << "GÜN VE SAAT GİRİŞİ";
         QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
                            << "ZAMAN ÇİZELGESİ";
+        QTest::newRow("10") << 10 << "Frm81ElleGrupYerlestirme"
+                            << "ELLE GRUPLARA ÖĞRENCİ ATAMA";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
@@ -62,8 +64,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         TempStore store;
-        // The bulk absence entry warns that the course dates have not been entered yet.
-        const bool warns = index == 17;
+        // The bulk absence entry warns that the course dates have not been entered yet, the manual
+        // placement that the timetable has not been made.
+        const bool warns = index == 17 || index == 10;
         // The automatic placement closes at once while no offering has its groups.
         if (index == 11)
             insertRow("dersler",
