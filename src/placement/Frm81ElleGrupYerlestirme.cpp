@@ -1,6 +1,7 @@
 #include "Frm81ElleGrupYerlestirme.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -130,7 +131,13 @@ Frm81ElleGrupYerlestirme::Frm81ElleGrupYerlestirme(QWidget* parent) : ChildWindo
     placeTwips(FrameXP3, 6975, 4560, 6840, 3240);
     placeTwips(Label2, 225, 375, 5565, 240);
     placeTwips(GridGruptakiOgrenciler, 75, 975, 6615, 2115);
-    // The option buttons take the width their captions need in our fonts.
+    // Labels and option buttons take the width their texts need in our fonts; the centred hint stays
+    // centred where it was designed, clear of its frame's caption.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    const int hintWidth = std::max(Label3->width(), Label3->sizeHint().width());
+    const int captionEnd = 8 + QFontMetrics(FrameXP2->captionFont()).horizontalAdvance(FrameXP2->caption()) + 6 + 8;
+    Label3->setGeometry(std::max(captionEnd, Label3->geometry().center().x() - hintWidth / 2), Label3->y(), hintWidth,
+                        Label3->height());
     for (QRadioButton* o : OPTgoster) o->resize(std::max(o->width(), o->sizeHint().width()), o->height());
     OPTgoster[1]->move(std::max(OPTgoster[1]->x(), OPTgoster[0]->geometry().right() + 8), OPTgoster[1]->y());
 
