@@ -41,6 +41,8 @@ void setUpList(Grid& g, const QStringList& heads, int headHeight, bool wholeRows
     g.setRowHeight(0, headHeight);
     g.setRowHeightMin(300);
     g.setWordWrap(true);
+    // The widths fill the list: a part of a pixel over its width is no reason to scroll sideways.
+    g.setScrollBars(Grid::ScrollBars::Vertical);
     GridColumns::setHeadings(g, heads, Qt::AlignCenter, false);
 }
 
@@ -192,10 +194,13 @@ void Frm81ElleGrupYerlestirme::load() {
     GridAyarlaGruptakiOgrenciler();
 
     Form_Resize();
+    // Both lists count from one read of the enrolments.
+    showStoreErrors([&] { loadCounts_.emplace(Baglanti()); });
     DersOgretmenAl();
     GridAyarlaGridDersOgretmen();
     GrupOgretmenAl();
     GridAyarlaGridGrupOgretmen();
+    loadCounts_.reset();
 }
 
 void Frm81ElleGrupYerlestirme::resizeEvent(QResizeEvent* event) {
@@ -260,7 +265,7 @@ void Frm81ElleGrupYerlestirme::DersOgretmenAl() {
         d.sort(DSinif, Grid::Sort::NumericAscending);
         for (int r = 1; r < d.rows(); ++r) d.setText(r, DSr, QString::number(r));
         // DersOgrenciSay
-        const Counts counts(db);
+        const Counts counts = loadCounts_ ? *loadCounts_ : Counts(db);
         for (int r = 1; r < d.rows(); ++r)
             d.setText(r, DOs,
                       QString::number(counts.applicants({d.text(r, DSinif), d.text(r, DDers), d.text(r, DOgretmen)})));
@@ -297,7 +302,7 @@ void Frm81ElleGrupYerlestirme::GrupOgretmenAl() {
 void Frm81ElleGrupYerlestirme::GrupOgrenciSay() {
     Grid& g = *GridGrupOgretmen;
     showStoreErrors([&] {
-        const Counts counts(Baglanti());
+        const Counts counts = loadCounts_ ? *loadCounts_ : Counts(Baglanti());
         for (int r = 1; r < g.rows(); ++r) {
             const GroupKey key{{g.text(r, GSinif), g.text(r, GDers), g.text(r, GOgretmen)}, g.text(r, GGrup)};
             g.setText(r, GSayi, QString::number(counts.members(key)));

@@ -106,4 +106,7 @@ private:
     PupilKey pupilInRow(const Grid& grid, int row) const;
     // Refills the counts and both lower lists after a placement or a removal.
     void refill();
+
+    // The counts the load reads once for both upper lists.
+    std::optional<ElleGrupStore::Counts> loadCounts_;
 };

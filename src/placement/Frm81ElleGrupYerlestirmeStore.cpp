@@ -55,10 +55,16 @@ QList<OfferingKey> offeringRows(Store& store) {
 Counts::Counts(Store& store) {
     const KeyColumns offering = OfferingKey::columns(OfferingKey::Whole, Nulls::NoMatch);
     const KeyColumns group = GroupKey::columns(GroupKey::Whole, Nulls::NoMatch);
-    Query q = store.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup" FROM "ögrencidersleri")"));
+    // Grouped by their exact texts in the store (quick), then folded here: the spellings of one key
+    // that differ in letter case come together under its fold.
+    Query q = store.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", COUNT(*) AS "n"
+                                            FROM "ögrencidersleri"
+                                            GROUP BY "drssınıf" COLLATE BINARY, "dersadı" COLLATE BINARY,
+                                                     "ögretmen" COLLATE BINARY, "grup" COLLATE BINARY)"));
     while (q.next()) {
-        if (const std::optional<QString> f = offering.fold(q)) ++offerings_[*f];
-        if (const std::optional<QString> f = group.fold(q)) ++groups_[*f];
+        const int n = q.text(u"n").toInt();
+        if (const std::optional<QString> f = offering.fold(q)) offerings_[*f] += n;
+        if (const std::optional<QString> f = group.fold(q)) groups_[*f] += n;
     }
 }
 

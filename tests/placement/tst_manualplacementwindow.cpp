@@ -441,13 +441,16 @@ private slots:
     void shownWindowClicks() {
         school();
         AnaFrm main;
-        main.resize(1500, 950);
+        main.resize(1700, 1000);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         ExpectDialogs dialogs;
         auto* w = new W;
         QPointer<W> alive(w);
         QVERIFY(w->open());
+        // As on a screen 1600 pixels wide (the test screen is narrower): the lists follow the width.
+        w->setSizeTwips(19200, w->heightTwips());
+        QCOMPARE(w->FrameXP1->width(), w->FrameXP6->width() / 2);
         Grid& g = *w->GridGrupOgretmen;
         clickCell(&g, findRow(g, W::GDers, "FİZİK", W::GGrup, "2.GRUP"), W::GOgretmen);
         QCOMPARE(w->FrameXP3->caption(), "Ders grubundaki öğrenciler [9. SINIF/FİZİK/2.GRUP/Ece Kaya]");
