@@ -205,6 +205,62 @@ private slots:
         QCOMPARE(dialogs.prompts().size(), 0);
     }
 
+    // The registered totals add the group counts of the course group rows whose texts equal the
+    // offering's exactly: a group standing twice counts twice (KYT above ÖS, green), a group spelt in
+    // other letter case is counted in its row but not in the total (red), a pupil in a group that is
+    // not on the timetable is in ÖS only. A group whose offering has no applicant lists nobody.
+    void totalsEdgeCases() {
+        addOffering("9. SINIF", "FİZİK", "Ece Kaya");
+        addOffering("9. SINIF", "KİMYA", "Ali Can");
+        addOffering("9. SINIF", "BİYOLOJİ", "Can Er");
+        addOffering("9. SINIF", "MÜZİK", "Nur Ak");
+        addGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
+        addGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
+        addGroup("9. SINIF", "kimya", "ALİ CAN", "1.GRUP", "CUMA", "1-2. DERS", "D2");
+        addGroup("9. SINIF", "BİYOLOJİ", "Can Er", "1.GRUP", "CUMA", "3-4. DERS", "D3");
+        addGroup("9. SINIF", "MÜZİK", "Nur Ak", "1.GRUP", "CUMA", "5-6. DERS", "D4");
+        enrol("9. SINIF", "A", "1", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS");
+        enrol("9. SINIF", "A", "1", "KİMYA", "Ali Can", "1.GRUP", "CUMA", "1-2. DERS");
+        enrol("9. SINIF", "A", "2", "BİYOLOJİ", "Can Er", "5.GRUP", "CUMA", "3-4. DERS");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        QCOMPARE(groupCount(w, "FİZİK", "1.GRUP"), "1");
+        QCOMPARE(groupCount(w, "kimya", "1.GRUP"), "1");
+        QCOMPARE(offering(w, "FİZİK"), "1/2 green");
+        QCOMPARE(offering(w, "KİMYA"), "1/0 red");
+        QCOMPARE(offering(w, "BİYOLOJİ"), "1/0 red");
+        QCOMPARE(offering(w, "MÜZİK"), "0/0 green");
+        pick(w, "MÜZİK", "1.GRUP");
+        QCOMPARE(w->GridDersiSecenler->rows(), 1);
+        QCOMPARE(w->GridGruptakiOgrenciler->rows(), 1);
+        QCOMPARE(w->LBLtoplamogrenci->text(), "Toplam öğrenci: 0");
+        QCOMPARE(w->LBLgrubuOlmayanOgrenci->text(), "Grubu olmayan öğrenci: 0");
+        QCOMPARE(w->LBLgrubuOlmayanOgrenci->palette().color(QPalette::WindowText), w->YaziYesil);
+        QCOMPARE(dialogs.prompts().size(), 0);
+    }
+
+    // A name with an apostrophe is listed, placed and removed like any other.
+    void apostropheInName() {
+        addOffering("9. SINIF", "FİZİK", "Ece Kaya");
+        addGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
+        insertRow("ögrencidersleri", {{"ögrsınıf", "9. SINIF"},
+                                      {"şube", "A"},
+                                      {"ögrno", "7"},
+                                      {"adsoyad", "Ayşe O'Neil"},
+                                      {"drssınıf", "9. SINIF"},
+                                      {"dersadı", "FİZİK"},
+                                      {"ögretmen", "Ece Kaya"}});
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        doubleClick(w, w->GridDersiSecenler, "7");
+        QCOMPARE(placementOf("7", "FİZİK", "Ece Kaya"), "1.GRUP|SALI|1-2. DERS|D1");
+        QCOMPARE(rows(*w->GridGruptakiOgrenciler), (QStringList{"1|9. SINIF|A|7|Ayşe O'Neil"}));
+        dialogs.press(Dialogs::Yes);
+        doubleClick(w, w->GridGruptakiOgrenciler, "7");
+        QCOMPARE(dialogs.last().text, "9. SINIF-7-Ayşe O'Neil\r\nBu gruptan çıkartılacak. Emin misiniz?");
+        QCOMPARE(placementOf("7", "FİZİK", "Ece Kaya"), "|||");
+    }
+
     // FİZİK 1.GRUP: the member of another group without a mark, the clash marked, another teacher's
     // same class, lesson and group not marked, the member itself unmarked. Pupil 1 is moved without a
     // question and group 2 loses him.
