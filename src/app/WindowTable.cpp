@@ -10,16 +10,20 @@
 #include "Frm5DerslikGirisi.h"
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
+#include "Frm6OgrenciDersSecimi.h"
+#include "Frm7DersOgrenciSecimi.h"
 #include "Frm80OgrenciProgramYerlestirme.h"
 #include "Frm81ElleGrupYerlestirme.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
+#include "Frm91KursGruplama2.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
 #include "FrmR1OgretmenElProgrami2.h"
 #include "FrmR1ProgramYazdirma2.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR6DevamsizlikRaporlari.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
 #include "FrmR9istatistik.h"
 
@@ -32,6 +36,9 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(4, [] { return new Frm5GunSaatGirisi2; });
     AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
+    AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
+    AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
+    AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
     AnaFrm::registerWindow(Frm81ElleGrupYerlestirme::kMenuButton, [] { return new Frm81ElleGrupYerlestirme; });
     AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
                            [] { return new Frm80OgrenciProgramYerlestirme; });
@@ -42,6 +49,7 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(21, [] { return new FrmR1ProgramYazdirma2; });
     AnaFrm::registerWindow(22, [] { return new FrmR1OgretmenElProgrami2; });
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
+    AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
     AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });

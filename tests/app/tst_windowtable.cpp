@@ -4,6 +4,7 @@
 #include "AnaFrm.h"
 #include "ChildWindow.h"
 #include "TestSupport.h"
+#include "Veritabani.h"
 #include "WindowTable.h"
 
 // The program's table of menu windows: which window each menu button opens, with its caption.
@@ -28,6 +29,12 @@ private slots:
                            << "GÜN VE SAAT GİRİŞİ";
         QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
                            << "ZAMAN ÇİZELGESİ";
+        QTest::newRow("6") << 6 << "Frm7DersOgrenciSecimi"
+                           << "DERSE ÖĞRENCİ SEÇİMİ";
+        QTest::newRow("7") << 7 << "Frm6OgrenciDersSecimi"
+                           << "ÖĞRENCİYE DERS SEÇİMİ";
+        QTest::newRow("8") << 8 << "Frm91KursGruplama2"
+                           << "KURS GRUPLAMA";
         QTest::newRow("10") << 10 << "Frm81ElleGrupYerlestirme"
                             << "ELLE GRUPLARA ÖĞRENCİ ATAMA";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
@@ -46,6 +53,8 @@ private slots:
                             << "ÖĞRETMEN EL PROGRAMI";
         QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
                             << "ÖĞRENCİ EL PROGRAMI";
+        QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
+                            << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
                             << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
         QTest::newRow("30") << 30 << "FrmR9istatistik"
@@ -64,6 +73,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         TempStore store;
+        // An open slot: the windows that check the earlier steps at their opening stay open.
+        Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
         // The bulk absence entry warns that the course dates have not been entered yet, the manual
         // placement that the timetable has not been made.
         const bool warns = index == 17 || index == 10;
