@@ -391,6 +391,22 @@ private slots:
         QVERIFY(dialogs.verify());
     }
 
+    // A failing removal: the error box, the enrolment as it was, the pupil still listed.
+    void removalFailureRollsBack() {
+        school();
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        pick(w, "FİZİK", "1.GRUP");
+        db().exec(QStringLiteral(R"(CREATE TRIGGER engel BEFORE UPDATE ON "ögrencidersleri"
+                                    BEGIN SELECT RAISE(ABORT, 'engellendi'); END)"));
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        doubleClick(w, w->GridGruptakiOgrenciler, "4");
+        QCOMPARE(dialogs.last().title, "HATA UYARISI");
+        QCOMPARE(placementOf("4", "FİZİK", "Ece Kaya"), "1.GRUP|PAZARTESİ|1-2. DERS|DX");
+        QCOMPARE(rows(*w->GridGruptakiOgrenciler, 3), (QStringList{"4|Öğrenci 4"}));
+        QVERIFY(dialogs.verify());
+    }
+
     // A group without a day and block: nobody marked (not even the pupil whose emptied enrolment has an
     // empty slot), nobody asked, the pupil placed.
     void groupWithoutSlot() {
