@@ -81,7 +81,6 @@ struct PickedGroup {
     QString gun;
     QString saat;
     QString derslik;
-    bool hasSlot() const { return !gun.isEmpty() || !saat.isEmpty(); }
 };
 // GrubaKaydet: the pupil's first enrolment of the group's offering takes the group's class level, name,
 // day, block and room. False when the pupil has no such enrolment (nothing written).
