@@ -14,6 +14,7 @@
 #include "Frm7DersOgrenciSecimi.h"
 #include "Frm80OgrenciProgramYerlestirme.h"
 #include "Frm81ElleGrupYerlestirme.h"
+#include "Frm82KursCakismalari.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
@@ -23,8 +24,10 @@
 #include "FrmR1OgretmenElProgrami2.h"
 #include "FrmR1ProgramYazdirma2.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR5KursUcretOnayi.h"
 #include "FrmR6DevamsizlikRaporlari.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
+#include "FrmR8HizmetPuani.h"
 #include "FrmR9istatistik.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
@@ -42,6 +45,7 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(Frm81ElleGrupYerlestirme::kMenuButton, [] { return new Frm81ElleGrupYerlestirme; });
     AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
                            [] { return new Frm80OgrenciProgramYerlestirme; });
+    AnaFrm::registerWindow(Frm82KursCakismalari::kMenuButton, [] { return new Frm82KursCakismalari; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
     AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });
@@ -51,6 +55,8 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
     AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
+    AnaFrm::registerWindow(28, [] { return new FrmR8HizmetPuani; });
+    AnaFrm::registerWindow(29, [] { return new FrmR5KursUcretOnayi; });
     AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
     AnaFrm::registerWindow(32, [] { return new Frm5DerslikGirisi; });

@@ -39,6 +39,8 @@ private slots:
                             << "ELLE GRUPLARA ÖĞRENCİ ATAMA";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
+        QTest::newRow("12") << 12 << "Frm82KursCakismalari"
+                            << "KURS ÇAKIŞMALARI";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
                             << "DEVAMSIZLIK GİRİŞİ";
         QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
@@ -57,6 +59,10 @@ private slots:
                             << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
                             << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
+        QTest::newRow("28") << 28 << "FrmR8HizmetPuani"
+                            << "KURS HİZMET PUANI RAPORLAMA";
+        QTest::newRow("29") << 29 << "FrmR5KursUcretOnayi"
+                            << "ÜCRET ONAYI";
         QTest::newRow("30") << 30 << "FrmR9istatistik"
                             << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
