@@ -26,6 +26,10 @@ private slots:
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("24") << 24 << "FrmR2DersOgrenciListesi"
+                            << "DERS ÖĞRENCİ ve YOKLAMA LİSTESİ";
+        QTest::newRow("25") << 25 << "FrmR3OgrenciDersListesi"
+                            << "ÖĞRENCİ DERS LİSTESİ";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"
