@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -225,16 +226,20 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
     const bool read = showStoreErrors([&] {
         const Enrolments enrolments(Baglanti());
         const AbsenceDates absences(Baglanti());
-        int filled = 0;
+        // The bar shows how far the group is a few times a second: a bar moved and painted for every
+        // row costs more than the fill itself.
+        QElapsedTimer shown;
+        shown.start();
         for (int r : ticks_->tickedRows()) {
             const GroupKey group{{g.text(r, gSinif), g.text(r, gDers), g.text(r, gOgretmen)}, g.text(r, gGrup)};
             const QStringList groupTexts{group.offering.sinif,    group.offering.ders + u'-' + group.grup,
                                          group.offering.ogretmen, g.text(r, gGun),
                                          g.text(r, gSaat),        g.text(r, gDerslik)};
             ProgYukleme->setLimit(g.text(r, gSayi).toInt());
+            ProgYukleme->setCaption(QStringLiteral("Öğrenciler Yükleniyor.") + group.offering.sinif + u'-' +
+                                    group.offering.ders + u'-' + group.grup);
             ProgYukleme->show();
-            const QString caption = QStringLiteral("Öğrenciler Yükleniyor.") + group.offering.sinif + u'-' +
-                                    group.offering.ders + u'-' + group.grup;
+            int done = 0;
             for (const PupilKey& pupil : enrolments.of(group)) {
                 const int row = p.addRow();
                 p.setText(row, oSira, QString::number(row));
@@ -250,10 +255,14 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
                     ++count;
                 }
                 p.setText(row, oDevamsizlik, QString::number(count));
-                ProgYukleme->advance();
-                ProgYukleme->setCaption(caption);
-                if (++filled % 50 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                ++done;
+                if (shown.elapsed() >= 100) {
+                    ProgYukleme->advance(done - ProgYukleme->value());
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    shown.restart();
+                }
             }
+            ProgYukleme->advance(done - ProgYukleme->value());
         }
     });
     sortPupils();

@@ -5,12 +5,16 @@
 #include "FrmR3OgrenciDersListesi.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "report/ReportText.h"
 
 using F = FrmR3OgrenciDersListesi;
 
 namespace {
 const QColor kHeadingGrey(224, 224, 224);
-}
+constexpr double kRowHeight = 283;
+const char* const kCells[] = {"LBLsira", "LBLsinif", "LBLogrno",    "LBLadsoyad", "LBLgun",
+                              "LBLsaat", "LBLders",  "LBLogretmen", "LBLderslik", "LBLaciklama"};
+}  // namespace
 
 RPR3OgrenciDersListesi2::RPR3OgrenciDersListesi2(FrmR3OgrenciDersListesi* frm) : ReportDesigner(frm), frm_(frm) {
     setObjectName(QStringLiteral("RPR3OgrenciDersListesi2"));
@@ -56,9 +60,9 @@ RPR3OgrenciDersListesi2::RPR3OgrenciDersListesi2(FrmR3OgrenciDersListesi* frm) :
     heading("Label14", 9921, 921, 1134, 567, QStringLiteral("AÇIKLAMA"));
 
     auto& d = detail();
-    d.setHeight(283);
+    d.setHeight(kRowHeight);
     const auto cell = [&](const char* name, double l, double w, double size, ReportStyle::HAlign align) {
-        d.addLabel(QString::fromUtf8(name), l, 0, w, 283)
+        d.addLabel(QString::fromUtf8(name), l, 0, w, kRowHeight)
             .font(QStringLiteral("Arial Narrow"), size)
             .align(align)
             .middle()
@@ -75,9 +79,6 @@ RPR3OgrenciDersListesi2::RPR3OgrenciDersListesi2(FrmR3OgrenciDersListesi* frm) :
     cell("LBLogretmen", 7441, 1488, 6, ReportStyle::Left);
     cell("LBLderslik", 8929, 992, 7, ReportStyle::Left);
     cell("LBLaciklama", 9921, 1134, 7, ReportStyle::Left);
-    // The one-list note takes two lines of its cell: the row grows to show it whole.
-    d.growTogether({"LBLsira", "LBLsinif", "LBLogrno", "LBLadsoyad", "LBLgun", "LBLsaat", "LBLders", "LBLogretmen",
-                    "LBLderslik", "LBLaciklama"});
 
     auto& pf = pageFooter();
     pf.setHeight(240);
@@ -138,6 +139,19 @@ void RPR3OgrenciDersListesi2::fetchData(bool& eof) {
                {F::cOgretmen, "LBLogretmen"},
                {F::cDerslik, "LBLderslik"},
                {F::cAciklama, "LBLaciklama"}});
+    // The note of a course without a slot takes two lines: its row grows to show it whole. Only
+    // these rows are measured (a whole school's list has thousands of rows).
+    const QString note = g.text(r, F::cAciklama);
+    double height = kRowHeight;
+    if (!note.isEmpty()) {
+        const ReportLabel& n = label(QStringLiteral("LBLaciklama"));
+        height = std::max(kRowHeight, ReportText::height(note, n.format(), n.geometry().width()) + 60);
+    }
+    for (const char* name : kCells) {
+        ReportLabel& l = label(QString::fromUtf8(name));
+        const QRectF box = l.geometry();
+        l.at(box.x(), 0, box.width(), height);
+    }
     setRowCounter(r + 1);
     if (byPair && rowCounter() > g.rows() - 1) {
         // The pair's last row: the next pair starts on a new page.
