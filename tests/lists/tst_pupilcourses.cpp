@@ -1,9 +1,12 @@
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AnaFrm.h"
 #include "FrmR3OgrenciDersListesi.h"
 #include "ListsFixture.h"
 #include "PupilCourseStore.h"
@@ -11,6 +14,8 @@
 #include "ReportFiles.h"
 #include "ReportRows.h"
 #include "grid/Grid.h"
+#include "widgets/CaptionedFrame.h"
+#include "widgets/Twips.h"
 
 using namespace ListsFixture;
 using F = FrmR3OgrenciDersListesi;
@@ -59,6 +64,7 @@ private slots:
         if (window_) {
             window_->close();
             delete window_;
+            window_ = nullptr;
         }
         store_.reset();
     }
@@ -83,6 +89,7 @@ private slots:
     void reportUntickedPairsNeverPrint();
     void reportHeaderAndFooterOnEveryPage();
     void printButton();
+    void insideTheMainWindow_shownWindow();
 
 private:
     F* openWindow() {
@@ -466,6 +473,33 @@ void TestPupilCourses::printButton() {
     w->report()->toolbarClick(QStringLiteral("KAPAT"));
     flushDeletes();
     QVERIFY(!w->report());
+}
+
+void TestPupilCourses::insideTheMainWindow_shownWindow() {
+    threePairs();
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(25, [] { return new F; });
+    AnaFrm main;
+    main.resize(1400, 900);
+    main.show();
+    main.BtnMenu_Click(25);
+    QPointer<F> w = qobject_cast<F*>(main.openWindow(25));
+    QVERIFY(w && w->subWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // The window takes the main window's height; the pair list stretches with it.
+    QVERIFY(qAbs(w->heightTwips() - ChildWindow::standardHeightTwips()) < 15);
+    QVERIFY(qAbs(::heightTwips(w->GridSinifSube) - (::heightTwips(w->FrameXP1) - topTwips(w->GridSinifSube) - 200)) <
+            15);
+    QVERIFY(!w->FrameXP2->isVisible());
+    clickCell(w->GridSinifSube, 2, F::sSec);
+    QTRY_VERIFY(w->BtnYazdir->isEnabled());
+    keepScreenshot(&main, QStringLiteral("lists-pupil-course-list-window.png"));
+    w->BtnYazdir->click();
+    QVERIFY(w->report() && w->report()->preview());
+    keepScreenshot(&main, QStringLiteral("lists-pupil-course-list-preview.png"));
+    w->closeWindow();
+    flushDeletes();
+    QVERIFY(!w);
 }
 
 QTEST_MAIN(TestPupilCourses)
