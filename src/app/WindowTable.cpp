@@ -7,9 +7,21 @@
 #include "Frm2Ogrenciler.h"
 #include "Frm3ExcelMenu.h"
 #include "Frm4DersOgretmenGirisi.h"
+#include "Frm5DerslikGirisi.h"
+#include "Frm5GunSaatGirisi2.h"
+#include "Frm5ZamanCizelgesi.h"
 #include "Frm90DevamTakip.h"
+#include "Frm90DevamsizlikGirisi.h"
+#include "Frm90DevamsizlikGirisi2.h"
+#include "FrmR1DerslikProgrami.h"
+#include "FrmR1OgrenciElProgrami.h"
+#include "FrmR1OgretmenElProgrami2.h"
+#include "FrmR1ProgramYazdirma2.h"
 #include "FrmR2DersOgrenciListesi.h"
 #include "FrmR3OgrenciDersListesi.h"
+#include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR7DevamsizlikSiniriniAsanlar.h"
+#include "FrmR9istatistik.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
 // A button whose window is not registered tells the user that the section is not ready yet.
@@ -18,9 +30,21 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(1, [] { return new Frm1Kurum; });
     AnaFrm::registerWindow(2, [] { return new Frm2Ogrenciler; });
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
+    AnaFrm::registerWindow(4, [] { return new Frm5GunSaatGirisi2; });
+    AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
+    AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
+    AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
+    AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });
     AnaFrm::registerWindow(19, [] { return new Frm10VeritabaniTemizleme; });
+    AnaFrm::registerWindow(21, [] { return new FrmR1ProgramYazdirma2; });
+    AnaFrm::registerWindow(22, [] { return new FrmR1OgretmenElProgrami2; });
+    AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
     AnaFrm::registerWindow(24, [] { return new FrmR2DersOgrenciListesi; });
     AnaFrm::registerWindow(25, [] { return new FrmR3OgrenciDersListesi; });
+    AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
+    AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
+    AnaFrm::registerWindow(32, [] { return new Frm5DerslikGirisi; });
+    AnaFrm::registerWindow(33, [] { return new FrmR1DerslikProgrami; });
     AnaFrm::registerWindow(36, [] { return new Frm0Hakkinda; });
 }

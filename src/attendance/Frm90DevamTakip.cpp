@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "AnaFrm.h"
+#include "AttendanceLayout.h"
 #include "Genel.h"
 #include "MonthSheet.h"
 #include "MonthSheetStore.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int kDesignWidth = 13785;
 constexpr int kFirstYear = 2018;
 constexpr int kLastYear = 2050;
-
-// Reads that fill the grid: a store failure shows the standard error box, and the window goes on
-// with what it has.
-// The window takes the main window's width less its help pane and a margin.
-int standardWidthTwips() {
-    AnaFrm* main = AnaFrm::instance();
-    return main ? main->widthTwips() - AnaFrm::kHelpPaneWidthTwips - 300 : kDesignWidth;
-}
 
 }  // namespace
 
@@ -85,7 +78,7 @@ Frm90DevamTakip::Frm90DevamTakip(QWidget* parent) : ChildWindow(parent) {
 }
 
 void Frm90DevamTakip::load() {
-    setSizeTwips(standardWidthTwips(), standardHeightTwips());
+    setSizeTwips(attendanceWindowWidthTwips(kDesignWidth), standardHeightTwips());
     GridHazirla();
     DersOgretmenAl();
     Form_Resize();

@@ -3,6 +3,7 @@
 #include "Kurum.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "text/Clock.h"
 
 qint16 GunNumarasi = 0;
 QString GunAdi;
@@ -110,6 +111,7 @@ void resetSharedValues() {
     SonTarih.clear();
     RenkGri = RenkBeyaz = RenkAcikKirmizi = RenkAcikYesil = RenkYesil = RenkAcikSari = RenkAcikMavi = QColor();
     resetInstitutionSettings();
+    Clock::setToday(QDate());
 }
 
 void TarihSirala(Grid& grid, int sutun) {

@@ -8,6 +8,7 @@
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "store/StoreError.h"
+#include "text/Clock.h"
 #include "text/Text.h"
 
 ReportDesigner::ReportDesigner(QObject* parent) : Report(parent) {
@@ -50,7 +51,7 @@ void ReportDesigner::writeSchoolLabels(const QString& schoolLabel, const QString
 }
 
 void ReportDesigner::writeDateLabel(const QString& label, const QString& before) {
-    if (ReportLabel* l = findLabel(label)) l->setText(before + Text::formatDate(QDate::currentDate()));
+    if (ReportLabel* l = findLabel(label)) l->setText(before + Text::formatDate(Clock::today()));
 }
 
 int ReportDesigner::fetchGridRow(const Grid& grid, bool& eof, std::initializer_list<int> keyColumns) {

@@ -24,14 +24,38 @@ private slots:
                            << "ÖĞRENCİ GİRİŞİ";
         QTest::newRow("3") << 3 << "Frm4DersOgretmenGirisi"
                            << "DERS VE ÖĞRETMEN GİRİŞİ";
+        QTest::newRow("4") << 4 << "Frm5GunSaatGirisi2"
+                           << "GÜN VE SAAT GİRİŞİ";
+        QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
+                           << "ZAMAN ÇİZELGESİ";
+        QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
+                            << "DEVAMSIZLIK GİRİŞİ";
+        QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
+                            << "TOPLU DEVAMSIZLIK GİRİŞİ";
+        QTest::newRow("18") << 18 << "FrmR7DevamsizlikSiniriniAsanlar"
+                            << "DEVAMSIZLIK SINIRINI AŞAN ÖĞRENCİLER ";
         QTest::newRow("19") << 19 << "Frm10VeritabaniTemizleme"
                             << "VERİTABANI YEDEKLEME VE TEMİZLEME İŞLEMİ";
+        QTest::newRow("21") << 21 << "FrmR1ProgramYazdirma2"
+                            << "PROGRAM YAZDIRMA";
+        QTest::newRow("22") << 22 << "FrmR1OgretmenElProgrami2"
+                            << "ÖĞRETMEN EL PROGRAMI";
+        QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
+                            << "ÖĞRENCİ EL PROGRAMI";
         QTest::newRow("24") << 24 << "FrmR2DersOgrenciListesi"
                             << "DERS ÖĞRENCİ ve YOKLAMA LİSTESİ";
         QTest::newRow("25") << 25 << "FrmR3OgrenciDersListesi"
                             << "ÖĞRENCİ DERS LİSTESİ";
+        QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
+                            << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
+        QTest::newRow("30") << 30 << "FrmR9istatistik"
+                            << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
                             << "ÖĞRETMEN DEVAM - TAKİP";
+        QTest::newRow("32") << 32 << "Frm5DerslikGirisi"
+                            << "DERSLİK GİRİŞİ";
+        QTest::newRow("33") << 33 << "FrmR1DerslikProgrami"
+                            << "DERSLİK PROGRAMI";
         QTest::newRow("36") << 36 << "Frm0Hakkinda"
                             << "PROGRAM HAKKINDA";
     }
@@ -40,10 +64,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         TempStore store;
+        // The bulk absence entry warns that the course dates have not been entered yet.
+        const bool warns = index == 17;
         AnaFrm main;
         main.resize(1400, 900);
         main.show();
         ExpectDialogs dialogs;
+        if (warns) dialogs.press(Dialogs::Ok);
         main.BtnMenu_Click(index);
         ChildWindow* w = main.openWindow(index);
         QVERIFY(w);

@@ -2,9 +2,10 @@
 
 #include <QCalendarWidget>
 
+#include "text/Clock.h"
 #include "text/Text.h"
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(QDate::currentDate(), parent) {
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(Clock::today(), parent) {
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     setLocale(turkish);
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -3,8 +3,8 @@
 #include <QDateEdit>
 
 // The date picker: a date without a time, shown as "dd.MM.yyyy", with a drop-down calendar in
-// Turkish (month and day names, weeks from Monday). Starts on today's date; dateChanged() is its
-// change event.
+// Turkish (month and day names, weeks from Monday). Starts on today's date (Clock::today());
+// dateChanged() is its change event.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:

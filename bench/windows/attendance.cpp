@@ -1,0 +1,18 @@
+// The attendance's reports.
+
+#include "BenchReports.h"
+#include "dialogs/ScriptedDialogs.h"
+
+namespace {
+
+// The printed list of the pupils at or over the absence limit: "Devamsızlık Sınırını Aşan Öğrenciler",
+// a scan with the settings' limit ("GÖSTER", which ends with its message), "YAZDIR".
+const BenchReportRegistration rprLimit{"RPRDevamsizlikSiniriAsanlar", [](AnaFrm& main) {
+                                           QWidget* w = openMenuWindow(main, 18);
+                                           if (auto* d = dynamic_cast<ScriptedDialogs*>(Dialogs::backend()))
+                                               d->press(Dialogs::Ok);
+                                           clickButton(w, "BtnGoster");
+                                           return printClick(w, "BtnYazdir");
+                                       }};
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "CourseTableReport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "FrmR1ProgramYazdirma2.h"
+#include "Kurum.h"
+#include "grid/Grid.h"
+#include "text/Text.h"
+
+namespace {
+
+const QString kDayHead = QStringLiteral("günLBL");
+const QString kSlotHead = QStringLiteral("saatLBL");
+
+ReportLabel& place(ReportSection& s, const char* name, const QRect& r, const QString& text = {}) {
+    return s.addLabel(QString::fromUtf8(name), r.left(), r.top(), r.width(), r.height(), text);
+}
+
+int wholeNumber(const QString& text) {
+    return int(Text::roundHalfEven(Text::leadingNumber(text)));
+}
+
+}  // namespace
+
+int CourseTableReport::slotWidthFor(int share, int slotColumns) {
+    return slotColumns > 0 ? int(Text::roundHalfEven(double(share) / slotColumns)) : 0;
+}
+
+CourseTableReport::CourseTableReport(FrmR1ProgramYazdirma2* frm, const Layout& layout)
+    : ReportDesigner(frm), frm_(frm), layout_(layout), labels_(*this, {.headSize = 8}) {
+    setCaption(QStringLiteral("KURS DERS PROGRAMI - BASKI ÖNİZLEME"));
+    setDocumentName(layout.documentName);
+    setOrientation(layout.orientation);
+    // The sections' width in the middle of the paper.
+    const double side = (pageSize().width() - layout.printWidth) / 2;
+    setMargins(side, 360, side, 360);
+    // The table's labels keep the engine's face.
+    setDefaultFont(QStringLiteral("Arial"), 8);
+
+    auto& ph = pageHeader();
+    ph.setHeight(layout.headerHeight);
+    place(ph, "Label1", layout.label1, QStringLiteral("KURS DERS PROGRAMI")).size(14).bold().center().middle();
+    place(ph, "Label2", layout.label2, QStringLiteral("Okul Adı:")).bold().middle();
+    place(ph, "Label3", layout.label3, QStringLiteral("Öğretim Yılı :")).bold().middle();
+    place(ph, "LBLokul", layout.okul).middle();
+    place(ph, "LBLogretimyili", layout.ogretimYili).middle();
+
+    detail().setHeight(300);
+
+    auto& pf = pageFooter();
+    pf.setHeight(layout.footerHeight);
+    place(pf, "Label4", layout.label4, QStringLiteral("AÇIKLAMALAR:")).size(7).bold();
+    place(pf, "LBLaciklama", layout.aciklama).size(7).wordWrap(true);
+    place(pf, "LBLtarih", layout.tarih, QStringLiteral("....../....../20......")).center();
+    place(pf, "LBLokulmuduru", layout.okulMuduru, QStringLiteral("OkulMüdürü")).center();
+}
+
+void CourseTableReport::reportStart() {
+    writeSchoolLabels(QStringLiteral("LBLokul"), QStringLiteral("LBLogretimyili"));
+    label(QStringLiteral("LBLokulmuduru")).setText(KrmMudurAdi + QStringLiteral("\r\nOkul Müdürü"));
+    label(QStringLiteral("LBLaciklama")).setText(frm_->TxtAciklama->toPlainText());
+    writeDateLabel(QStringLiteral("LBLtarih"));
+
+    headingSize_ = wholeNumber(frm_->ComboYaziBuyukluguBaslik->currentText());
+    rowSize_ = wholeNumber(frm_->ComboYaziBuyukluguSatir->currentText());
+    rowHeight_ = wholeNumber(frm_->TxtSatirGen->text());
+    slotWidth_ = slotWidthFor(layout_.slotShare, frm_->GridProgram->cols() - 1);
+    labels_.headSize = headingSize_;
+
+    dayRow();
+    slotRow();
+    detailRow();
+    setRowCounter(FrmR1ProgramYazdirma2::kFirstRow);
+}
+
+// One label per run of adjacent slot columns of one day, widened as the run grows.
+void CourseTableReport::dayRow() {
+    const Grid& g = *frm_->GridProgram;
+    labels_.headPrefix = kDayHead;
+    labels_.column = 0;
+    labels_.AclblStil1(g.text(0, 0), 0, kDayTop, kTeacherWidth, kDayHeight, 0, RunTimeLabels::yellow());
+    int left = kTeacherWidth;
+    int run = 0;
+    int runStart = 0;
+    for (int c = 1; c < g.cols(); ++c) {
+        if (c == 1 || g.text(0, c) != g.text(0, c - 1)) {
+            labels_.column = c;
+            labels_.AclblStil1(g.text(0, c), left, kDayTop, slotWidth_, kDayHeight, 0, RunTimeLabels::yellow());
+            runStart = c;
+            run = 1;
+        } else {
+            ++run;
+            label(RunTimeLabels::headName(kDayHead, runStart)).setWidth(run * slotWidth_);
+        }
+        left += slotWidth_;
+    }
+}
+
+void CourseTableReport::slotRow() {
+    const Grid& g = *frm_->GridProgram;
+    labels_.headPrefix = kSlotHead;
+    labels_.column = 0;
+    labels_.AclblStil1(g.text(1, 0), 0, kSlotTop, kTeacherWidth, kSlotHeight, 0, RunTimeLabels::yellow());
+    for (int c = 1; c < g.cols(); ++c) {
+        labels_.column = c;
+        labels_.AclblStil1(g.text(1, c), kTeacherWidth + (c - 1) * slotWidth_, kSlotTop, slotWidth_, kSlotHeight, 0,
+                           RunTimeLabels::yellow());
+    }
+}
+
+void CourseTableReport::detailRow() {
+    const Grid& g = *frm_->GridProgram;
+    const int first = FrmR1ProgramYazdirma2::kFirstRow;
+    labels_.column = 0;
+    labels_.AclblStil2(g.text(first, 0), 0, 0, kTeacherWidth, rowHeight_, 0, rowSize_, true, 0, 1);
+    for (int c = 1; c < g.cols(); ++c) {
+        labels_.column = c;
+        labels_.AclblStil2(g.text(first, c), kTeacherWidth + (c - 1) * slotWidth_, 0, slotWidth_, rowHeight_, 0,
+                           rowSize_, false, 2, 1);
+    }
+}
+
+void CourseTableReport::fetchData(bool& eof) {
+    const Grid& g = *frm_->GridProgram;
+    const int r = fetchGridRow(g, eof);
+    if (r < 0) return;
+    label(RunTimeLabels::cellName(0)).setText(QString::number(r - 1) + QStringLiteral(") ") + g.text(r, 0));
+    for (int c = 1; c < g.cols(); ++c) label(RunTimeLabels::cellName(c)).setText(g.text(r, c));
+}
