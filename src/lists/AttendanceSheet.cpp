@@ -47,21 +47,17 @@ AttendanceSheet::AttendanceSheet(FrmR2DersOgrenciListesi* frm, Form form)
     auto& ph = pageHeader();
     const auto caption = [&](const char* name, double l, double t, double w, double h,
                              const QString& text) -> ReportLabel& {
-        return ph.addLabel(QString::fromUtf8(name), l, t, w, h, text).font(QStringLiteral("Tahoma"), 7).left().middle();
+        return ph.addLabel(QString::fromUtf8(name), l, t, w, h, text).font(QStringLiteral("Arial"), 7).left().middle();
     };
     const auto value = [&](const char* name, double l, double t, double w, double h) -> ReportLabel& {
-        return ph.addLabel(QString::fromUtf8(name), l, t, w, h)
-            .font(QStringLiteral("Tahoma"), 7)
-            .bold()
-            .left()
-            .middle();
+        return ph.addLabel(QString::fromUtf8(name), l, t, w, h).font(QStringLiteral("Arial"), 7).bold().left().middle();
     };
     const QString title = QStringLiteral("KURS YOKLAMA LİSTESİ");
     const QString stored = QStringLiteral("....../....../20......");
     if (form == Form::Plain) {
         ph.setHeight(1350);
         ph.addLabel("Label1", 0, 0, 4252, 850, title).font(QStringLiteral("Tahoma"), 14).bold().center().middle();
-        ph.addLabel("LBLtarih", 0, 638, 1346, 212, stored).font(QStringLiteral("Tahoma"), 7).left().middle();
+        ph.addLabel("LBLtarih", 0, 638, 1346, 212, stored).font(QStringLiteral("Arial"), 7).left().middle();
         caption("Label2", 4252, 0, 567, 567, QStringLiteral("Okul :"));
         value("LBLokul", 4819, 0, 4748, 567).wordWrap(true);
         caption("Label3", 4252, 567, 1063, 283, QStringLiteral("Öğretim Yılı :"));
@@ -87,7 +83,7 @@ AttendanceSheet::AttendanceSheet(FrmR2DersOgrenciListesi* frm, Form form)
         ph.addLabel("Label1", 5740, 0, 10276, 850, title).font(QStringLiteral("Tahoma"), 14).bold().center().middle();
         caption("Label3", 0, 567, 992, 283, QStringLiteral("Öğretim Yılı :"));
         value("LBLogretimyili", 992, 567, 4748, 283);
-        ph.addLabel("LBLtarih", 4465, 567, 1275, 283, stored).font(QStringLiteral("Tahoma"), 7).right().middle();
+        ph.addLabel("LBLtarih", 4465, 567, 1275, 283, stored).font(QStringLiteral("Arial"), 7).right().middle();
         caption("Label4", 0, 850, 992, 355, QStringLiteral("Sınıf - Ders - Öğretmen:")).size(6).wordWrap(true);
         value("LBLsinif", 992, 850, 9284, 355);
         caption("Label5", 10276, 850, 992, 355, QStringLiteral("Gün / Saat :"));
@@ -146,8 +142,9 @@ void AttendanceSheet::buildColumnGrid() {
     }
     for (int k = 1; k <= kDateBoxes; ++k) {
         labels_.column = dateBoxColumn(k);
+        // A date reads upwards on one line: "..../..../20...." only just fits the head's length.
         if (plain)
-            labels_.AclblStil1(emptyDate(), x, top, u, 3 * kRowHeight, 900, white, false);
+            labels_.AclblStil1(emptyDate(), x, top, u, 3 * kRowHeight, 900, white, false).wordWrap(false);
         else
             labels_.AclblStil1(QStringLiteral("imza"), x, top, u, 3 * kRowHeight, 900, white, false, 6);
         x += u;

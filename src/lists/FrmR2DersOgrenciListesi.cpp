@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CourseDates.h"
 #include "GroupListStore.h"
 #include "Kurum.h"
 #include "RPR1KursOgretmenGrubu.h"
@@ -16,6 +17,7 @@
 #include "RPR2DersYoklamaListesi5.h"
 #include "UserAction.h"
 #include "Veritabani.h"
+#include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
 #include "grid/TickList.h"
@@ -206,7 +208,37 @@ void FrmR2DersOgrenciListesi::GridDersOgretmen_Click(int mouseRow, int mouseCol)
     if (mouseRow == 0 && mouseCol > gSec) renumberGroups();
 }
 
-void FrmR2DersOgrenciListesi::TarihGoster() {}
+// The course dates of the settings into the course-date list, and the first 41 of them as the heads
+// of the pupil table's 41 date columns (the columns past the last date keep an empty head). Without
+// dates (missing, unreadable or in the wrong order) the window says so and the table gets no date
+// columns; the sheets refuse the same dates when they start.
+void FrmR2DersOgrenciListesi::TarihGoster() {
+    Grid& t = *GridTarih;
+    t.clearRows();
+    CourseDates dates;
+    if (!showStoreErrors([&] { dates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi); }))
+        return;
+    if (dates.problem == CourseDates::Problem::MissingDate) {
+        Dialogs::message(QStringLiteral("Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından "
+                                        "giriş yapınız."),
+                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
+    if (dates.problem != CourseDates::Problem::None) {
+        Dialogs::message(QStringLiteral("KURS BAŞLAMA VE BİTİŞ TARİHLERİ HATALI... İŞLEM İPTAL EDİLDİ. \r\nKurum "
+                                        "bilgileri bölümünden Kurs başlama ve bitiş tarihlerini kontrol edin."),
+                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
+    for (const CourseDate& d : dates.dates) {
+        const int r = t.addRow();
+        t.setRowTexts(r, {QString::number(r), d.text, d.dayName});
+    }
+    Grid& p = *GridOgrenci;
+    p.setCols(oFirstDate + kDateCols);
+    for (int k = 1; k <= kDateCols; ++k)
+        p.setText(0, oFirstDate + k - 1, k <= dates.dates.size() ? dates.dates[k - 1].text : QString());
+}
 
 bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
     BusyCursor busy;

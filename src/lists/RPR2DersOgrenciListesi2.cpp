@@ -12,12 +12,12 @@ RPR2DersOgrenciListesi2::RPR2DersOgrenciListesi2(FrmR2DersOgrenciListesi* frm) :
     setDocumentName(QStringLiteral("KURS ÖĞRENCİ LİSTESİ"));
     // The table is 11055 twips wide (11160 printable): A4 portrait with 360-twip side margins.
     setMargins(360, 567, 360, 567);
-    setDefaultFont(QStringLiteral("Tahoma"), 8);
+    setDefaultFont(QStringLiteral("Arial"), 8);
 
     auto& ph = pageHeader();
     ph.setHeight(1845);
     ph.addLabel("Label1", 0, 0, 3496, 1417, QStringLiteral("KURS ÖĞRENCİ LİSTESİ"))
-        .size(16)
+        .font(QStringLiteral("Tahoma"), 16)
         .bold()
         .center()
         .middle()
@@ -54,7 +54,8 @@ RPR2DersOgrenciListesi2::RPR2DersOgrenciListesi2(FrmR2DersOgrenciListesi* frm) :
               {"Label11", "SINIF", "LBLogrsinif", 496, 850},
               {"Label12", "ŞUBE", "LBLogrsube", 1346, 851},
               {"Label13", "NO", "LBLogrno", 2197, 709},
-              {"Label14", "      AD SOYAD", "LBLograd", 2906, 5031},
+              // The name column ends where the notes begin (the design let them overlap by 71 twips).
+              {"Label14", "      AD SOYAD", "LBLograd", 2906, 4960},
               {"Label15", "     AÇIKLAMA", "LBLograciklama", 7866, 3189}});
 
     pageFooter().setHeight(210);

@@ -64,8 +64,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         TempStore store;
-        // The bulk absence entry warns that the course dates have not been entered yet.
-        const bool warns = index == 17;
+        // The bulk absence entry and the class lists warn that the course dates have not been entered yet.
+        const bool warns = index == 17 || index == 24;
         AnaFrm main;
         main.resize(1400, 900);
         main.show();

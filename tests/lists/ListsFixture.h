@@ -3,8 +3,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "FrmR2DersOgrenciListesi.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "grid/Grid.h"
 
 // A small school for the class list tests: pupils, course groups, enrolments, absences, open days,
 // the time chart and the settings, written straight into the store.
@@ -98,6 +100,21 @@ inline void timeRow(const QVariant& saat, const QString& durum, const QVariant& 
                     const QVariant& sali = QVariant()) {
     insertRow(QStringLiteral("zamançizelgesi"),
               {{"saat", saat}, {"durum", durum}, {"PAZARTESİ", pazartesi}, {"SALI", sali}});
+}
+
+// The first row of the course group list that shows the group (class level, lesson, group name).
+inline int groupRow(const Grid& list, const Group& g) {
+    using F = FrmR2DersOgrenciListesi;
+    for (int r = 1; r < list.rows(); ++r)
+        if (list.text(r, F::gSinif) == g.sinif.toString() && list.text(r, F::gDers) == g.ders.toString() &&
+            list.text(r, F::gGrup) == g.grup.toString())
+            return r;
+    return -1;
+}
+
+// A click on the group's tick box in the list.
+inline void tickGroup(FrmR2DersOgrenciListesi* w, const Group& g) {
+    w->GridDersOgretmen_Click(groupRow(*w->GridDersOgretmen, g), FrmR2DersOgrenciListesi::gSec);
 }
 
 }  // namespace ListsFixture
