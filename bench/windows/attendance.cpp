@@ -11,7 +11,7 @@ const BenchReportRegistration rprLimit{"RPRDevamsizlikSiniriAsanlar", [](AnaFrm&
                                            QWidget* w = openMenuWindow(main, 18);
                                            if (auto* d = dynamic_cast<ScriptedDialogs*>(Dialogs::backend()))
                                                d->press(Dialogs::Ok);
-                                           clickButton(w, "BtnGoster");
+                                           Drive::click(w, "BtnGoster");
                                            return printClick(w, "BtnYazdir");
                                        }};
 

@@ -1,5 +1,6 @@
 #include "ReportText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
@@ -16,8 +17,16 @@ struct FontEntry {
     QFontMetricsF metrics;
 };
 
+// The cache lives while the application does: a font must not outlive it.
+QHash<QString, FontEntry*> g_fontCache;
+
+void clearFontCache() {
+    qDeleteAll(g_fontCache);
+    g_fontCache.clear();
+}
+
 const FontEntry& entry(const TextFormat& f) {
-    static QHash<QString, FontEntry*> cache;
+    QHash<QString, FontEntry*>& cache = g_fontCache;
     const QString key = f.family + u'|' + QString::number(f.size) + u'|' + QChar(u'0' + f.bold) +
                         QChar(u'0' + f.italic) + QChar(u'0' + f.underline);
     auto it = cache.constFind(key);
@@ -29,6 +38,7 @@ const FontEntry& entry(const TextFormat& f) {
     font.setUnderline(f.underline);
     font.setKerning(false);
     auto* e = new FontEntry{font, QFontMetricsF(font)};
+    if (cache.isEmpty()) qAddPostRoutine(clearFontCache);
     cache.insert(key, e);
     return *e;
 }
