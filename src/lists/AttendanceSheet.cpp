@@ -1,5 +1,7 @@
 #include "AttendanceSheet.h"
 
+#include <iterator>
+
 #include "FrmR2DersOgrenciListesi.h"
 #include "Genel.h"
 #include "Kurum.h"
@@ -23,6 +25,7 @@ struct FixedColumn {
 };
 const FixedColumn kFixed[] = {{F::oSira, 1, 7}, {F::oSinif, 3, 7}, {F::oSube, 3, 7}, {F::oNo, 2, 7}, {F::oAd, 5, 6}};
 constexpr int kFixedUnits = 14;
+static_assert(std::size(kFixed) == AttendanceSheet::kFixedCount);
 
 int dateBoxColumn(int k) {
     return F::oFirstDate + k - 1;
@@ -100,6 +103,8 @@ void AttendanceSheet::reportStart() {
     refused_ = false;
     groupColumns_.clear();
     headWeekday_.clear();
+    std::fill(std::begin(fixedCells_), std::end(fixedCells_), nullptr);
+    std::fill(std::begin(dateCells_), std::end(dateCells_), nullptr);
     const QDate start = Text::parseDate(KrmKursBaslamaTarihi);
     const QDate end = Text::parseDate(KrmKursBitisTarihi);
     if (!start.isValid() || !end.isValid() || end < start) {
@@ -171,6 +176,10 @@ void AttendanceSheet::buildColumnGrid() {
         labels_.AclblStil2(QString(), x, 0, u, kRowHeight, 0, 7, false, 2, 1);
         x += u;
     }
+
+    // Every row writes these: found once, not by name for every row.
+    for (int i = 0; i < kFixedCount; ++i) fixedCells_[i] = &label(RunTimeLabels::cellName(kFixed[i].col));
+    for (int k = 1; k <= kDateBoxes; ++k) dateCells_[k - 1] = findLabel(RunTimeLabels::cellName(dateBoxColumn(k)));
 }
 
 void AttendanceSheet::startGroup(int row) {
@@ -208,9 +217,9 @@ void AttendanceSheet::fetchData(bool& eof) {
     const int r = fetchGridRow(p, eof, {F::oOgretmen, F::oDersGrup, F::oDersSinif});
     if (r < 0) return;
     if (groupStarted()) startGroup(r);
-    label(RunTimeLabels::cellName(F::oSira)).setText(QString::number(groupNumber()));
-    for (int c : {F::oSinif, F::oSube, F::oNo, F::oAd}) label(RunTimeLabels::cellName(c)).setText(p.text(r, c));
+    fixedCells_[0]->setText(QString::number(groupNumber()));
+    for (int i = 1; i < kFixedCount; ++i) fixedCells_[i]->setText(p.text(r, kFixed[i].col));
     for (int k = 1; k <= kDateBoxes; ++k)
-        if (ReportLabel* box = findLabel(RunTimeLabels::cellName(dateBoxColumn(k))))
+        if (ReportLabel* box = dateCells_[k - 1])
             box->setText(k <= groupColumns_.size() ? p.text(r, groupColumns_[k - 1]) : QString());
 }

@@ -26,6 +26,7 @@ class AttendanceSheet : public ReportDesigner {
     Q_OBJECT
 public:
     static constexpr int kDateBoxes = 41;
+    static constexpr int kFixedCount = 5;  // number, class level, branch, school number, name
     // The caption of a date head or box without a date.
     static QString emptyDate() { return QStringLiteral("..../..../20...."); }
 
@@ -51,4 +52,8 @@ private:
     bool refused_ = false;
     QList<int> headWeekday_;   // per pupil-table column: the weekday of its head's date, 0 for none
     QList<int> groupColumns_;  // the date columns of the current group's weekday, at most 41
+    // The cells of a row, made at report start: the fixed columns, then the date boxes (nullptr for a
+    // box without a column in the pupil table).
+    ReportLabel* fixedCells_[kFixedCount] = {};
+    ReportLabel* dateCells_[kDateBoxes] = {};
 };

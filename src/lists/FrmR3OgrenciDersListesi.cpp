@@ -9,6 +9,7 @@
 #include "RPR3OgrenciDersListesi2.h"
 #include "UserAction.h"
 #include "Veritabani.h"
+#include "error/AppError.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
 #include "grid/TickList.h"
@@ -173,6 +174,35 @@ void FrmR3OgrenciDersListesi::TekListeOgrenciGoster() {
     s.setRow(current);
 }
 
+namespace {
+// A pair by its exact texts.
+QString pairKey(const ClassBranch& p) {
+    return QString::number(p.sinif.size()) + u':' + p.sinif + p.sube;
+}
+}  // namespace
+
+void FrmR3OgrenciDersListesi::readTickedPairs(const Report* print) {
+    pairsFor_ = nullptr;
+    pairCourses_.clear();
+    pairChart_.reset();
+    if (!print) return;
+    const Grid& s = *GridSinifSube;
+    QList<ClassBranch> pairs;
+    for (int r = 1; r < s.rows(); ++r)
+        if (s.isChecked(r, sSec)) pairs.append({s.text(r, sSinif), s.text(r, sSube)});
+    // A failure here is not shown: each pair's fill then reads the store itself and says so.
+    try {
+        BusyCursor busy;
+        pairChart_.emplace(Baglanti());
+        const QList<QList<Course>> lists = coursesOf(Baglanti(), pairs);
+        for (int i = 0; i < pairs.size(); ++i) pairCourses_.insert(pairKey(pairs[i]), lists[i]);
+        pairsFor_ = print;
+    } catch (const AppError&) {
+        pairCourses_.clear();
+        pairChart_.reset();
+    }
+}
+
 void FrmR3OgrenciDersListesi::fillCourses(const QList<int>& pairRows, const QString& note) {
     BusyCursor busy;
     Grid& g = *GridOgrenci;
@@ -182,9 +212,7 @@ void FrmR3OgrenciDersListesi::fillCourses(const QList<int>& pairRows, const QStr
     const Grid& s = *GridSinifSube;
     QList<ClassBranch> pairs;
     for (int r : pairRows) pairs.append({s.text(r, sSinif), s.text(r, sSube)});
-    showStoreErrors([&] {
-        const TimeChart chart(Baglanti());
-        const QList<QList<Course>> lists = coursesOf(Baglanti(), pairs);
+    const auto write = [&](const TimeChart& chart, const QList<QList<Course>>& lists) {
         for (const QList<Course>& list : lists) {
             for (const Course& c : list) {
                 const int r = g.addRow();
@@ -193,7 +221,24 @@ void FrmR3OgrenciDersListesi::fillCourses(const QList<int>& pairRows, const QStr
                                   c.ders + u'-' + c.grup, c.ogretmen, c.derslik, c.gun.isEmpty() ? note : QString()});
             }
         }
-    });
+    };
+    // Inside a print that read the ticked pairs at its start, a ticked pair's courses are at hand.
+    if (pairsFor_ && pairsFor_->isRunning()) {
+        QList<QList<Course>> lists;
+        for (const ClassBranch& p : pairs) {
+            const auto it = pairCourses_.constFind(pairKey(p));
+            if (it == pairCourses_.constEnd()) {
+                lists.clear();
+                break;
+            }
+            lists.append(*it);
+        }
+        if (lists.size() == pairs.size()) {
+            write(*pairChart_, lists);
+            return;
+        }
+    }
+    showStoreErrors([&] { write(TimeChart(Baglanti()), coursesOf(Baglanti(), pairs)); });
 }
 
 // By number, within it by name (descending), within it by the block's first lesson; in one list

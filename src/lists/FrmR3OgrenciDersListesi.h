@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 #include "ChildWindow.h"
+#include "PupilCourseStore.h"
 #include "RPR3OgrenciDersListesi2.h"
 
 class CaptionedFrame;
@@ -38,6 +41,10 @@ public:
     void SinifSubeOgrenciGoster();
     // The courses of every ticked pair, in one list numbered across the pairs.
     void TekListeOgrenciGoster();
+    // For a print that fills the course grid pair by pair: the time chart and the enrolments of the
+    // ticked pairs are read once now, and every SinifSubeOgrenciGoster while `print` runs takes its
+    // pair's courses from them. nullptr forgets what an earlier print read.
+    void readTickedPairs(const Report* print);
 
     RPR3OgrenciDersListesi2* report() const { return rapor_; }
 
@@ -75,4 +82,8 @@ private:
 
     TickList* ticks_;
     QPointer<RPR3OgrenciDersListesi2> rapor_;
+    // What readTickedPairs read, valid while its print runs.
+    QPointer<const Report> pairsFor_;
+    QHash<QString, QList<PupilCourseStore::Course>> pairCourses_;
+    std::optional<PupilCourseStore::TimeChart> pairChart_;
 };

@@ -99,6 +99,7 @@ void RPR3OgrenciDersListesi2::reportStart() {
     writeDateLabel();
     pairCounter_ = 1;
     setRowCounter(1);
+    frm_->readTickedPairs(pairMode() ? this : nullptr);
     if (pairMode())
         SinifSubeOgrenciAl();
     else

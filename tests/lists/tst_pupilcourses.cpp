@@ -87,6 +87,7 @@ private slots:
     void reportPairByPair();
     void reportOneList();
     void reportUntickedPairsNeverPrint();
+    void reportReadsTheStoreAtEveryRun();
     void reportHeaderAndFooterOnEveryPage();
     void printButton();
     void insideTheMainWindow_shownWindow();
@@ -414,6 +415,34 @@ void TestPupilCourses::reportUntickedPairsNeverPrint() {
         QVERIFY(report.run());
         QCOMPARE(detailRows(report, {"LBLogrno"}), (ReportRows{{"7"}, {"12"}, {"12"}}));
     }
+}
+
+// A print pair by pair reads the ticked pairs once at its start: a later print, in either mode, and
+// a click in the list read the store again.
+void TestPupilCourses::reportReadsTheStoreAtEveryRun() {
+    threePairs();
+    ExpectDialogs dialogs;
+    F* w = openWindow();
+    tick("9. SINIF", "A Şubesi");
+    w->Option2->setChecked(true);
+    RPR3OgrenciDersListesi2 report(w);
+    QVERIFY(report.run());
+    QCOMPARE(detailRows(report, {"LBLogrno", "LBLders"}),
+             (ReportRows{{"7", "FİZİK-1.GRUP"}, {"12", "FİZİK-1.GRUP"}, {"12", "KİMYA-1.GRUP"}}));
+    enrol(kAyse, kTarih);
+    for (bool byPair : {true, false}) {
+        w->Option2->setChecked(byPair);
+        w->Option1->setChecked(!byPair);
+        QVERIFY(report.run());
+        QCOMPARE(
+            detailRows(report, {"LBLogrno", "LBLders"}),
+            (ReportRows{{"7", "FİZİK-1.GRUP"}, {"7", "TARİH-2.GRUP"}, {"12", "FİZİK-1.GRUP"}, {"12", "KİMYA-1.GRUP"}}));
+    }
+    w->Option2->setChecked(true);
+    QVERIFY(report.run());
+    db().exec(QStringLiteral(R"(DELETE FROM "ögrencidersleri" WHERE "ögrno" = '7')"));
+    w->GridSinifSube_Click(pairRow(*w->GridSinifSube, "9. SINIF", "A Şubesi"), F::sSinif);
+    QCOMPARE(w->GridOgrenci->rows(), 3);
 }
 
 void TestPupilCourses::reportHeaderAndFooterOnEveryPage() {
