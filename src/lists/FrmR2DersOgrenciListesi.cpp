@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "grid/GridColumns.h"
 #include "grid/TickList.h"
 #include "text/Fonts.h"
+#include "text/Text.h"
 #include "widgets/Controls.h"
 #include "widgets/ProgressBar.h"
 #include "widgets/Twips.h"
@@ -168,6 +170,28 @@ void FrmR2DersOgrenciListesi::GridAyarla() {
     if (g.cols() < gCols) return;
     GridColumns::spread(g, {10, 20, 30, 70, 30, 100, 30, 40, 30, 50}, GridColumns::scrollBarMargin(g, 300, 1),
                         GridColumns::Rounding::HalfEven);
+    fitRowHeights();
+}
+
+// A row is as high as its cells' wrapped lines need ("11-12. DERS" takes two lines in the narrow
+// "SAAT" column), at least 300 twips: a wrapped text must not be cut in half.
+void FrmR2DersOgrenciListesi::fitRowHeights() {
+    Grid& g = *GridDersOgretmen;
+    const QFontMetrics metrics(g.font());
+    QList<int> widths;
+    for (int c = 0; c < gCols; ++c) widths << std::max(1, Text::twipsToPixels(g.colWidth(c)) - 6);
+    g.setRedraw(false);
+    for (int r = 1; r < g.rows(); ++r) {
+        int height = 0;
+        for (int c = gSinif; c < gCols; ++c) {
+            const QString text = g.text(r, c);
+            if (text.isEmpty() || metrics.horizontalAdvance(text) <= widths[c]) continue;
+            height =
+                std::max(height, metrics.boundingRect(QRect(0, 0, widths[c], 10000), Qt::TextWordWrap, text).height());
+        }
+        g.setRowHeight(r, std::max(300, Text::pixelsToTwips(height + 2)));
+    }
+    g.setRedraw(true);
 }
 
 void FrmR2DersOgrenciListesi::DersOgretmenAl() {
@@ -205,7 +229,10 @@ void FrmR2DersOgrenciListesi::renumberGroups() {
 
 void FrmR2DersOgrenciListesi::GridDersOgretmen_Click(int mouseRow, int mouseCol) {
     ticks_->click(mouseRow, mouseCol);
-    if (mouseRow == 0 && mouseCol > gSec) renumberGroups();
+    if (mouseRow == 0 && mouseCol > gSec) {
+        renumberGroups();
+        fitRowHeights();
+    }
 }
 
 // The course dates of the settings into the course-date list, and the first 41 of them as the heads

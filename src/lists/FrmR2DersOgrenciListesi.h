@@ -97,6 +97,7 @@ protected:
 private:
     void Form_Resize();
     void GridAyarla();
+    void fitRowHeights();
     void DersOgretmenAl();
     void TarihGoster();
     void renumberGroups();

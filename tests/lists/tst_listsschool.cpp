@@ -1,9 +1,12 @@
 #include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AnaFrm.h"
 #include "FrmR2DersOgrenciListesi.h"
 #include "FrmR3OgrenciDersListesi.h"
 #include "Genel.h"
@@ -14,6 +17,7 @@
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
+#include "widgets/ProgressBar.h"
 
 // Every print of the class lists on a generated school: each page belongs to one course group or
 // class/branch pair and says so, nothing is lost between the window's table and the pages, and no
@@ -96,6 +100,7 @@ private slots:
 
     void groupListPrints();
     void pupilCourseListPrints();
+    void bothWindowsInsideTheMainWindow_shownWindow();
 
 private:
     std::unique_ptr<TempStore> store_;
@@ -211,6 +216,61 @@ void TestListsSchool::pupilCourseListPrints() {
     QCOMPARE(rows, school_.enrolments);
     QCOMPARE(pdfPageCount(pdfOf(report, QStringLiteral("lists-school-pupil-course-list-by-pair.pdf"))),
              report.pageCount());
+}
+
+// Both windows opened from their menu buttons, ticked with real clicks, printed into their previews.
+void TestListsSchool::bothWindowsInsideTheMainWindow_shownWindow() {
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(24, [] { return new F2; });
+    AnaFrm::registerWindow(25, [] { return new F3; });
+    AnaFrm main;
+    main.resize(1500, 950);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    main.BtnMenu_Click(24);
+    QPointer<F2> groups = qobject_cast<F2*>(main.openWindow(24));
+    QVERIFY(groups && groups->isVisible());
+    QVERIFY(!groups->ProgYukleme->isVisible());
+    QVERIFY(!groups->BtnYazdir->isEnabled());
+    clickCell(groups->GridDersOgretmen, 1, F2::gSec);
+    clickCell(groups->GridDersOgretmen, 3, F2::gSec);
+    QTRY_VERIFY(groups->BtnYazdir->isEnabled());
+    QCOMPARE(groups->LBLsecilen->text(), QStringLiteral("Seçilen: 2"));
+    // A block that wraps in the narrow "SAAT" column gets a row high enough for both lines.
+    const Grid& list = *groups->GridDersOgretmen;
+    for (int r = 1; r < list.rows(); ++r) {
+        const QString saat = list.text(r, F2::gSaat);
+        if (saat == QStringLiteral("11-12. DERS")) QVERIFY(list.rowHeight(r) > 300);
+        if (saat == QStringLiteral("1-2. DERS") && list.text(r, F2::gDerslik).isEmpty())
+            QCOMPARE(list.rowHeight(r), 300);
+    }
+    keepScreenshot(&main, QStringLiteral("lists-course-group-list-window.png"));
+    groups->BtnYazdir->click();
+    QVERIFY(!groups->ProgYukleme->isVisible());
+    QVERIFY(groups->plainSheet() && groups->plainSheet()->preview());
+    keepScreenshot(&main, QStringLiteral("lists-attendance-sheet-preview.png"));
+    groups->plainSheet()->toolbarClick(QStringLiteral("KAPAT"));
+    groups->OptRapor[0]->click();
+    groups->BtnYazdir->click();
+    QVERIFY(groups->pupilList() && groups->pupilList()->preview());
+    keepScreenshot(&main, QStringLiteral("lists-pupil-list-preview.png"));
+    groups->pupilList()->toolbarClick(QStringLiteral("KAPAT"));
+    groups->closeWindow();
+    flushDeletes();
+    QVERIFY(!groups);
+
+    main.BtnMenu_Click(25);
+    QPointer<F3> pairs = qobject_cast<F3*>(main.openWindow(25));
+    QVERIFY(pairs && pairs->isVisible());
+    clickCell(pairs->GridSinifSube, 2, F3::sSec);
+    QTRY_VERIFY(pairs->BtnYazdir->isEnabled());
+    pairs->Option2->click();
+    pairs->BtnYazdir->click();
+    QVERIFY(pairs->report() && pairs->report()->preview());
+    pairs->closeWindow();
+    flushDeletes();
+    QVERIFY(!pairs);
 }
 
 QTEST_MAIN(TestListsSchool)
