@@ -266,6 +266,8 @@ void TestGroupList::pupilTableOfTheTickedGroups() {
     enrol(ayse, kFizik1);
     enrol(ali, kKimya);
     enrol(zeynep, kTarih);
+    const Group empty{"11. SINIF", "EDEBİYAT", "Işıl Ak", "1.GRUP"};
+    addGroup(empty);
     ExpectDialogs dialogs;
     dialogs.press(Dialogs::Ok);
     F* w = openWindow();
@@ -282,12 +284,14 @@ void TestGroupList::pupilTableOfTheTickedGroups() {
     QCOMPARE(w->GridDersOgretmen->row(), groupRow(*w->GridDersOgretmen, kKimya));
     QVERIFY(w->ProgYukleme->isHidden());
     QCOMPARE(w->ProgYukleme->caption(), QStringLiteral("Öğrenciler Yükleniyor.9. SINIF-TARİH-1.GRUP"));
-    // A ticked group without pupils adds no row.
+    // A ticked group without pupils adds no row; the bar copes with a count of 0.
     tick(kTarih);
     tick(kFizik1);
-    addGroup(Group{"11. SINIF", "EDEBİYAT", "Işıl Ak", "1.GRUP"});
+    tick(empty);
+    QCOMPARE(w->GridDersOgretmen->text(groupRow(*w->GridDersOgretmen, empty), F::gSayi), QStringLiteral("0"));
     QVERIFY(w->DersOgrenciGoster());
     QCOMPARE(w->GridOgrenci->rows(), 1);
+    QVERIFY(w->ProgYukleme->isHidden());
 }
 
 void TestGroupList::pupilOrderByClassAndNumber() {
