@@ -10,9 +10,14 @@
 #include "Frm5DerslikGirisi.h"
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
+#include "Frm6OgrenciDersSecimi.h"
+#include "Frm7DersOgrenciSecimi.h"
+#include "Frm80OgrenciProgramYerlestirme.h"
+#include "Frm82KursCakismalari.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
+#include "Frm91KursGruplama2.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
 #include "FrmR1OgretmenElProgrami2.h"
@@ -20,6 +25,7 @@
 #include "FrmR2DersOgrenciListesi.h"
 #include "FrmR3OgrenciDersListesi.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR6DevamsizlikRaporlari.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
 #include "FrmR9istatistik.h"
 
@@ -32,6 +38,12 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(3, [] { return new Frm4DersOgretmenGirisi; });
     AnaFrm::registerWindow(4, [] { return new Frm5GunSaatGirisi2; });
     AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
+    AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
+    AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
+    AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
+    AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
+                           [] { return new Frm80OgrenciProgramYerlestirme; });
+    AnaFrm::registerWindow(Frm82KursCakismalari::kMenuButton, [] { return new Frm82KursCakismalari; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
     AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });
@@ -41,6 +53,7 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
     AnaFrm::registerWindow(24, [] { return new FrmR2DersOgrenciListesi; });
     AnaFrm::registerWindow(25, [] { return new FrmR3OgrenciDersListesi; });
+    AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
     AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });

@@ -4,6 +4,7 @@
 #include "AnaFrm.h"
 #include "ChildWindow.h"
 #include "TestSupport.h"
+#include "Veritabani.h"
 #include "WindowTable.h"
 
 // The program's table of menu windows: which window each menu button opens, with its caption.
@@ -28,6 +29,16 @@ private slots:
                            << "GÜN VE SAAT GİRİŞİ";
         QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
                            << "ZAMAN ÇİZELGESİ";
+        QTest::newRow("6") << 6 << "Frm7DersOgrenciSecimi"
+                           << "DERSE ÖĞRENCİ SEÇİMİ";
+        QTest::newRow("7") << 7 << "Frm6OgrenciDersSecimi"
+                           << "ÖĞRENCİYE DERS SEÇİMİ";
+        QTest::newRow("8") << 8 << "Frm91KursGruplama2"
+                           << "KURS GRUPLAMA";
+        QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
+                            << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
+        QTest::newRow("12") << 12 << "Frm82KursCakismalari"
+                            << "KURS ÇAKIŞMALARI";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
                             << "DEVAMSIZLIK GİRİŞİ";
         QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
@@ -46,6 +57,8 @@ private slots:
                             << "DERS ÖĞRENCİ ve YOKLAMA LİSTESİ";
         QTest::newRow("25") << 25 << "FrmR3OgrenciDersListesi"
                             << "ÖĞRENCİ DERS LİSTESİ";
+        QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
+                            << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
                             << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
         QTest::newRow("30") << 30 << "FrmR9istatistik"
@@ -64,8 +77,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         TempStore store;
+        // An open slot: the windows that check the earlier steps at their opening stay open.
+        Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
         // The bulk absence entry and the class lists warn that the course dates have not been entered yet.
         const bool warns = index == 17 || index == 24;
+        // The automatic placement closes at once while no offering has its groups.
+        if (index == 11)
+            insertRow("dersler",
+                      {{"drssınıf", "9. SINIF"}, {"dersadı", "FİZİK"}, {"ögretmen", "Ali Can"}, {"grupsayısı", "1"}});
         AnaFrm main;
         main.resize(1400, 900);
         main.show();
