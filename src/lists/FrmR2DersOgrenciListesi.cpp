@@ -285,8 +285,16 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
     const bool read = showStoreErrors([&] {
         const Enrolments enrolments(Baglanti());
         const AbsenceDates absences(Baglanti());
-        // The bar shows how far the group is a few times a second: a bar moved and painted for every
-        // row costs more than the fill itself.
+        // The bar shows the group being read and how far it is a few times a second: a bar set and
+        // painted for every group or row costs more than the fill itself.
+        int limit = 0;
+        int done = 0;
+        QString caption;
+        const auto showBar = [&] {
+            ProgYukleme->setLimit(limit);
+            ProgYukleme->setCaption(caption);
+            ProgYukleme->advance(done);
+        };
         QElapsedTimer shown;
         shown.start();
         for (int r : ticks_->tickedRows()) {
@@ -294,11 +302,10 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
             const QStringList groupTexts{group.offering.sinif,    group.offering.ders + u'-' + group.grup,
                                          group.offering.ogretmen, g.text(r, gGun),
                                          g.text(r, gSaat),        g.text(r, gDerslik)};
-            ProgYukleme->setLimit(g.text(r, gSayi).toInt());
-            ProgYukleme->setCaption(QStringLiteral("Öğrenciler Yükleniyor.") + group.offering.sinif + u'-' +
-                                    group.offering.ders + u'-' + group.grup);
-            ProgYukleme->show();
-            int done = 0;
+            limit = g.text(r, gSayi).toInt();
+            caption = QStringLiteral("Öğrenciler Yükleniyor.") + group.offering.sinif + u'-' + group.offering.ders +
+                      u'-' + group.grup;
+            done = 0;
             for (const PupilKey& pupil : enrolments.of(group)) {
                 const int row = p.addRow();
                 p.setText(row, oSira, QString::number(row));
@@ -316,13 +323,15 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
                 p.setText(row, oDevamsizlik, QString::number(count));
                 ++done;
                 if (shown.elapsed() >= 100) {
-                    ProgYukleme->advance(done - ProgYukleme->value());
+                    showBar();
+                    ProgYukleme->show();
                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                     shown.restart();
                 }
             }
-            ProgYukleme->advance(done - ProgYukleme->value());
         }
+        // The bar is left with the last group read.
+        showBar();
     });
     sortPupils();
     for (int r = 1; r < p.rows(); ++r) p.setText(r, oSira, QString::number(r));
