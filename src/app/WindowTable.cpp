@@ -12,6 +12,7 @@
 #include "Frm5ZamanCizelgesi.h"
 #include "Frm6OgrenciDersSecimi.h"
 #include "Frm7DersOgrenciSecimi.h"
+#include "Frm80OgretmenDersProgramiHazirlama.h"
 #include "Frm80OgrenciProgramYerlestirme.h"
 #include "Frm82KursCakismalari.h"
 #include "Frm90DevamTakip.h"
@@ -25,8 +26,10 @@
 #include "FrmR2DersOgrenciListesi.h"
 #include "FrmR3OgrenciDersListesi.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR5KursUcretOnayi.h"
 #include "FrmR6DevamsizlikRaporlari.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
+#include "FrmR8HizmetPuani.h"
 #include "FrmR9istatistik.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
@@ -41,6 +44,7 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
     AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
     AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
     AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
                            [] { return new Frm80OgrenciProgramYerlestirme; });
     AnaFrm::registerWindow(Frm82KursCakismalari::kMenuButton, [] { return new Frm82KursCakismalari; });
@@ -55,6 +59,8 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(25, [] { return new FrmR3OgrenciDersListesi; });
     AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
+    AnaFrm::registerWindow(28, [] { return new FrmR8HizmetPuani; });
+    AnaFrm::registerWindow(29, [] { return new FrmR5KursUcretOnayi; });
     AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
     AnaFrm::registerWindow(32, [] { return new Frm5DerslikGirisi; });

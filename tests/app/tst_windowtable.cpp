@@ -35,6 +35,8 @@ private slots:
                            << "ÖĞRENCİYE DERS SEÇİMİ";
         QTest::newRow("8") << 8 << "Frm91KursGruplama2"
                            << "KURS GRUPLAMA";
+        QTest::newRow("9") << 9 << "Frm80OgretmenDersProgramiHazirlama"
+                           << "ÖĞRETMEN DERS PROGRAMI HAZIRLAMA";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
         QTest::newRow("12") << 12 << "Frm82KursCakismalari"
@@ -61,6 +63,10 @@ private slots:
                             << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
                             << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
+        QTest::newRow("28") << 28 << "FrmR8HizmetPuani"
+                            << "KURS HİZMET PUANI RAPORLAMA";
+        QTest::newRow("29") << 29 << "FrmR5KursUcretOnayi"
+                            << "ÜCRET ONAYI";
         QTest::newRow("30") << 30 << "FrmR9istatistik"
                             << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
