@@ -16,6 +16,7 @@
 #include "ReportRows.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
 #include "report/ReportText.h"
@@ -141,21 +142,14 @@ void checkRowWhole(const ReportPage& page, int record, double least) {
 
 }  // namespace
 
-class TestAbsenceReports : public QObject {
+class TestAbsenceReports : public QObject, WindowFixture<Frm> {
     Q_OBJECT
 private slots:
     void init() {
-        store_ = std::make_unique<TempStore>();
+        newStore();
         setColourPalette();
     }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        flushDeletes();
-        store_.reset();
-    }
+    void cleanup() { closeWindowAndStore(); }
 
     // The window.
     void loadFillsTheLists();
@@ -194,17 +188,6 @@ private slots:
     void pupilReportWithNobodyOverTheThreshold();
     void reportFailureShowsTheErrorBox();
     void smallSchoolPdfs();
-
-private:
-    Frm* openWindow() {
-        window_ = new Frm;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Frm> window_;
 };
 
 // --- The window ---------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "TestSupport.h"
 #include "UserAction.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
 #include "text/Clock.h"
@@ -93,20 +94,16 @@ const QString kSubat = QStringLiteral("ŞUBAT");
 
 }  // namespace
 
-class TestMonthSheet : public QObject {
+class TestMonthSheet : public QObject, WindowFixture<Frm90DevamTakip> {
     Q_OBJECT
 private slots:
     void init() {
-        store_ = std::make_unique<TempStore>();
+        newStore();
         setColourPalette();
     }
     void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
+        closeWindowAndStore();
         Clock::setToday(QDate());
-        store_.reset();
     }
 
     // The calendar rules.
@@ -157,10 +154,7 @@ private slots:
 private:
     Frm90DevamTakip* openWindow(const QDate& today = QDate(2024, 2, 10)) {
         Clock::setToday(today);
-        window_ = new Frm90DevamTakip;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
+        return WindowFixture::openWindow();
     }
     static void selectMonth(Frm90DevamTakip* w, int yil, const QString& ay) {
         w->ComboYil->setCurrentText(QString::number(yil));
@@ -170,9 +164,6 @@ private:
         w->GridOgretmenler->setText(row, dayCol(day), text);
         w->GridOgretmenler_AfterEdit();
     }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Frm90DevamTakip> window_;
 };
 
 // --- The calendar rules -----------------------------------------------------------------------------

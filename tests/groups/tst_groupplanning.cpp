@@ -13,20 +13,15 @@
 #include "RPRKursGruplari.h"
 #include "ReportFiles.h"
 #include "ReportRows.h"
+#include "WindowFixture.h"
 #include "report/ReportPreview.h"
 
 // Group planning (Frm91KursGruplama2) and its printed table (RPRKursGruplari).
-class TestGroupPlanning : public QObject {
+class TestGroupPlanning : public QObject, WindowFixture<Frm91KursGruplama2> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_.data();
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     void listsAndTotals();
     void totalsColumns_data();
@@ -49,18 +44,6 @@ private slots:
     void groupTableFromItsButton();
 
     void screenshots();
-
-private:
-    Frm91KursGruplama2* openWindow() {
-        auto* w = new Frm91KursGruplama2;
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_ = w;
-        w->open();
-        return w;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Frm91KursGruplama2> window_;
 };
 
 namespace {

@@ -9,6 +9,7 @@
 #include "ListsFixture.h"
 #include "ReportFiles.h"
 #include "ReportRows.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
 
@@ -77,21 +78,14 @@ QStringList withEmptyDates(QStringList heads) {
 
 }  // namespace
 
-class TestAttendanceSheets : public QObject {
+class TestAttendanceSheets : public QObject, WindowFixture<F> {
     Q_OBJECT
 private slots:
     void init() {
-        store_ = std::make_unique<TempStore>();
+        newStore();
         setColourPalette();
     }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-            window_ = nullptr;
-        }
-        store_.reset();
-    }
+    void cleanup() { closeWindowAndStore(); }
 
     // The course dates of the window.
     void courseDates_data();
@@ -116,12 +110,6 @@ private slots:
     void printButtonPicksTheSheet();
 
 private:
-    F* openWindow() {
-        window_ = new F;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     void tick(const Group& g) { tickGroup(window_, g); }
     // Ten weeks from Monday 07.01.2019 with courses on Monday and Wednesday.
     void tenWeeks(const QString& end = QStringLiteral("15.03.2019")) {
@@ -130,9 +118,6 @@ private:
         openDay("PAZARTESİ", "3-4. DERS");
         openDay("ÇARŞAMBA");
     }
-
-    std::unique_ptr<TempStore> store_;
-    F* window_ = nullptr;
 };
 
 void TestAttendanceSheets::courseDates_data() {

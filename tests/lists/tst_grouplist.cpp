@@ -11,6 +11,7 @@
 #include "ListsFixture.h"
 #include "ReportFiles.h"
 #include "ReportRows.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/ProgressBar.h"
@@ -47,21 +48,14 @@ QStringList pupilRows(const Grid& p) {
 
 }  // namespace
 
-class TestGroupList : public QObject {
+class TestGroupList : public QObject, WindowFixture<F> {
     Q_OBJECT
 private slots:
     void init() {
-        store_ = std::make_unique<TempStore>();
+        newStore();
         setColourPalette();
     }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-            window_ = nullptr;
-        }
-        store_.reset();
-    }
+    void cleanup() { closeWindowAndStore(); }
 
     // The store work.
     void storeCountsPerTimetableRow();
@@ -83,16 +77,7 @@ private slots:
     void groupTable();
 
 private:
-    F* openWindow() {
-        window_ = new F;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     void tick(const Group& g) { tickGroup(window_, g); }
-
-    std::unique_ptr<TempStore> store_;
-    F* window_ = nullptr;
 };
 
 void TestGroupList::storeCountsPerTimetableRow() {

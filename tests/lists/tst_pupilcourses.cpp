@@ -13,6 +13,7 @@
 #include "RPR3OgrenciDersListesi2.h"
 #include "ReportFiles.h"
 #include "ReportRows.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "widgets/CaptionedFrame.h"
 #include "widgets/Twips.h"
@@ -56,18 +57,11 @@ int pairRow(const Grid& g, const QString& sinif, const QString& sube) {
 
 }  // namespace
 
-class TestPupilCourses : public QObject {
+class TestPupilCourses : public QObject, WindowFixture<F> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-            window_ = nullptr;
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     // The store work.
     void pairsAreDistinctByExactText();
@@ -93,12 +87,6 @@ private slots:
     void insideTheMainWindow_shownWindow();
 
 private:
-    F* openWindow() {
-        window_ = new F;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     void tick(const QString& sinif, const QString& sube) {
         window_->GridSinifSube_Click(pairRow(*window_->GridSinifSube, sinif, sube), F::sSec);
     }
@@ -111,9 +99,6 @@ private:
         enrol(kEce, kTarih);
         enrolUnplaced(kEce, "10. SINIF", "BİYOLOJİ", "Işıl Ak");
     }
-
-    std::unique_ptr<TempStore> store_;
-    F* window_ = nullptr;
 };
 
 void TestPupilCourses::pairsAreDistinctByExactText() {

@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "TimeChart.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
 
@@ -70,17 +71,11 @@ double leftOf(const ReportPage& page, const QString& name) {
 
 }  // namespace
 
-class TestApproval : public QObject {
+class TestApproval : public QObject, WindowFixture<Win> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     void candidatesOfACourseGroup();
     void blockAndClockTimes_data();
@@ -106,17 +101,8 @@ private slots:
     void smallSchoolArtifacts();
 
 private:
-    Win* openWindow() {
-        window_ = new Win;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     // The timetable of the grid test: course groups of three teachers in a mixed store order.
     void mixedTimetable();
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Win> window_;
 };
 
 void TestApproval::candidatesOfACourseGroup() {

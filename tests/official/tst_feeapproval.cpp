@@ -20,6 +20,7 @@
 #include "ReportRows.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "text/Clock.h"
 #include "text/Text.h"
@@ -86,16 +87,12 @@ double leftOf(const ReportPage& page, const QString& name) {
 
 }  // namespace
 
-class TestFeeApproval : public QObject {
+class TestFeeApproval : public QObject, WindowFixture<Win> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
+    void init() { newStore(); }
     void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        store_.reset();
+        closeWindowAndStore();
         Clock::setToday(QDate());
     }
 
@@ -124,17 +121,6 @@ private slots:
     void longTableContinuesOnPage2();
     void printButtonShowsThePreview();
     void smallSchoolArtifacts();
-
-private:
-    Win* openWindow() {
-        window_ = new Win;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Win> window_;
 };
 
 void TestFeeApproval::numbers_data() {

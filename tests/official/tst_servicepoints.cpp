@@ -17,6 +17,7 @@
 #include "ServicePoints.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
 
@@ -73,17 +74,11 @@ QString adminRow(int n, const QString& ad) {
 
 }  // namespace
 
-class TestServicePoints : public QObject {
+class TestServicePoints : public QObject, WindowFixture<Win> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     void teachersOfTheTimetable_data();
     void teachersOfTheTimetable();
@@ -103,17 +98,6 @@ private slots:
     void listRepeatsHeadingsAndFooterOnEveryPage();
     void printButtonsShowThePreviews();
     void smallSchoolArtifacts();
-
-private:
-    Win* openWindow() {
-        window_ = new Win;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Win> window_;
 };
 
 void TestServicePoints::teachersOfTheTimetable_data() {

@@ -12,6 +12,7 @@
 #include "StatisticsStore.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
 #include "widgets/CaptionedFrame.h"
@@ -119,21 +120,14 @@ QStringList cellNames(int cols) {
 
 }  // namespace
 
-class TestStatistics : public QObject {
+class TestStatistics : public QObject, WindowFixture<FrmR9istatistik> {
     Q_OBJECT
 private slots:
     void init() {
-        store_ = std::make_unique<TempStore>();
+        newStore();
         setColourPalette();
     }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        flushDeletes();
-        store_.reset();
-    }
+    void cleanup() { closeWindowAndStore(); }
 
     // The store work.
     void statisticsOfASmallSchool();
@@ -156,17 +150,6 @@ private slots:
     void headingOnlyGridPrintsTitleAndHeadings();
     void reprintAfterChangingTheStatistic();
     void reportFiles();
-
-private:
-    FrmR9istatistik* openWindow() {
-        window_ = new FrmR9istatistik;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<FrmR9istatistik> window_;
 };
 
 // --- The store work ---------------------------------------------------------------------------------

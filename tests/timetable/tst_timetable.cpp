@@ -12,20 +12,15 @@
 #include "Frm80OgretmenDersProgramiHazirlama.h"
 #include "GroupsTestData.h"
 #include "TimetableStore.h"
+#include "WindowFixture.h"
 
 // Timetable preparation (Frm80OgretmenDersProgramiHazirlama): the lists, the teacher's week, setting and
 // removing slots by hand, and the quick fill.
-class TestTimetable : public QObject {
+class TestTimetable : public QObject, WindowFixture<Frm80OgretmenDersProgramiHazirlama> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_.data();
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     void groupCounts_data();
     void groupCounts();
@@ -57,18 +52,6 @@ private slots:
     void closeBoxRefusedDuringTheFillInTheMainWindow();
 
     void screenshots();
-
-private:
-    Frm80OgretmenDersProgramiHazirlama* openWindow() {
-        auto* w = new Frm80OgretmenDersProgramiHazirlama;
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_ = w;
-        w->open();
-        return w;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Frm80OgretmenDersProgramiHazirlama> window_;
 };
 
 namespace {

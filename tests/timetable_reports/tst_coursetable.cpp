@@ -21,6 +21,7 @@
 #include "TimetableData.h"
 #include "TimetableNotes.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
 #include "text/Text.h"
@@ -68,21 +69,14 @@ QStringList storedNotes() {
 
 }  // namespace
 
-class TestCourseTable : public QObject {
+class TestCourseTable : public QObject, WindowFixture<FrmR1ProgramYazdirma2> {
     Q_OBJECT
 private slots:
     void init() {
-        store_ = std::make_unique<TempStore>();
+        newStore();
         setColourPalette();
     }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        flushDeletes();
-        store_.reset();
-    }
+    void cleanup() { closeWindowAndStore(); }
 
     // The store work.
     void slotWidths_data();
@@ -116,17 +110,8 @@ private slots:
     void reportPagesAndFiles();
 
 private:
-    FrmR1ProgramYazdirma2* openWindow() {
-        window_ = new FrmR1ProgramYazdirma2;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     // A school of three open slots (two on Monday), a time chart for the first block, and teachers.
     void smallSchool();
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<FrmR1ProgramYazdirma2> window_;
 };
 
 // --- The store work ---------------------------------------------------------------------------------

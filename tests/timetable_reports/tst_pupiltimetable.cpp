@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "TimetableData.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 
 using namespace TimetableData;
@@ -48,17 +49,11 @@ const QStringList kLabels{"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6", "LBL7"
 
 }  // namespace
 
-class TestPupilTimetable : public QObject {
+class TestPupilTimetable : public QObject, WindowFixture<FrmR1OgrenciElProgrami> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     void opensOnFifthGradeByBranchAndNumber();
     void ticksEnablePrinting();
@@ -76,17 +71,8 @@ private slots:
     void smallSchoolArtifacts();
 
 private:
-    FrmR1OgrenciElProgrami* openWindow() {
-        window_ = new FrmR1OgrenciElProgrami;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     // Pupils of 9. SINIF in three branches, with their courses.
     void nineGraders();
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<FrmR1OgrenciElProgrami> window_;
 };
 
 void TestPupilTimetable::nineGraders() {

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "TimetableData.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
@@ -39,17 +40,11 @@ const QString kTimes12 = QStringLiteral("(08:30-10:00)");
 
 }  // namespace
 
-class TestRoomTimetable : public QObject {
+class TestRoomTimetable : public QObject, WindowFixture<FrmR1DerslikProgrami> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     void roomListByNumber();
     void roomGridOfTheCurrentRoom();
@@ -60,17 +55,6 @@ private slots:
     void storeFailureShowsTheErrorBox();
     void printButtonShowsTheWholePage();
     void smallSchoolArtifacts();
-
-private:
-    FrmR1DerslikProgrami* openWindow() {
-        window_ = new FrmR1DerslikProgrami;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<FrmR1DerslikProgrami> window_;
 };
 
 void TestRoomTimetable::roomListByNumber() {

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "TimetableData.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
 
@@ -67,17 +68,11 @@ void courses(const QString& ogretmen, int n) {
 
 }  // namespace
 
-class TestTeacherLetter : public QObject {
+class TestTeacherLetter : public QObject, WindowFixture<Win> {
     Q_OBJECT
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     void listsEachTeacherOnce();
     void tickRules();
@@ -94,17 +89,6 @@ private slots:
     void storeFailureShowsTheErrorBox();
     void printButtonShowsThePreview();
     void smallSchoolArtifacts();
-
-private:
-    Win* openWindow() {
-        window_ = new Win;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
-
-    std::unique_ptr<TempStore> store_;
-    QPointer<Win> window_;
 };
 
 void TestTeacherLetter::listsEachTeacherOnce() {
