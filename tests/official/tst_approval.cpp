@@ -8,6 +8,7 @@
 #include "ApprovalStore.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
 #include "Genel.h"
+#include "InstitutionRows.h"
 #include "LetterBoxes.h"
 #include "LetterLayout.h"
 #include "LetterTextBox.h"
@@ -32,16 +33,8 @@ const QString kAntet = QStringLiteral("T.C.\r\nMERKEZ KAYMAKAMLIĞI\r\nATATÜRK 
 
 void fullSettings(const QString& ilce = QStringLiteral("MERKEZ"),
                   const QString& okul = QStringLiteral("ATATÜRK LİSESİ")) {
-    insertRow("Kurum", {{"okuladı", okul},
-                        {"ögretimyılı", "2018-2019"},
-                        {"müdüradı", "Hasan Yıldız"},
-                        {"Kurumilçe", ilce},
-                        {"KurumKodu", "965432"},
-                        {"kursbaşlamatarihi", "01.10.2018"},
-                        {"kursbitiştarihi", "30.12.2018"},
-                        {"kurshaftasayısı", "12"},
-                        {"şubemüdürü", "Ayşe Kara"},
-                        {"ilçemüdürü", "Mehmet Öz"}});
+    using namespace InstitutionRows;
+    insertRow("Kurum", school(ilce, okul) + courseDates() + courseManagers());
 }
 
 // A pupil's enrolment in a course group (the pupil's own columns do not matter here).
@@ -62,11 +55,6 @@ QStringList gridRows(const Grid& g) {
 // Columns 4 to 7 of one row.
 QStringList hourCells(const Grid& g, int r) {
     return {g.text(r, 4), g.text(r, 5), g.text(r, 6), g.text(r, 7)};
-}
-
-double leftOf(const ReportPage& page, const QString& name) {
-    const PageItem* item = page.text(name);
-    return item ? item->rect.left() - page.margins.left() : -1;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "FeeTable.h"
 #include "FrmR5KursUcretOnayi.h"
 #include "Genel.h"
+#include "InstitutionRows.h"
 #include "Kurum.h"
 #include "LetterBoxes.h"
 #include "LetterLayout.h"
@@ -35,23 +36,10 @@ namespace {
 const QStringList kCells{"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6", "LBL7", "LBL8", "LBL9", "LBL10", "LBL11"};
 
 void fullSettings(const QStringList& yoneticiler = {"Hasan Yıldız", "", "", ""}) {
-    insertRow("Kurum", {{"okuladı", "ATATÜRK LİSESİ"},
-                        {"ögretimyılı", "2018-2019"},
-                        {"müdüradı", "Hasan Yıldız"},
-                        {"Kurumilçe", "MERKEZ"},
-                        {"KurumKodu", "965432"},
-                        {"kursbaşlamatarihi", "01.10.2018"},
-                        {"kursbitiştarihi", "30.12.2018"},
-                        {"kurshaftasayısı", "12"},
-                        {"şubemüdürü", "Ayşe Kara"},
-                        {"ilçemüdürü", "Mehmet Öz"},
-                        {"MaaşKatsayısı", "0,083084"},
-                        {"GündüzGösterge", "280"},
-                        {"GeceGösterge", "300"},
-                        {"Yönetici1", yoneticiler.value(0)},
-                        {"Yönetici2", yoneticiler.value(1)},
-                        {"Yönetici3", yoneticiler.value(2)},
-                        {"Yönetici4", yoneticiler.value(3)}});
+    using namespace InstitutionRows;
+    insertRow("Kurum", school() + courseDates() + courseManagers() + feeFigures() +
+                           administrators({yoneticiler.value(0), yoneticiler.value(1), yoneticiler.value(2),
+                                           yoneticiler.value(3)}));
 }
 
 // Timetable rows written as "teacher|day|block" ("<null>" stores NULL).
@@ -78,11 +66,6 @@ QStringList tableRows(const Grid& g) {
         out << cells.join(u'|');
     }
     return out;
-}
-
-double leftOf(const ReportPage& page, const QString& name) {
-    const PageItem* item = page.text(name);
-    return item ? item->rect.left() - page.margins.left() : -1;
 }
 
 }  // namespace
@@ -733,21 +716,9 @@ void TestFeeApproval::printButtonShowsThePreview() {
 
 void TestFeeApproval::smallSchoolArtifacts() {
     if (artifactsDir().isEmpty()) QSKIP("ULVENRA_TEST_ARTIFACTS is not set");
-    insertRow("Kurum", {{"okuladı", "Atatürk Anadolu Lisesi"},
-                        {"ögretimyılı", "2018-2019"},
-                        {"müdüradı", "Hasan Yıldız"},
-                        {"Kurumilçe", "ÇANKAYA"},
-                        {"KurumKodu", "965432"},
-                        {"kursbaşlamatarihi", "01.10.2018"},
-                        {"kursbitiştarihi", "30.12.2018"},
-                        {"kurshaftasayısı", "12"},
-                        {"şubemüdürü", "Ayşe Kara"},
-                        {"ilçemüdürü", "Mehmet Öz"},
-                        {"MaaşKatsayısı", "0,083084"},
-                        {"GündüzGösterge", "280"},
-                        {"GeceGösterge", "300"},
-                        {"Yönetici1", "Hasan Yıldız"},
-                        {"Yönetici2", "Gülşen Aydın"}});
+    using namespace InstitutionRows;
+    insertRow("Kurum", school(QStringLiteral("ÇANKAYA"), QStringLiteral("Atatürk Anadolu Lisesi")) + courseDates() +
+                           courseManagers() + feeFigures() + administrators({"Hasan Yıldız", "Gülşen Aydın"}));
     const QStringList teachers{"Ayşe Yılmaz",  "Mehmet Demir",   "Zeynep Çelik", "Ömer Şahin", "Işıl Doğan",
                                "Gülşen Aydın", "Hüseyin Öztürk", "Çağla Arslan", "Emre Koç",   "Fatma Kurt"};
     for (int i = 0; i < 24; ++i)

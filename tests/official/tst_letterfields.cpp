@@ -91,12 +91,6 @@ public:
     }
 };
 
-// Where a label printed, from the left margin; -1 when it printed nothing.
-double leftOf(const ReportPage& page, const QString& name) {
-    const PageItem* item = page.text(name);
-    return item ? item->rect.left() - page.margins.left() : -1;
-}
-
 }  // namespace
 
 class TestLetterFields : public QObject {

@@ -6,6 +6,7 @@
 
 #include "../timetable_reports/TimetableData.h"
 #include "FrmR8HizmetPuani.h"
+#include "InstitutionRows.h"
 #include "Kurum.h"
 #include "LetterBoxes.h"
 #include "LetterLayout.h"
@@ -33,17 +34,8 @@ const QString kYer = QStringLiteral("ATATÜRK LİSESİ / 965432");
 
 void fullSettings(const QString& yonetici1 = QStringLiteral("Hasan Yıldız"),
                   const QString& yonetici2 = QStringLiteral("Ayşe Kara")) {
-    insertRow("Kurum", {{"okuladı", "ATATÜRK LİSESİ"},
-                        {"ögretimyılı", "2018-2019"},
-                        {"müdüradı", "Hasan Yıldız"},
-                        {"Kurumilçe", "MERKEZ"},
-                        {"KurumKodu", "965432"},
-                        {"kursbaşlamatarihi", "01.10.2018"},
-                        {"kursbitiştarihi", "30.12.2018"},
-                        {"Yönetici1", yonetici1},
-                        {"Yönetici2", yonetici2},
-                        {"Yönetici3", "Can Er"},
-                        {"Yönetici4", "Nur Su"}});
+    using namespace InstitutionRows;
+    insertRow("Kurum", school() + courseDates() + administrators({yonetici1, yonetici2, "Can Er", "Nur Su"}));
 }
 
 // Timetable rows written as "teacher|lesson" ("<null>" stores NULL).
@@ -462,15 +454,9 @@ void TestServicePoints::printButtonsShowThePreviews() {
 
 void TestServicePoints::smallSchoolArtifacts() {
     if (artifactsDir().isEmpty()) QSKIP("ULVENRA_TEST_ARTIFACTS is not set");
-    insertRow("Kurum", {{"okuladı", "Atatürk Anadolu Lisesi"},
-                        {"ögretimyılı", "2018-2019"},
-                        {"müdüradı", "Hasan Yıldız"},
-                        {"Kurumilçe", "ÇANKAYA"},
-                        {"KurumKodu", "965432"},
-                        {"kursbaşlamatarihi", "01.10.2018"},
-                        {"kursbitiştarihi", "30.12.2018"},
-                        {"Yönetici1", "Hasan Yıldız"},
-                        {"Yönetici2", "Gülşen Aydın"}});
+    using namespace InstitutionRows;
+    insertRow("Kurum", school(QStringLiteral("ÇANKAYA"), QStringLiteral("Atatürk Anadolu Lisesi")) + courseDates() +
+                           administrators({"Hasan Yıldız", "Gülşen Aydın"}));
     const QStringList teachers{"Ayşe Yılmaz",  "Mehmet Demir",   "Zeynep Çelik", "Ömer Şahin", "Işıl Doğan",
                                "Gülşen Aydın", "Hüseyin Öztürk", "Çağla Arslan", "Emre Koç",   "Fatma Kurt"};
     const QStringList lessons{"Matematik", "Fizik",    "Kimya",     "Biyoloji", "Türk Dili ve Edebiyatı",

@@ -51,3 +51,8 @@ QList<ReportRows> detailRowsByPage(const Report& report, const QStringList& labe
     for (const ReportPage& p : report.pages()) out.append(detailRows(p, labels));
     return out;
 }
+
+double leftOf(const ReportPage& page, const QString& name) {
+    const PageItem* item = page.text(name);
+    return item ? item->rect.left() - page.margins.left() : -1;
+}

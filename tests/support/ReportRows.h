@@ -24,3 +24,6 @@ ReportRows detailRows(const Report& report, const QStringList& labels);
 ReportRows detailRows(const ReportPage& page, const QStringList& labels);
 // The rows of each page, page by page.
 QList<ReportRows> detailRowsByPage(const Report& report, const QStringList& labels);
+
+// Where a label printed on a page, from the left margin; -1 when it printed nothing.
+double leftOf(const ReportPage& page, const QString& name);

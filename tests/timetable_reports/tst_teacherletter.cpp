@@ -5,6 +5,7 @@
 
 #include "FrmR1OgretmenElProgrami2.h"
 #include "Genel.h"
+#include "InstitutionRows.h"
 #include "Kurum.h"
 #include "LetterTextBox.h"
 #include "LetterTexts.h"
@@ -52,11 +53,7 @@ QStringList addressees(const Report& report) {
 }
 
 void letterSettings(const QString& ilce, const QString& okul) {
-    insertRow("Kurum", {{"okuladı", okul},
-                        {"ögretimyılı", "2018-2019"},
-                        {"müdüradı", "Hasan Yıldız"},
-                        {"Kurumilçe", ilce},
-                        {"KurumKodu", "965432"}});
+    insertRow("Kurum", InstitutionRows::school(ilce, okul));
 }
 
 // n course groups of a teacher, one a day and block from Monday 1-2 on.
