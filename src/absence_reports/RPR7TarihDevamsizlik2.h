@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ReportDesigner.h"
-#include "RunTimeLabels.h"
-#include "RunTimeTable.h"
+#include "AbsenceTableReport.h"
 #include "TableSnapshot.h"
 
 class FrmR6DevamsizlikRaporlari;
@@ -13,13 +11,12 @@ class FrmR6DevamsizlikRaporlari;
 // the date, continuation pages included; a ticked date whose records are gone by now prints nothing.
 // The window's TarihOgrenciGoster loads each date into GridTarihOgrenci; the table is a run-time
 // label grid built at report start ("trhLBL" and "lbl" followed by the grid's column).
-class RPR7TarihDevamsizlik2 : public ReportDesigner {
+class RPR7TarihDevamsizlik2 : public AbsenceTableReport {
     Q_OBJECT
 public:
     explicit RPR7TarihDevamsizlik2(FrmR6DevamsizlikRaporlari* frm);
 
-    // The column unit of the last run: 11055 twips over the grid's columns + 8 (691 for 8 columns).
-    int unit() const { return unit_; }
+    // The column unit (unit()): 11055 twips over the grid's columns + 8 (691 for 8 columns).
     // A printed column's width in units: SIRA to ÖĞR. NO 1, the others 4.
     static int units(int col) { return col <= 4 ? 1 : 4; }
     // The title as the layout stores it, and as a date's pages show it after the date.
@@ -33,11 +30,7 @@ private:
     // The next ticked date from the date pointer on that still has records, loaded into GridTarihOgrenci.
     void DersOgrAl();
 
-    FrmR6DevamsizlikRaporlari* frm_;
-    RunTimeLabels labels_;
-    RunTimeTable table_;
     TableSnapshot absences_;
-    int unit_ = 0;
     int tarih_ = 1;  // the row of GridTarihler being printed
     int satir_ = 0;  // the row of GridTarihOgrenci to print next; 0 right after a date was loaded
 };

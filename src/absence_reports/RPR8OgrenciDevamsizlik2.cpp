@@ -13,8 +13,7 @@ constexpr int kHeadTop = 2100;
 constexpr int kRowHeight = 280;
 }  // namespace
 
-RPR8OgrenciDevamsizlik2::RPR8OgrenciDevamsizlik2(FrmR6DevamsizlikRaporlari* frm)
-    : ReportDesigner(frm), frm_(frm), labels_(*this, {.headSize = 8}) {
+RPR8OgrenciDevamsizlik2::RPR8OgrenciDevamsizlik2(FrmR6DevamsizlikRaporlari* frm) : AbsenceTableReport(frm, 8) {
     setObjectName(QStringLiteral("RPR8OgrenciDevamsizlik2"));
     setCaption(QStringLiteral("BASKI ÖNİZLEME - ÖĞRENCİ DEVAMSIZLIK"));
     setDocumentName(QStringLiteral("ÖĞRENCİ DEVAMSIZLIK"));
@@ -30,16 +29,11 @@ RPR8OgrenciDevamsizlik2::RPR8OgrenciDevamsizlik2(FrmR6DevamsizlikRaporlari* frm)
         .center()
         .middle();
     // The captions are a little wider than designed: they would break in the printed face.
-    ph.addLabel("Label2", 0, 567, 1134, 567, QStringLiteral("Okul :")).middle().wordWrap(false);
-    ph.addLabel("LBLokul", 1134, 567, 4748, 567).bold().middle();
-    ph.addLabel("Label3", 0, 1134, 1134, 496, QStringLiteral("Öğretim Yılı :")).middle().wordWrap(false);
-    ph.addLabel("LBLogretimyili", 1134, 1134, 4748, 496).bold().middle();
-    ph.addLabel("Label4", 5882, 567, 1701, 354, QStringLiteral("Öğrenci Adı Soyadı :")).middle().wordWrap(false);
-    ph.addLabel("LBLadsoyad", 7583, 567, 3401, 354).bold().middle();
-    ph.addLabel("Label5", 5882, 921, 1701, 355, QStringLiteral("Sınıfı / Şubesi :")).middle().wordWrap(false);
-    ph.addLabel("LBLsinif", 7583, 921, 3401, 355).bold().middle();
-    ph.addLabel("Label6", 5882, 1276, 1701, 354, QStringLiteral("Öğrenci No :")).middle().wordWrap(false);
-    ph.addLabel("LBLogrno", 7583, 1276, 3401, 354).bold().middle();
+    addCaption("Label2", QStringLiteral("Okul :"), "LBLokul", 0, 567, 1134, 4748, 567);
+    addCaption("Label3", QStringLiteral("Öğretim Yılı :"), "LBLogretimyili", 0, 1134, 1134, 4748, 496);
+    addCaption("Label4", QStringLiteral("Öğrenci Adı Soyadı :"), "LBLadsoyad", 5882, 567, 1701, 3401, 354);
+    addCaption("Label5", QStringLiteral("Sınıfı / Şubesi :"), "LBLsinif", 5882, 921, 1701, 3401, 355);
+    addCaption("Label6", QStringLiteral("Öğrenci No :"), "LBLogrno", 5882, 1276, 1701, 3401, 354);
     ph.addLabel("Label7", 0, 1701, 10984, 354,
                 QStringLiteral("AÇIKLAMA : Bir kursa toplam 7 hafta (14 ders saati) devamsızlık yaptığınız takdirde "
                                "kurs kaydınız silinecektir."))
@@ -79,18 +73,16 @@ void RPR8OgrenciDevamsizlik2::reportStart() {
     satir_ = 1;
 
     const Grid& g = *frm_->GridOgrenciDevamsizlik;
-    unit_ = int(Text::roundHalfEven(11000.0 / (g.cols() + 16)));
     // The remarks column centred, the others left-aligned.
-    table_.layOut(labels_, g,
-                  {.firstCol = 1,
-                   .unit = unit_,
-                   .units = units,
-                   .headTop = kHeadTop,
-                   .headHeight = 3 * kRowHeight,
-                   .headAngle = [](int) { return 0; },
-                   .cellHeight = kRowHeight,
-                   .cellSize = 7,
-                   .cellAlign = [](int c) { return c <= 5 ? 0 : 2; }});
+    layOutTable(g, 11000, 16,
+                {.firstCol = 1,
+                 .units = units,
+                 .headTop = kHeadTop,
+                 .headHeight = 3 * kRowHeight,
+                 .headAngle = [](int) { return 0; },
+                 .cellHeight = kRowHeight,
+                 .cellSize = 7,
+                 .cellAlign = [](int c) { return c <= 5 ? 0 : 2; }});
 }
 
 void RPR8OgrenciDevamsizlik2::fetchData(bool& eof) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ReportDesigner.h"
-#include "RunTimeLabels.h"
-#include "RunTimeTable.h"
+#include "AbsenceTableReport.h"
 #include "TableSnapshot.h"
 
 class FrmR6DevamsizlikRaporlari;
@@ -14,13 +12,12 @@ class FrmR6DevamsizlikRaporlari;
 // pages included; a pupil whose records stand under another class level prints nothing. The window's
 // OgrenciDevamsizlikGoster loads each pupil into GridOgrenciDevamsizlik; the table is a run-time label
 // grid built at report start ("trhLBL" and "lbl" followed by the grid's column).
-class RPR8OgrenciDevamsizlik2 : public ReportDesigner {
+class RPR8OgrenciDevamsizlik2 : public AbsenceTableReport {
     Q_OBJECT
 public:
     explicit RPR8OgrenciDevamsizlik2(FrmR6DevamsizlikRaporlari* frm);
 
-    // The column unit of the last run: 11000 twips over the grid's columns + 16 (478 for 7 columns).
-    int unit() const { return unit_; }
+    // The column unit (unit()): 11000 twips over the grid's columns + 16 (478 for 7 columns).
     // A printed column's width in units: SIRA 1, the date and the class level 3, the lesson and the
     // teacher 6, the remarks (and any later column) 4.
     static int units(int col);
@@ -34,11 +31,7 @@ private:
     // GridOgrenciDevamsizlik; sets the end flag when none is left.
     void OgrDevamsizlikAl();
 
-    FrmR6DevamsizlikRaporlari* frm_;
-    RunTimeLabels labels_;
-    RunTimeTable table_;
     TableSnapshot absences_;
-    int unit_ = 0;
     int ogrenci_ = 0;  // the row of GridOgrenci being printed
     int satir_ = 1;    // the row of GridOgrenciDevamsizlik to print next
     bool son_ = false;

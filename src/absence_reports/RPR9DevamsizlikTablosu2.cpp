@@ -2,15 +2,13 @@
 
 #include "FrmR6DevamsizlikRaporlari.h"
 #include "grid/Grid.h"
-#include "text/Text.h"
 
 namespace {
 constexpr int kHeadTop = 1200;
 constexpr int kRowHeight = 400;
 }  // namespace
 
-RPR9DevamsizlikTablosu2::RPR9DevamsizlikTablosu2(FrmR6DevamsizlikRaporlari* frm)
-    : ReportDesigner(frm), frm_(frm), labels_(*this, {.headSize = 8}) {
+RPR9DevamsizlikTablosu2::RPR9DevamsizlikTablosu2(FrmR6DevamsizlikRaporlari* frm) : AbsenceTableReport(frm, 8) {
     setObjectName(QStringLiteral("RPR9DevamsizlikTablosu2"));
     setCaption(QStringLiteral("BASKI ÖNİZLEME - DEVAMSIZLIK TABLOSU"));
     setDocumentName(QStringLiteral("DEVAMSIZLIK TABLOSU"));
@@ -54,18 +52,16 @@ void RPR9DevamsizlikTablosu2::reportStart() {
     writeSchoolLabels();
     const Grid& g = *frm_->GridTablo;
     row_ = 0;
-    unit_ = int(Text::roundHalfEven(15800.0 / (g.cols() + 9)));
     // The dates' heads read upwards; the lesson and the teacher are left-aligned, the numbers centred.
-    table_.layOut(labels_, g,
-                  {.firstCol = kFirstCol,
-                   .unit = unit_,
-                   .units = units,
-                   .headTop = kHeadTop,
-                   .headHeight = 3 * kRowHeight,
-                   .headAngle = [](int c) { return c > 5 ? 900 : 0; },
-                   .cellHeight = kRowHeight,
-                   .cellSize = 7,
-                   .cellAlign = [](int c) { return c <= 4 ? 0 : 2; }});
+    layOutTable(g, 15800, 9,
+                {.firstCol = kFirstCol,
+                 .units = units,
+                 .headTop = kHeadTop,
+                 .headHeight = 3 * kRowHeight,
+                 .headAngle = [](int c) { return c > 5 ? 900 : 0; },
+                 .cellHeight = kRowHeight,
+                 .cellSize = 7,
+                 .cellAlign = [](int c) { return c <= 4 ? 0 : 2; }});
 }
 
 void RPR9DevamsizlikTablosu2::fetchData(bool& eof) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ReportDesigner.h"
-#include "RunTimeLabels.h"
-#include "RunTimeTable.h"
+#include "AbsenceTableReport.h"
 
 class FrmR6DevamsizlikRaporlari;
 
@@ -11,13 +9,12 @@ class FrmR6DevamsizlikRaporlari;
 // date (at least 34) holding the number of pupils who came, or "-". The head row and the cells are a
 // run-time label grid built at report start from GridTablo's columns 3 onwards ("trhLBL" and "lbl"
 // followed by the column); the dates' heads read upwards.
-class RPR9DevamsizlikTablosu2 : public ReportDesigner {
+class RPR9DevamsizlikTablosu2 : public AbsenceTableReport {
     Q_OBJECT
 public:
     explicit RPR9DevamsizlikTablosu2(FrmR6DevamsizlikRaporlari* frm);
 
-    // The column unit of the last run: 15800 twips over the grid's columns + 9 (322 for 40 columns).
-    int unit() const { return unit_; }
+    // The column unit (unit()): 15800 twips over the grid's columns + 9 (322 for 40 columns).
     // A printed column's width in units: DERS ADI 7, ÖĞRETMEN 6, the pupil count 3, a date 1.
     static int units(int col);
     // The first printed column of GridTablo (DERS ADI).
@@ -28,9 +25,5 @@ protected:
     void fetchData(bool& eof) override;
 
 private:
-    FrmR6DevamsizlikRaporlari* frm_;
-    RunTimeLabels labels_;
-    RunTimeTable table_;
-    int unit_ = 0;
     int row_ = 0;
 };
