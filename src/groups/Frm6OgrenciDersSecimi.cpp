@@ -24,7 +24,7 @@ const QString kCourseChange = QStringLiteral("\"KURS DEĞİŞTİRME - EKLEME - S
 const QColor kRed{0xFF, 0x00, 0x00};
 }  // namespace
 
-Frm6OgrenciDersSecimi::Frm6OgrenciDersSecimi(QWidget* parent) : ChildWindow(parent) {
+Frm6OgrenciDersSecimi::Frm6OgrenciDersSecimi(QWidget* parent) : ChoiceWindow(parent) {
     setObjectName(QStringLiteral("Frm6OgrenciDersSecimi"));
     setWindowTitle(QStringLiteral("ÖĞRENCİYE DERS SEÇİMİ"));
 
@@ -38,23 +38,9 @@ Frm6OgrenciDersSecimi::Frm6OgrenciDersSecimi(QWidget* parent) : ChildWindow(pare
     FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("Öğrenci Listesi"));
     GridOgrenci = makeGrid(FrameXP1, "GridOgrenci");
     FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("Ders ve Öğretmen Listesi"));
-    Label1 = makeLabel(FrameXP2, "Label1", QStringLiteral("Sınıf:"));
-    Label2 = makeLabel(FrameXP2, "Label2", QStringLiteral("Okul No:"));
-    Label3 = makeLabel(FrameXP2, "Label3", QStringLiteral("Ad Soyad:"));
-    const QFont narrow = Fonts::font(QStringLiteral("Arial Narrow"), 8.25);
-    Text1 = makeTextBox(FrameXP2, "Text1", kTextBlue, narrow);
-    Text2 = makeTextBox(FrameXP2, "Text2", kTextBlue, narrow);
-    Text3 = makeTextBox(FrameXP2, "Text3", kTextBlue, narrow);
-    BtnKaydet = makeButton(FrameXP2, "BtnKaydet", QStringLiteral("Kaydet"));
-    BtnSil = makeButton(FrameXP2, "BtnSil", QStringLiteral("Sil"));
-    BtnKapat = makeButton(FrameXP2, "BtnKapat", QStringLiteral("Kapat"));
-    Label4 = makeHint(FrameXP2, "Label4", QStringLiteral("Yeşil renkteki dersler öğrencinin seçtiği derslerdir."),
-                      kHintGreen);
-    Label5 = makeHint(FrameXP2, "Label5",
-                      QStringLiteral("Grupları oluşturduktan sonra öğrenci ekleyip ders atamak istiyorsanız ") +
-                          kCourseChange + QStringLiteral(" bölümünü kullanın."),
-                      kTextBlue);
-    LBLsecilen = TickList::makeCounter(FrameXP2, "LBLsecilen");
+    makeChoicePanel(FrameXP2, {QStringLiteral("Sınıf:"), QStringLiteral("Okul No:"), QStringLiteral("Ad Soyad:")},
+                    Fonts::font(QStringLiteral("Arial Narrow"), 8.25),
+                    QStringLiteral("Yeşil renkteki dersler öğrencinin seçtiği derslerdir."), 5010, 1530);
     LBLsecilen->setText(QStringLiteral("Seçilen Ders :"));
     GridDersOgretmen = makeGrid(FrameXP2, "GridDersOgretmen");
     // The window counts the ticks itself: its counter reads "Seçilen Ders : n", and the buttons also
@@ -66,25 +52,12 @@ Frm6OgrenciDersSecimi::Frm6OgrenciDersSecimi(QWidget* parent) : ChildWindow(pare
     placeTwips(FrameXP1, 0, 735, 5265, 5715);
     placeTwips(GridOgrenci, 75, 450, 5040, 5115);
     placeTwips(FrameXP2, 5325, 735, 6690, 5715);
-    placeTwips(Label1, 150, 450, 900, 240);
-    placeTwips(Label2, 150, 750, 900, 240);
-    placeTwips(Label3, 150, 1050, 900, 240);
-    placeTwips(Text1, 1050, 375, 2865, 315);
-    placeTwips(Text2, 1050, 675, 2865, 315);
-    placeTwips(Text3, 1050, 975, 2865, 315);
-    placeTwips(BtnKaydet, 5010, 300, 1530, 400);
-    placeTwips(BtnSil, 5010, 720, 1530, 400);
-    placeTwips(BtnKapat, 5010, 1125, 1530, 400);
-    placeTwips(Label4, 150, 1350, 3780, 225);
-    placeTwips(Label5, 150, 1650, 4815, 420);
-    placeTwips(LBLsecilen, 5010, 1875, 1485, 240);
     placeTwips(GridDersOgretmen, 75, 2190, 6465, 3375);
 
     connect(GridOgrenci, &Grid::clicked, this, &Frm6OgrenciDersSecimi::GridOgrenci_Click);
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm6OgrenciDersSecimi::GridDersOgretmen_Click);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm6OgrenciDersSecimi::BtnKaydet_Click);
     connect(BtnSil, &QPushButton::clicked, this, &Frm6OgrenciDersSecimi::BtnSil_Click);
-    connect(BtnKapat, &QPushButton::clicked, this, &Frm6OgrenciDersSecimi::closeWindow);
 }
 
 void Frm6OgrenciDersSecimi::load() {

@@ -1,43 +1,22 @@
 #pragma once
 
-#include "ChildWindow.h"
+#include "ChoiceWindow.h"
 #include "OfferingKey.h"
 #include "PupilKey.h"
 
-class CaptionedFrame;
-class Grid;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class TickList;
 
 // The enrolments from the side of one pupil: every pupil with the number of lessons, those without
 // any in red; for the pupil in the list's current row, every offering of every class level with its
 // pupil count, the pupil's own painted green. The pupil is enrolled in the ticked offerings, or taken
 // off their lessons (absences stay).
-class Frm6OgrenciDersSecimi : public ChildWindow {
+class Frm6OgrenciDersSecimi : public ChoiceWindow {
     Q_OBJECT
 public:
     explicit Frm6OgrenciDersSecimi(QWidget* parent = nullptr);
 
     QLabel* Label6;  // the hint lines at the top
     QLabel* Label7;
-    CaptionedFrame* FrameXP1;  // "Öğrenci Listesi"
-    Grid* GridOgrenci;
-    CaptionedFrame* FrameXP2;  // "Ders ve Öğretmen Listesi"
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QPushButton* BtnKaydet;
-    QPushButton* BtnSil;
-    QPushButton* BtnKapat;
-    QLabel* Label4;  // the green-rows hint
-    QLabel* Label5;  // the course-change hint
-    QLabel* LBLsecilen;
-    Grid* GridDersOgretmen;
 
 public slots:
     // Clicks with the cell under the mouse (−1 outside the cells).
@@ -62,6 +41,4 @@ private:
     // The pupil in the pupil list's current row.
     PupilKey currentPupil() const;
     QList<OfferingKey> tickedOfferings() const;
-
-    TickList* ticks_;
 };

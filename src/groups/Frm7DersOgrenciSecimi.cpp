@@ -22,57 +22,29 @@
 namespace {
 constexpr int kWidth = 12045;
 constexpr int kHeadingTwips = 600;
-// The hint under the green one: after the groups are made, pupils change their courses elsewhere.
-const QString kHint = QStringLiteral(
-    "Grupları oluşturduktan sonra öğrenci ekleyip ders atamak istiyorsanız "
-    "\"KURS DEĞİŞTİRME - EKLEME - SİLME\" bölümünü kullanın.");
 }  // namespace
 
-Frm7DersOgrenciSecimi::Frm7DersOgrenciSecimi(QWidget* parent) : ChildWindow(parent) {
+Frm7DersOgrenciSecimi::Frm7DersOgrenciSecimi(QWidget* parent) : ChoiceWindow(parent) {
     setObjectName(QStringLiteral("Frm7DersOgrenciSecimi"));
     setWindowTitle(QStringLiteral("DERSE ÖĞRENCİ SEÇİMİ"));
 
     FrameXP2 = makeFrame(this, "FrameXP2", QStringLiteral("Ders ve Öğretmen Listesi"));
     GridDersOgretmen = makeGrid(FrameXP2, "GridDersOgretmen");
     FrameXP1 = makeFrame(this, "FrameXP1", QStringLiteral("Öğrenci Listesi"));
-    Label1 = makeLabel(FrameXP1, "Label1", QStringLiteral("Sınıf:"));
-    Label2 = makeLabel(FrameXP1, "Label2", QStringLiteral("Ders:"));
-    Label3 = makeLabel(FrameXP1, "Label3", QStringLiteral("Öğretmen:"));
-    Text1 = makeTextBox(FrameXP1, "Text1", kTextBlue);
-    Text2 = makeTextBox(FrameXP1, "Text2", kTextBlue);
-    Text3 = makeTextBox(FrameXP1, "Text3", kTextBlue);
-    BtnKaydet = makeButton(FrameXP1, "BtnKaydet", QStringLiteral("Kaydet"));
-    BtnSil = makeButton(FrameXP1, "BtnSil", QStringLiteral("Sil"));
-    BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("Kapat"));
-    Label4 = makeHint(FrameXP1, "Label4", QStringLiteral("Yeşil renkteki öğrenciler derse seçilen öğrencilerdir."),
-                      kHintGreen);
-    Label5 = makeHint(FrameXP1, "Label5", kHint, kTextBlue);
-    LBLsecilen = TickList::makeCounter(FrameXP1, "LBLsecilen");
+    makeChoicePanel(FrameXP1, {QStringLiteral("Sınıf:"), QStringLiteral("Ders:"), QStringLiteral("Öğretmen:")}, QFont(),
+                    QStringLiteral("Yeşil renkteki öğrenciler derse seçilen öğrencilerdir."), 4425, 1545);
     GridOgrenci = makeGrid(FrameXP1, "GridOgrenci");
     ticks_ = new TickList(GridOgrenci, LBLsecilen, {BtnKaydet, BtnSil}, {.emptyListIgnoresClicks = false});
 
     placeTwips(FrameXP2, 75, 0, 5625, 5490);
     placeTwips(GridDersOgretmen, 75, 450, 5370, 4890);
     placeTwips(FrameXP1, 5775, 0, 6165, 5490);
-    placeTwips(Label1, 150, 450, 900, 240);
-    placeTwips(Label2, 150, 750, 900, 240);
-    placeTwips(Label3, 150, 1050, 900, 240);
-    placeTwips(Text1, 1050, 375, 2865, 315);
-    placeTwips(Text2, 1050, 675, 2865, 315);
-    placeTwips(Text3, 1050, 975, 2865, 315);
-    placeTwips(BtnKaydet, 4425, 300, 1530, 400);
-    placeTwips(BtnSil, 4425, 720, 1530, 400);
-    placeTwips(BtnKapat, 4425, 1125, 1545, 400);
-    placeTwips(Label4, 150, 1350, 3780, 225);
-    placeTwips(Label5, 150, 1650, 4815, 420);
-    placeTwips(LBLsecilen, 4425, 1875, 1485, 240);
     placeTwips(GridOgrenci, 75, 2190, 5955, 3150);
 
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm7DersOgrenciSecimi::GridDersOgretmen_Click);
     connect(GridOgrenci, &Grid::clicked, this, &Frm7DersOgrenciSecimi::GridOgrenci_Click);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::BtnKaydet_Click);
     connect(BtnSil, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::BtnSil_Click);
-    connect(BtnKapat, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::closeWindow);
 }
 
 void Frm7DersOgrenciSecimi::load() {
