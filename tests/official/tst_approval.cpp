@@ -14,6 +14,7 @@
 #include "LetterTextBox.h"
 #include "RPR4GorevlendirmeOnayi.h"
 #include "ReportRows.h"
+#include "SignatureLefts.h"
 #include "TestSupport.h"
 #include "TimeChart.h"
 #include "Veritabani.h"
@@ -334,13 +335,7 @@ void TestApproval::cellEditRewritesTheBoxColumns() {
     Win* w = openWindow();
     Grid& g = *w->GridDersOgretmen;
     w->TxtHaftaSayisi->setText(QStringLiteral("10"));
-    const auto edit = [&](int r, int c, const QString& text) {
-        g.setCurrentCell(r, c);
-        g.editCell();
-        QVERIFY(g.isEditing());
-        qobject_cast<QLineEdit*>(g.editor())->setText(text);
-        g.commitEdit();
-    };
+    const auto edit = [&](int r, int c, const QString& text) { editCellText(g, r, c, text); };
     // 4 hours a week for 10 weeks: 40.
     edit(2, 6, QStringLiteral("4"));
     QCOMPARE(hourCells(g, 2), (QStringList{"01.10.2018\r\n30.12.2018", "10", "4", "40"}));
@@ -456,11 +451,7 @@ void TestApproval::letterFromTheBoxes() {
     QCOMPARE(p.text(kIlceMuduruUnvani)->text, QStringLiteral("Kaymakan A.\r\nİlçe Milli Eğitim Müdürü"));
     QCOMPARE(p.text(kSubeMuduruUnvani)->text, QStringLiteral("İlçe Milli Eğitim Müdürü A.\r\nŞube Müdürü"));
     // "MÜDÜR ADI SOLDA", as the window opens: the principal at the margin, the branch manager at 8500.
-    QCOMPARE(leftOf(p, kOkulMuduru), 0.0);
-    QCOMPARE(leftOf(p, kOkulMuduruUnvani), 0.0);
-    QCOMPARE(leftOf(p, kSubeMuduru), 8500.0);
-    QCOMPARE(leftOf(p, kSubeUygun), 8500.0);
-    QCOMPARE(leftOf(p, kIlceMEM), 4290.0);
+    QCOMPARE(signatureLefts(p), (QList<double>{0, 8500, 4290}));
     QCOMPARE(p.text(QStringLiteral("LBLtablobaslik"))->text,
              QStringLiteral("2018-2019 ÖĞRETİM YILINDA AÇILACAK KURSLAR VE KURSLARDA GÖREV ALACAK ÖĞRETMENLERİN "
                             "GÖREVLENDİRME ÇİZELGESİ"));
@@ -497,15 +488,11 @@ void TestApproval::principalOnTheRight() {
     QVERIFY(report.run());
     const ReportPage& p = report.pages()[0];
     using namespace LetterLayout;
-    QCOMPARE(leftOf(p, kOkulMuduru), 8500.0);
-    QCOMPARE(leftOf(p, kOkulMuduruUnvani), 8500.0);
-    for (const QString& name : {kSubeUygun, kSubeTarih, kSubeMuduru, kSubeMuduruUnvani}) QCOMPARE(leftOf(p, name), 0.0);
-    for (const QString& name : {kIlceUygun, kIlceTarih, kIlceMEM, kIlceMuduruUnvani}) QCOMPARE(leftOf(p, name), 4290.0);
+    QCOMPARE(signatureLefts(p), (QList<double>{8500, 0, 4290}));
     // And back again in the same preview.
     w->yazi->OptMudur[1]->setChecked(true);
     QVERIFY(report.run());
-    QCOMPARE(leftOf(report.pages()[0], kOkulMuduru), 0.0);
-    QCOMPARE(leftOf(report.pages()[0], kSubeMuduru), 8500.0);
+    QCOMPARE(signatureLefts(report.pages()[0]), (QList<double>{0, 8500, 4290}));
 }
 
 void TestApproval::listOf25RowsContinuesOnPage2() {

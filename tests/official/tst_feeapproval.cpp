@@ -19,6 +19,7 @@
 #include "ProgramRows.h"
 #include "RPR5UcretOnayi3.h"
 #include "ReportRows.h"
+#include "SignatureLefts.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "WindowFixture.h"
@@ -412,13 +413,7 @@ void TestFeeApproval::hoursCellThatIsNotANumber() {
     ExpectDialogs dialogs;
     Win* w = openWindow();
     Grid& g = *w->GridDersOgretmen;
-    const auto edit = [&](int r, int c, const QString& text) {
-        g.setCurrentCell(r, c);
-        g.editCell();
-        QVERIFY(g.isEditing());
-        qobject_cast<QLineEdit*>(g.editor())->setText(text);
-        g.commitEdit();
-    };
+    const auto edit = [&](int r, int c, const QString& text) { editCellText(g, r, c, text); };
     // Ece Naz: 2 weekday and 2 weekend hours.
     edit(4, 5, QStringLiteral("iki"));
     QCOMPARE(tableRows(g)[2], QStringLiteral("Ece Naz|Öğretmen|iki|2|2||49,85|49,85"));
@@ -443,12 +438,7 @@ void TestFeeApproval::editsAndTheirRecomputation() {
     ExpectDialogs dialogs;
     Win* w = openWindow();
     Grid& g = *w->GridDersOgretmen;
-    const auto edit = [&](int r, int c, const QString& text) {
-        g.setCurrentCell(r, c);
-        g.editCell();
-        qobject_cast<QLineEdit*>(g.editor())->setText(text);
-        g.commitEdit();
-    };
+    const auto edit = [&](int r, int c, const QString& text) { editCellText(g, r, c, text); };
     const QStringList before = tableRows(g);
     // Computed columns and the columns from the boxes are rewritten; the others stay.
     edit(3, 7, QStringLiteral("99"));
@@ -541,10 +531,7 @@ void TestFeeApproval::rowsGrowToShowWrappedCells() {
     QCOMPARE(h.rowHeight(4), 300);
     // An edit that shortens the name brings the row back.
     Grid& e = *v->GridDersOgretmen;
-    e.setCurrentCell(3, 1);
-    e.editCell();
-    qobject_cast<QLineEdit*>(e.editor())->setText(QStringLiteral("Gazi"));
-    e.commitEdit();
+    editCellText(e, 3, 1, QStringLiteral("Gazi"));
     QCOMPARE(e.rowHeight(3), 300);
 }
 
@@ -608,11 +595,7 @@ void TestFeeApproval::letterFromTheBoxes() {
     QCOMPARE(p.text(kIlceMuduruUnvani)->text, QStringLiteral("Kaymakan A.\r\nİlçe Milli Eğitim Müdürü"));
     QCOMPARE(p.text(kSubeMuduruUnvani)->text, QStringLiteral("İlçe Milli Eğitim Müdürü A.\r\nŞube Müdürü"));
     // "MÜDÜR ADI SOLDA", as the window opens: the principal at the margin, the branch manager at 12190.
-    QCOMPARE(leftOf(p, kOkulMuduru), 0.0);
-    QCOMPARE(leftOf(p, kOkulMuduruUnvani), 0.0);
-    for (const QString& name : {kSubeUygun, kSubeTarih, kSubeMuduru, kSubeMuduruUnvani})
-        QCOMPARE(leftOf(p, name), 12190.0);
-    for (const QString& name : {kIlceUygun, kIlceTarih, kIlceMEM, kIlceMuduruUnvani}) QCOMPARE(leftOf(p, name), 6375.0);
+    QCOMPARE(signatureLefts(p), (QList<double>{0, 12190, 6375}));
     QCOMPARE(p.text(QStringLiteral("LBLtablobaslik"))->text,
              QStringLiteral("ATATÜRK LİSESİ MÜDÜRLÜĞÜNDE 2018-2019 ÖĞRETİM YILINDA AÇILAN DESTEKLEME VE YETİŞTİRME "
                             "KURSLARINDA GÖREV ALAN İDARECİ VE ÖĞRETMEN ÜCRET ONAY ÇİZELGESİ"));
@@ -649,10 +632,7 @@ void TestFeeApproval::principalOnTheRight() {
     QVERIFY(report.run());
     const ReportPage& p = report.pages()[0];
     using namespace LetterLayout;
-    QCOMPARE(leftOf(p, kOkulMuduru), 12190.0);
-    QCOMPARE(leftOf(p, kOkulMuduruUnvani), 12190.0);
-    for (const QString& name : {kSubeUygun, kSubeTarih, kSubeMuduru, kSubeMuduruUnvani}) QCOMPARE(leftOf(p, name), 0.0);
-    for (const QString& name : {kIlceUygun, kIlceTarih, kIlceMEM, kIlceMuduruUnvani}) QCOMPARE(leftOf(p, name), 6375.0);
+    QCOMPARE(signatureLefts(p), (QList<double>{12190, 0, 6375}));
     // Tops stay.
     QCOMPARE(p.text(kOkulMuduru)->rect.top() - p.margins.top(), 4346.0);
     QCOMPARE(p.text(kSubeMuduru)->rect.top() - p.margins.top(), 5197.0);

@@ -12,6 +12,7 @@
 #include "LetterTextBox.h"
 #include "LetterTexts.h"
 #include "ReportRows.h"
+#include "SignatureLefts.h"
 #include "TestSupport.h"
 #include "grid/Grid.h"
 #include "report/Report.h"
@@ -256,11 +257,8 @@ void TestLetterFields::signaturePlacement() {
     QVERIFY(letter.run());
     const ReportPage& p = letter.pages()[0];
     using namespace LetterLayout;
-    for (const QString& name : {kOkulMuduru, kOkulMuduruUnvani}) QCOMPARE(leftOf(p, name), principal);
-    for (const QString& name : {kSubeUygun, kSubeTarih, kSubeMuduru, kSubeMuduruUnvani})
-        QCOMPARE(leftOf(p, name), branch);
     // The district director's block does not move.
-    for (const QString& name : {kIlceUygun, kIlceTarih, kIlceMEM, kIlceMuduruUnvani}) QCOMPARE(leftOf(p, name), 4290.0);
+    QCOMPARE(signatureLefts(p), (QList<double>{principal, branch, 4290}));
     QCOMPARE(p.text(kOkulMuduruUnvani)->text, QStringLiteral("Okul Müdürü"));
     QCOMPARE(p.text(kSubeUygun)->text, QStringLiteral("Uygun görüşle arz ederim."));
     QCOMPARE(p.text(kSubeTarih)->text, QStringLiteral("...../...../20....."));

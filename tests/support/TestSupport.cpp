@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -88,6 +89,16 @@ qint64 insertRow(const QString& table, const QList<std::pair<QString, QVariant>>
                 .arg(Store::quote(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
             bound);
     return db.lastInsertRowId();
+}
+
+void editCellText(Grid& grid, int row, int col, const QString& text) {
+    grid.setCurrentCell(row, col);
+    grid.editCell();
+    QVERIFY(grid.isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(grid.editor());
+    QVERIFY(editor);
+    editor->setText(text);
+    grid.commitEdit();
 }
 
 void clickCell(Grid* grid, int row, int col, bool twice) {

@@ -54,6 +54,10 @@ qint64 insertRow(const QString& table, const QList<std::pair<QString, QVariant>>
 // knows the cell under the mouse and fires its own signals.
 void clickCell(Grid* grid, int row, int col, bool twice = false);
 
+// Edits a cell through its text editor, as typing ends: the cell made current, the editor opened
+// (the test fails when it does not open), the text put in, the edit committed.
+void editCellText(Grid& grid, int row, int col, const QString& text);
+
 // Deletes the objects whose deleteLater() has run (closed windows), as the event loop would.
 void flushDeletes();
 
