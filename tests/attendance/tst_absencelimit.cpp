@@ -682,11 +682,7 @@ void TestAbsenceLimit::screenshotAndPdf() {
 
     RPRDevamsizlikSiniriAsanlar report(w);
     QVERIFY(report.run());
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("devamsizlik-siniri.pdf"));
-    report.exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), 1);
-    keepArtifact(pdf, QStringLiteral("RPRDevamsizlikSiniriAsanlar.pdf"));
+    keepPdf(report, QStringLiteral("RPRDevamsizlikSiniriAsanlar.pdf"), 1);
 }
 
 QTEST_MAIN(TestAbsenceLimit)

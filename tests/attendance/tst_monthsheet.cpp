@@ -911,11 +911,7 @@ void TestMonthSheet::reportSentenceOnTheLastPageOnly() {
         }
     }
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("devam-takip.pdf"));
-    report.exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), 2);
-    keepArtifact(pdf, QStringLiteral("attendance-month-sheet-report.pdf"));
+    keepPdf(report, QStringLiteral("attendance-month-sheet-report.pdf"), 2);
 }
 
 void TestMonthSheet::reportWithoutTeachers() {

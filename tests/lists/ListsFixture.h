@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 #include "FrmR2DersOgrenciListesi.h"
 #include "TestSupport.h"
@@ -27,6 +29,12 @@ struct Group {
     QVariant derslik = QStringLiteral("Z-1");
 };
 
+// Pupil `no` of a branch, named "Öğrenci 01" and so on.
+inline Pupil pupilNo(int no, const QString& sinif = QStringLiteral("9. SINIF"),
+                     const QString& sube = QStringLiteral("A Şubesi")) {
+    return {sinif, sube, QString::number(no), QStringLiteral("Öğrenci %1").arg(no, 2, 10, QLatin1Char('0'))};
+}
+
 inline void settings(const QVariant& start, const QVariant& end, const QString& okul = QStringLiteral("Atatürk Lisesi"),
                      const QString& yil = QStringLiteral("2018-2019")) {
     db().exec(QStringLiteral(R"(DELETE FROM "Kurum")"));
@@ -38,61 +46,43 @@ inline void openDay(const QString& gun, const QString& saat = QStringLiteral("1-
     insertRow(QStringLiteral("günsaat"), {{"gün", gun}, {"saat", saat}});
 }
 
+using Columns = QList<std::pair<QString, QVariant>>;
+
+inline Columns pupilColumns(const Pupil& p) {
+    return {{"ögrsınıf", p.sinif}, {"şube", p.sube}, {"ögrno", p.no}, {"adsoyad", p.ad}};
+}
+
+// The offering and group name of a course group.
+inline Columns courseColumns(const Group& g) {
+    return {{"drssınıf", g.sinif}, {"dersadı", g.ders}, {"ögretmen", g.ogretmen}, {"grup", g.grup}};
+}
+
+// The course group with its slot and room.
+inline Columns groupColumns(const Group& g) {
+    return courseColumns(g) + Columns{{"gün", g.gun}, {"saat", g.saat}, {"derslik", g.derslik}};
+}
+
 inline void pupil(const Pupil& p) {
-    insertRow(QStringLiteral("ögrenciler"),
-              {{"ögrsınıf", p.sinif}, {"şube", p.sube}, {"ögrno", p.no}, {"adsoyad", p.ad}});
+    insertRow(QStringLiteral("ögrenciler"), pupilColumns(p));
 }
 
 inline void addGroup(const Group& g) {
-    insertRow(QStringLiteral("program"), {{"drssınıf", g.sinif},
-                                          {"dersadı", g.ders},
-                                          {"ögretmen", g.ogretmen},
-                                          {"grup", g.grup},
-                                          {"gün", g.gun},
-                                          {"saat", g.saat},
-                                          {"derslik", g.derslik}});
+    insertRow(QStringLiteral("program"), groupColumns(g));
 }
 
 // The pupil's enrolment in the group, placed in it (its slot and room copied).
 inline void enrol(const Pupil& p, const Group& g) {
-    insertRow(QStringLiteral("ögrencidersleri"), {{"ögrsınıf", p.sinif},
-                                                  {"şube", p.sube},
-                                                  {"ögrno", p.no},
-                                                  {"adsoyad", p.ad},
-                                                  {"drssınıf", g.sinif},
-                                                  {"dersadı", g.ders},
-                                                  {"ögretmen", g.ogretmen},
-                                                  {"grup", g.grup},
-                                                  {"gün", g.gun},
-                                                  {"saat", g.saat},
-                                                  {"derslik", g.derslik}});
+    insertRow(QStringLiteral("ögrencidersleri"), pupilColumns(p) + groupColumns(g));
 }
 
 // An enrolment not placed in any group: no slot, no group, no room.
 inline void enrolUnplaced(const Pupil& p, const QString& sinif, const QString& ders, const QString& ogretmen) {
-    insertRow(QStringLiteral("ögrencidersleri"), {{"ögrsınıf", p.sinif},
-                                                  {"şube", p.sube},
-                                                  {"ögrno", p.no},
-                                                  {"adsoyad", p.ad},
-                                                  {"drssınıf", sinif},
-                                                  {"dersadı", ders},
-                                                  {"ögretmen", ogretmen},
-                                                  {"grup", QString()},
-                                                  {"gün", QString()},
-                                                  {"saat", QString()},
-                                                  {"derslik", QString()}});
+    enrol(p, {sinif, ders, ogretmen, QString(), QString(), QString(), QString()});
 }
 
 inline void absence(const Pupil& p, const Group& g, const QString& tarih) {
-    insertRow(QStringLiteral("devamsızlık"), {{"ögrsınıf", p.sinif},
-                                              {"şube", p.sube},
-                                              {"ögrno", p.no},
-                                              {"adsoyad", p.ad},
-                                              {"drssınıf", g.sinif},
-                                              {"dersadı", g.ders},
-                                              {"grup", g.grup},
-                                              {"ögretmen", g.ogretmen},
-                                              {"devamsızlıktarihi", tarih}});
+    insertRow(QStringLiteral("devamsızlık"),
+              pupilColumns(p) + courseColumns(g) + Columns{{"devamsızlıktarihi", tarih}});
 }
 
 // A row of the time chart: the block, its state ("Giriş" or "Çıkış") and Monday's time.

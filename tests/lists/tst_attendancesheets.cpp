@@ -31,11 +31,6 @@ const QString kEmptyDate = QStringLiteral("..../..../20....");
 const Group kPazartesi{"9. SINIF", "FİZİK", "Zeki Ay", "1.GRUP", "PAZARTESİ", "1-2. DERS", "Z-1"};
 const Group kCarsamba{"10. SINIF", "KİMYA", "Ece Kaya", "1.GRUP", "ÇARŞAMBA", "3-4. DERS", "Z-2"};
 
-Pupil pupilNo(int no, const QString& sinif = QStringLiteral("9. SINIF")) {
-    return {sinif, QStringLiteral("A Şubesi"), QString::number(no),
-            QStringLiteral("Öğrenci %1").arg(no, 2, 10, QLatin1Char('0'))};
-}
-
 // The heads of the pupil table's date columns, 12 to the last.
 QStringList dateHeads(const Grid& p) {
     QStringList heads;
@@ -306,11 +301,7 @@ void TestAttendanceSheets::eachGroupItsOwnDates() {
     QCOMPARE(monday.text(QStringLiteral("LBLokul"))->text, QStringLiteral("Atatürk Lisesi"));
     QCOMPARE(monday.text(QStringLiteral("LBLtarih"))->text, Text::formatDate(QDate::currentDate()));
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("yoklama.pdf"));
-    sheet->exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), 2);
-    keepArtifact(pdf, QStringLiteral("lists-attendance-sheet.pdf"));
+    keepPdf(*sheet, QStringLiteral("lists-attendance-sheet.pdf"), 2);
 }
 
 void TestAttendanceSheets::nineDatesAfterTen() {
@@ -364,12 +355,10 @@ void TestAttendanceSheets::groupOnContinuationPages() {
             QCOMPARE(page.text(dateHead(10))->text, QStringLiteral("11.03.2019"));
         }
         QCOMPARE(sheet->pages()[2].text(dateHead(1))->text, QStringLiteral("09.01.2019"));
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("yoklama.pdf"));
-        sheet->exportPdf(pdf);
-        QCOMPARE(pdfPageCount(pdf), 3);
-        keepArtifact(pdf, signedSheet ? QStringLiteral("lists-signed-attendance-sheet-pages.pdf")
-                                      : QStringLiteral("lists-attendance-sheet-pages.pdf"));
+        keepPdf(*sheet,
+                signedSheet ? QStringLiteral("lists-signed-attendance-sheet-pages.pdf")
+                            : QStringLiteral("lists-attendance-sheet-pages.pdf"),
+                3);
     }
 }
 

@@ -27,11 +27,6 @@ const Group kFizik2{"9. SINIF", "FİZİK", "Zeki Ay", "2.GRUP", "ÇARŞAMBA", "3
 const Group kKimya{"10. SINIF", "KİMYA", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "Z-3"};
 const Group kTarih{"9. SINIF", "TARİH", "Can Er", "1.GRUP", "PAZARTESİ", "5-6. DERS", "Z-4"};
 
-Pupil pupilNo(int no, const QString& sinif = QStringLiteral("9. SINIF"),
-              const QString& sube = QStringLiteral("A Şubesi")) {
-    return {sinif, sube, QString::number(no), QStringLiteral("Öğrenci %1").arg(no, 2, 10, QLatin1Char('0'))};
-}
-
 // The list's columns SIRA to DERSLİK, one line per row.
 QStringList listRows(const Grid& g) {
     QStringList rows;
@@ -353,11 +348,7 @@ void TestGroupList::pupilListPagePerGroup() {
     QCOMPARE(detailRows(*report, {"LBLogrsinif", "LBLogrsube", "LBLograd", "LBLograciklama"}).at(12),
              (QStringList{"10. SINIF", "A Şubesi", "Öğrenci 99", ""}));
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("ogrenci-listesi.pdf"));
-    report->exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), 3);
-    keepArtifact(pdf, QStringLiteral("lists-pupil-list.pdf"));
+    keepPdf(*report, QStringLiteral("lists-pupil-list.pdf"), 3);
 }
 
 void TestGroupList::pupilListTwoRowsOfOneGroup() {
@@ -407,11 +398,7 @@ void TestGroupList::groupTable() {
                          {"2", "9. SINIF", "TARİH-1.GRUP", "Can Er", "3", "PAZARTESİ", "5-6. DERS", "Z-4", ""},
                          {"3", "10. SINIF", "KİMYA-1.GRUP", "Ece Kaya", "0", "SALI", "1-2. DERS", "Z-3", ""},
                          {"4", "9. SINIF", "FİZİK-1.GRUP", "Zeki Ay", "0", "PAZARTESİ", "1-2. DERS", "Z-1", ""}}));
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("kurs-gruplari.pdf"));
-    report->exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), 1);
-    keepArtifact(pdf, QStringLiteral("lists-course-group-table.pdf"));
+    keepPdf(*report, QStringLiteral("lists-course-group-table.pdf"), 1);
 }
 
 QTEST_MAIN(TestGroupList)

@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include "TestSupport.h"
+#include "report/Report.h"
 #include "workbook/Workbook.h"
 
 QMap<QPair<int, int>, QString> xlsCells(const QString& path, int sheet, QString* error) {
@@ -167,4 +171,12 @@ QString rtfPlainText(const QString& path) {
         out += QChar(uchar(c));
     }
     return out;
+}
+
+void keepPdf(const Report& report, const QString& name, int pageCount) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(name);
+    report.exportPdf(pdf);
+    QCOMPARE(pdfPageCount(pdf), pageCount);
+    keepArtifact(pdf, name);
 }

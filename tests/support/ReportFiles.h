@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+class Report;
+
 // Reading back the files a report writes, for tests.
 
 // The cells of one sheet of an .xls workbook, read with the program's own reader: (row, column) -> text
@@ -25,6 +27,8 @@ QList<XlsRange> xlsMergedRanges(const QString& path, int sheet = 0);
 
 // The number of pages of a PDF file (counted from its page objects).
 int pdfPageCount(const QString& path);
+// Writes a report's pages to a PDF, checks its page count and keeps it as an artifact by that name.
+void keepPdf(const Report& report, const QString& name, int pageCount);
 
 // The plain text of an .rtf file: Unicode escapes decoded, control words and groups dropped,
 // paragraphs, cells and line breaks as new lines.

@@ -82,13 +82,4 @@ inline void settings(const QString& okul, const QString& yil, const QString& mud
     insertRow("Kurum", {{"okuladı", okul}, {"ögretimyılı", yil}, {"müdüradı", mudur}});
 }
 
-// Writes the report's pages to a PDF, checks its page count and keeps it as an artifact.
-inline void keepPdf(const Report& report, const QString& name, int pageCount) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(name);
-    report.exportPdf(pdf);
-    QCOMPARE(pdfPageCount(pdf), pageCount);
-    keepArtifact(pdf, name);
-}
-
 }  // namespace TimetableData

@@ -674,7 +674,7 @@ void TestCourseTable::reportPagesAndFiles() {
         QCOMPARE(rows.size(), 30);
         QCOMPARE(rows.first(), QStringList{"1) Öğretmen 01"});
         QCOMPARE(rows.last(), QStringList{"30) Öğretmen 30"});
-        TimetableData::keepPdf(*report, QStringLiteral("timetable-course-table-%1.pdf").arg(name), report->pageCount());
+        keepPdf(*report, QStringLiteral("timetable-course-table-%1.pdf").arg(name), report->pageCount());
     }
 }
 
