@@ -14,6 +14,8 @@
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
+#include "Frm92GrupBirlestirme.h"
+#include "FrmFarkliDersVerme.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
 #include "FrmR1OgretmenElProgrami2.h"
@@ -33,6 +35,8 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(Frm5ZamanCizelgesi::kMenuButton, [] { return new Frm5ZamanCizelgesi; });
     AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
                            [] { return new Frm80OgrenciProgramYerlestirme; });
+    AnaFrm::registerWindow(Frm92GrupBirlestirme::kMenuButton, [] { return new Frm92GrupBirlestirme; });
+    AnaFrm::registerWindow(FrmFarkliDersVerme::kMenuButton, [] { return new FrmFarkliDersVerme; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
     AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });
