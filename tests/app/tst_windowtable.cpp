@@ -30,6 +30,10 @@ private slots:
                            << "ZAMAN ÇİZELGESİ";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
+        QTest::newRow("14") << 14 << "Frm92GrupBirlestirme"
+                            << "KURS / DERS BİRLEŞTİRME";
+        QTest::newRow("15") << 15 << "FrmFarkliDersVerme"
+                            << "ÖĞRENCİ DERS DEĞİŞTİRME - EKLEME - SİLME İŞLEMLERİ";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
                             << "DEVAMSIZLIK GİRİŞİ";
         QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
