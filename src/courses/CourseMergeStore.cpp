@@ -1,6 +1,13 @@
 #include "CourseMergeStore.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <optional>
+
+#include "KeyIndex.h"
 #include "store/Store.h"
+#include "text/Text.h"
 
 namespace CourseMergeStore {
 
@@ -29,28 +36,114 @@ QList<Enrolment> DersOgrenciGoster(Store& store, const QList<GroupKey>& groups) 
     return out;
 }
 
+namespace {
+
+// An enrolment of a pupil of the merge as the merge sees it: its columns as stored (none for NULL).
+struct Enrolment7 {
+    qint64 id = 0;
+    std::optional<QString> sinif, ders, ogretmen, grup, gun, saat, derslik;
+    bool dirty = false;
+};
+
+std::optional<QString> column(const Query& q, QStringView name) {
+    if (q.isNull(name)) return std::nullopt;
+    return q.text(name);
+}
+
+QVariant bound(const std::optional<QString>& value) {
+    return value ? QVariant(*value) : QVariant();
+}
+
+// The store's `"col" = ?`: NULL equals nothing; letter case does not count.
+bool equals(const std::optional<QString>& stored, const QString& value) {
+    return stored && Text::fold(*stored) == Text::fold(value);
+}
+
+bool inGroup(const Enrolment7& e, const GroupKey& g) {
+    return equals(e.sinif, g.offering.sinif) && equals(e.ders, g.offering.ders) &&
+           equals(e.ogretmen, g.offering.ogretmen) && equals(e.grup, g.grup);
+}
+
+// The enrolments of the pupils of the merge, from one read of the table, by pupil (number and name).
+QHash<QString, QList<Enrolment7>> enrolmentsOf(Store& store, const QList<MergePupil>& pupils) {
+    QSet<QString> wanted;
+    for (const MergePupil& p : pupils) wanted.insert(storeFold({p.no, p.ad}));
+    QHash<QString, QList<Enrolment7>> out;
+    if (wanted.isEmpty()) return out;
+    Query q = store.query(QStringLiteral(R"(SELECT rowid AS "id", "ögrno", "adsoyad", "drssınıf", "dersadı", "ögretmen",
+                                                   "grup", "gün", "saat", "derslik" FROM "ögrencidersleri"
+                                            ORDER BY rowid)"));
+    while (q.next()) {
+        if (q.isNull(u"ögrno") || q.isNull(u"adsoyad")) continue;
+        const QString pupil = storeFold({q.text(u"ögrno"), q.text(u"adsoyad")});
+        if (!wanted.contains(pupil)) continue;
+        out[pupil] << Enrolment7{q.text(u"id").toLongLong(), column(q, u"drssınıf"), column(q, u"dersadı"),
+                                 column(q, u"ögretmen"),     column(q, u"grup"),     column(q, u"gün"),
+                                 column(q, u"saat"),         column(q, u"derslik")};
+    }
+    return out;
+}
+
+}  // namespace
+
 void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupKey>& groups, const NewCourse& course,
                bool clearClashes) {
-    const KeyMatch newGroup = groupMatch(course.key);
+    // The enrolments: each pupil row's statements (the clearing, the move) worked out on the pupils'
+    // rows read once, in the same order, then every changed row written once by its row id. A
+    // statement per pupil row would go through the whole table each time.
+    QHash<QString, QList<Enrolment7>> enrolments = enrolmentsOf(store, pupils);
     for (const MergePupil& p : pupils) {
-        const KeyMatch pupil = pupilMatch(p.no, p.ad);
-        if (clearClashes) {
-            // A row whose key column is NULL is not in the new group: COALESCE keeps it in the clearing.
-            store.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "gün" = '', "saat" = '' WHERE )") +
-                           pupil.where() + QStringLiteral(R"( AND "gün" = ? AND "saat" = ? AND NOT COALESCE(()") +
-                           newGroup.where() + QStringLiteral("), 0)"),
-                       pupil.values() + QVariantList{course.gun, course.saat} + newGroup.values());
+        QList<Enrolment7>& rows = enrolments[storeFold({p.no, p.ad})];
+        if (clearClashes)
+            for (Enrolment7& e : rows)
+                if (equals(e.gun, course.gun) && equals(e.saat, course.saat) && !inGroup(e, course.key)) {
+                    e.gun = e.saat = QString();
+                    e.dirty = true;
+                }
+        for (Enrolment7& e : rows)
+            if (inGroup(e, p.old)) {
+                e.sinif = course.key.offering.sinif;
+                e.ders = course.key.offering.ders;
+                e.ogretmen = course.key.offering.ogretmen;
+                e.grup = course.key.grup;
+                e.gun = course.gun;
+                e.saat = course.saat;
+                e.derslik = course.derslik;
+                e.dirty = true;
+            }
+    }
+    QList<const Enrolment7*> changed;
+    for (const QList<Enrolment7>& rows : std::as_const(enrolments))
+        for (const Enrolment7& e : rows)
+            if (e.dirty) changed << &e;
+    std::sort(changed.begin(), changed.end(), [](const Enrolment7* a, const Enrolment7* b) { return a->id < b->id; });
+    for (const Enrolment7* e : changed)
+        store.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "drssınıf" = ?, "dersadı" = ?, "ögretmen" = ?,
+                                     "grup" = ?, "gün" = ?, "saat" = ?, "derslik" = ? WHERE rowid = ?)"),
+                   {bound(e->sinif), bound(e->ders), bound(e->ogretmen), bound(e->grup), bound(e->gun), bound(e->saat),
+                    bound(e->derslik), e->id});
+
+    // The absences of each pupil row's old group take the new key; a row moved keeps following its
+    // key, so that a later pupil row of the new group finds it as the store would.
+    if (!pupils.isEmpty()) {
+        const KeyColumns absenceKey = PupilKey::columns(PupilKey::No | PupilKey::Ad, Nulls::NoMatch) +
+                                      GroupKey::columns(GroupKey::Whole, Nulls::NoMatch);
+        KeyIndex absences(store, QStringLiteral("devamsızlık"), absenceKey);
+        for (const MergePupil& p : pupils) {
+            const KeyMatch from = pupilMatch(p.no, p.ad) + groupMatch(p.old);
+            const KeyMatch to = pupilMatch(p.no, p.ad) + groupMatch(course.key);
+            const QList<qint64> ids = absences.rows(from);
+            for (qint64 id : ids)
+                store.exec(QStringLiteral(R"(UPDATE "devamsızlık" SET "dersadı" = ?, "ögretmen" = ?, "drssınıf" = ?,
+                                             "grup" = ? WHERE rowid = ?)"),
+                           {course.key.offering.ders, course.key.offering.ogretmen, course.key.offering.sinif,
+                            course.key.grup, id});
+            if (from.fold() == to.fold()) continue;
+            for (qint64 id : ids) {
+                absences.takeFirst(from);
+                absences.add(to, id);
+            }
         }
-        const KeyMatch enrolment = groupMatch(p.old) + pupil;
-        enrolment.update(store, QStringLiteral("ögrencidersleri"),
-                         QStringLiteral(R"("dersadı" = ?, "ögretmen" = ?, "drssınıf" = ?, "grup" = ?, "gün" = ?,
-                                           "saat" = ?, "derslik" = ?)"),
-                         {course.key.offering.ders, course.key.offering.ogretmen, course.key.offering.sinif,
-                          course.key.grup, course.gun, course.saat, course.derslik});
-        enrolment.update(
-            store, QStringLiteral("devamsızlık"),
-            QStringLiteral(R"("dersadı" = ?, "ögretmen" = ?, "drssınıf" = ?, "grup" = ?)"),
-            {course.key.offering.ders, course.key.offering.ogretmen, course.key.offering.sinif, course.key.grup});
     }
     for (const GroupKey& g : groups) groupMatch(g).deleteFrom(store, QStringLiteral("program"));
     for (const GroupKey& g : groups) {

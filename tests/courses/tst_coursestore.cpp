@@ -207,6 +207,21 @@ private slots:
         QCOMPARE(countRows("ögrencidersleri", R"("ögretmen" = 'Can Er')"), 2);
     }
 
+    // Keys match without regard to letter case and take the new texts; a NULL day or block is never
+    // at the new slot, not even at an empty one.
+    void lettersAndNulls() {
+        twoOfferings();
+        enrol(5, "fizik", "ECE KAYA", "1.grup", "PAZARTESİ", "1-2. DERS", "D1");
+        enrol(5, "TARİH", "Can Er", "1.GRUP", QVariant(), QVariant(), QVariant());
+        enrol(5, "MÜZİK", "Can Er", "1.GRUP", "", "", "");
+        addAbsence(5, "FİZİK", "ece kaya", "1.GRUP", "01.10.2026");
+        merge({fizik(1)}, newCourse("FİZİK", "Ece Kaya", "5.GRUP", "", "", ""), true);
+        QCOMPARE(
+            enrolments(R"("ögrno" = '5')"),
+            (QStringList{"5|FİZİK|Ece Kaya|5.GRUP|||", "5|TARİH|Can Er|1.GRUP|∅|∅|∅", "5|MÜZİK|Can Er|1.GRUP|||"}));
+        QCOMPARE(absences().first(), "5|9. SINIF|FİZİK|Ece Kaya|5.GRUP|01.10.2026|Y");
+    }
+
     // --- The pupil's courses -----------------------------------------------------------------------
 
     // The pupils of a class level with their enrolments counted by number and name (any class level).
