@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <tuple>
 
 #include "CourseGroups.h"
 #include "CourseMergeStore.h"
@@ -179,6 +181,16 @@ Frm92GrupBirlestirme::Frm92GrupBirlestirme(QWidget* parent) : ChildWindow(parent
     connect(GridDersOgretmen, &Grid::hovered, this, &Frm92GrupBirlestirme::GridDersOgretmen_MouseMove);
     connect(GridBirlestirme, &Grid::hovered, this, &Frm92GrupBirlestirme::GridBirlestirme_MouseMove);
     connect(GridBirlestirme, &Grid::doubleClicked, this, &Frm92GrupBirlestirme::GridBirlestirme_DblClick);
+    // A scrolled list moves its rows from under a hover button: the button goes until the mouse moves again.
+    for (auto [grid, button, covered] :
+         {std::tuple{GridDersOgretmen, BtnEkle, &ekleRow_}, std::tuple{GridBirlestirme, BtnCikar, &cikarRow_}})
+        for (QScrollBar* bar : grid->findChildren<QScrollBar*>())
+            connect(bar, &QScrollBar::valueChanged, this, [button, covered] {
+                button->hide();
+                *covered = -1;
+            });
+    BtnEkle->installEventFilter(this);
+    BtnCikar->installEventFilter(this);
     for (QLineEdit* e : {TXTsinif, TXTders, TXTOgretmen})
         connect(e, &QLineEdit::textChanged, this, &Frm92GrupBirlestirme::EnbTrue);
 }
@@ -425,6 +437,19 @@ void Frm92GrupBirlestirme::BtnBirlestir_Click() {
     }
     Dialogs::message(QStringLiteral("İşlem tamamlandı. KURS ÇAKIŞMALARI BÖLÜMÜNÜ KONTROL EDİN."), Dialogs::Information,
                      Dialogs::OkOnly, QStringLiteral("BİLGİ"));
+}
+
+// The wheel over a hover button scrolls its list, as over any other cell.
+bool Frm92GrupBirlestirme::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && (watched == BtnEkle || watched == BtnCikar)) {
+        Grid* grid = watched == BtnEkle ? GridDersOgretmen : GridBirlestirme;
+        for (QScrollBar* bar : grid->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Vertical && bar->isVisible()) {
+                QCoreApplication::sendEvent(bar, event);
+                return true;
+            }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void Frm92GrupBirlestirme::resizeEvent(QResizeEvent* event) {

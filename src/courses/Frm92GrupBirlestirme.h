@@ -79,6 +79,7 @@ public slots:
 protected:
     void load() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Resize();

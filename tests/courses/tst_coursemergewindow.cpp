@@ -163,6 +163,28 @@ private slots:
         QVERIFY(dialogs.verify());
     }
 
+    // On a shown window a scroll takes the rows from under "+": it goes until the mouse moves again;
+    // the wheel over it scrolls the list.
+    void hoverButtonAndScrollingOnShownWindow() {
+        for (int i = 1; i <= 40; ++i)
+            addGroup(k9, QStringLiteral("DERS %1").arg(i, 2, 10, QChar(u'0')), "Can Er", "1.GRUP", "SALI", "1-2. DERS",
+                     "");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Grid* g = w->GridDersOgretmen;
+        hover(g, 2, 0);
+        QVERIFY(w->BtnEkle->isVisible());
+        QWheelEvent wheel(QPointF(5, 5), w->BtnEkle->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w->BtnEkle, &wheel);
+        QVERIFY(g->topRow() > 1);
+        QVERIFY(!w->BtnEkle->isVisible());
+        w->BtnEkle_Click();  // with no row under it: the current row, as a click on a cell made it
+        QCOMPARE(w->GridBirlestirme->rows(), 2);
+        QCOMPARE(w->GridBirlestirme->text(1, W::ColDers), "DERS 02");
+    }
+
     // A group already listed is not added again (no message), also from its second program row; a
     // group of another class level than the class input is refused with the message; with the input
     // emptied it is accepted and the input takes its class level.
