@@ -7,6 +7,7 @@
 #include "Frm2Ogrenciler.h"
 #include "Frm3ExcelMenu.h"
 #include "Frm4DersOgretmenGirisi.h"
+#include "Frm5DerslikAtama.h"
 #include "Frm5DerslikGirisi.h"
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
@@ -36,6 +37,7 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
     AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
     AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
+    AnaFrm::registerWindow(Frm5DerslikAtama::kMenuButton, [] { return new Frm5DerslikAtama; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
     AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });

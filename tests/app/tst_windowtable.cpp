@@ -35,6 +35,8 @@ private slots:
                            << "ÖĞRENCİYE DERS SEÇİMİ";
         QTest::newRow("8") << 8 << "Frm91KursGruplama2"
                            << "KURS GRUPLAMA";
+        QTest::newRow("13") << 13 << "Frm5DerslikAtama"
+                            << "ÖĞRETMEN DERSLİK ATAMA";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
                             << "DEVAMSIZLIK GİRİŞİ";
         QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
