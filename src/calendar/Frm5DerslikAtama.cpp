@@ -1,6 +1,7 @@
 #include "Frm5DerslikAtama.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -89,6 +90,8 @@ void Frm5DerslikAtama::load() {
     if (AnaFrm* main = AnaFrm::instance()) {
         main->picture1()->hide();
         main->btnYardim()->setCaption1(QStringLiteral("Göster"));
+        // The free area takes the pane's room now, so that the window can be sized by it.
+        if (QLayout* layout = main->centralWidget()->layout()) layout->activate();
         fitSizeTwips(main->widthTwips() - 300, standardHeightTwips());
     } else {
         setSizeTwips(kDesignWidth, kDesignHeight);
