@@ -67,6 +67,7 @@ Frm5DerslikAtama::Frm5DerslikAtama(QWidget* parent) : ChildWindow(parent) {
     BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("Kapat"));
     LBLaciklama = makeLabel(FrameXP1, "LBLaciklama", QString(), QColor(0xC0, 0, 0), true);
     LBLaciklama->setWordWrap(true);
+    LBLaciklama->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LBLaciklama->setAttribute(Qt::WA_TranslucentBackground);
     GridTablo = makeGrid(FrameXP1, "GridTablo");
     GridTablo->setFont(Fonts::font(QStringLiteral("Tahoma"), 6.75));

@@ -155,6 +155,7 @@ private slots:
 
     // Editing.
     void assignOneGroup();
+    void assignmentLeavesOtherGroupsAsStored();
     void clashIsRefused();
     void sameRoomInAnotherSlotIsAccepted();
     void emptyRoomListRefusesEveryAssignment();
@@ -414,6 +415,22 @@ void TestRoomAssignment::assignOneGroup() {
     QCOMPARE(programRooms().last(), QStringLiteral("Ali|TÜRKÇE|1.GRUP|A101"));
     QCOMPARE(enrolmentRooms().last(), QStringLiteral("4|A101"));
     QCOMPARE(w.GridTablo->cellBackColor(2, 2), kMavi);
+}
+
+void TestRoomAssignment::assignmentLeavesOtherGroupsAsStored() {
+    smallSchool();
+    ExpectDialogs dialogs;
+    Frm5DerslikAtama w;
+    QVERIFY(w.open());
+    // Meanwhile the timetable moves Zeynep's FİZİK (its room goes with the old row) and another
+    // window puts a room on her MATEMATİK: the grid still shows them as loaded.
+    Baglanti().exec(QStringLiteral(R"(UPDATE "program" SET "derslik" = '', "gün" = 'SALI' WHERE "dersadı" = 'FİZİK')"));
+    Baglanti().exec(QStringLiteral(R"(UPDATE "program" SET "derslik" = 'Lab' WHERE "dersadı" = 'MATEMATİK')"));
+    selectRoom(w, "A101");
+    clickCell(w.GridTablo, 2, 2, true);  // Ali's TÜRKÇE
+    QCOMPARE(programRooms(),
+             QStringList({"Zeynep|MATEMATİK|1.GRUP|Lab", "Zeynep|FİZİK|1.GRUP|", "Ali|TÜRKÇE|1.GRUP|A101"}));
+    QCOMPARE(enrolmentRooms(), QStringList({"1|<null>", "2|<null>", "3|B204", "4|A101"}));
 }
 
 void TestRoomAssignment::clashIsRefused() {
@@ -740,6 +757,8 @@ void TestRoomAssignment::screenshot() {
     main.BtnMenu_Click(Frm5DerslikAtama::kMenuButton);
     auto* w = qobject_cast<Frm5DerslikAtama*>(main.openWindow(Frm5DerslikAtama::kMenuButton));
     QVERIFY(w);
+    // The offscreen screen is smaller than the main window: size the window as on a large screen.
+    w->setSizeTwips(main.widthTwips() - 300, ChildWindow::standardHeightTwips());
     QTest::qWait(50);
     keepScreenshot(&main, QStringLiteral("Frm5DerslikAtama.png"));
 }
