@@ -1,5 +1,7 @@
 #include "DerslikAtamaStore.h"
 
+#include <QSet>
+
 #include "DerslikStore.h"
 #include "store/Store.h"
 
@@ -34,13 +36,15 @@ QColor RenkAl(Store& db, const QString& derslik) {
 namespace {
 
 // The rows of the teacher in one table whose label matches, read fresh, then written by row id.
-int writeRoom(Store& db, const QString& table, const QString& ogretmen, const QString& label, const QString& derslik) {
+int writeRoom(Store& db, const QString& table, const QString& ogretmen, const QSet<QString>& labels,
+              const QString& derslik) {
     const QString q = Store::quote(table);
     QList<qint64> matching;
     for (const Row& r : db.select(QStringLiteral(R"(SELECT rowid AS "id", "drssınıf", "dersadı", "grup" FROM )") + q +
                                       QStringLiteral(R"( WHERE "ögretmen" = ? ORDER BY rowid)"),
                                   {ogretmen}))
-        if (roomGridLabel(r[u"drssınıf"], r[u"dersadı"], r[u"grup"]) == label) matching.append(r[u"id"].toLongLong());
+        if (labels.contains(roomGridLabel(r[u"drssınıf"], r[u"dersadı"], r[u"grup"])))
+            matching.append(r[u"id"].toLongLong());
     const QString update = QStringLiteral(R"(UPDATE )") + q + QStringLiteral(R"( SET "derslik" = ? WHERE rowid = ?)");
     for (qint64 id : matching) db.exec(update, {derslik, id});
     return int(matching.size());
@@ -48,14 +52,17 @@ int writeRoom(Store& db, const QString& table, const QString& ogretmen, const QS
 
 }  // namespace
 
-int DerslikYaz(Store& db, const QString& ogretmen, const QString& label, const QString& derslik) {
+int DerslikYaz(Store& db, const QString& ogretmen, const QStringList& labels, const QString& derslik) {
+    if (labels.isEmpty()) return 0;
+    const QSet<QString> wanted(labels.begin(), labels.end());
+    // The empty text, never NULL: no room.
     const QString room = derslik.isNull() ? QStringLiteral("") : derslik;
-    return writeRoom(db, QStringLiteral("program"), ogretmen, label, room) +
-           writeRoom(db, QStringLiteral("ögrencidersleri"), ogretmen, label, room);
+    return writeRoom(db, QStringLiteral("program"), ogretmen, wanted, room) +
+           writeRoom(db, QStringLiteral("ögrencidersleri"), ogretmen, wanted, room);
 }
 
-int DerslikSil(Store& db, const QString& ogretmen, const QString& label) {
-    return DerslikYaz(db, ogretmen, label, QStringLiteral(""));
+int DerslikSil(Store& db, const QString& ogretmen, const QStringList& labels) {
+    return DerslikYaz(db, ogretmen, labels, QStringLiteral(""));
 }
 
 }  // namespace DerslikAtamaStore

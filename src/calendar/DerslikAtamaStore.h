@@ -43,12 +43,12 @@ QList<CourseGroup> teacherGroups(Store& db, const QString& ogretmen);
 // order; white when the store holds no such room or its `renk` is no whole number from 0 to 16777215.
 QColor RenkAl(Store& db, const QString& derslik);
 
-// Gives the course group of a teacher named by `label` the room `derslik` ("" takes the room off): its
-// `program` rows first, then its placed enrolments. Returns the number of rows written. Runs inside the
-// caller's transaction; throws StoreError.
-int DerslikYaz(Store& db, const QString& ogretmen, const QString& label, const QString& derslik);
+// Gives the course groups of a teacher named by `labels` the room `derslik` ("" takes the room off): their
+// `program` rows first, then their placed enrolments; each table is read once. Returns the number of rows
+// written. Runs inside the caller's transaction; throws StoreError.
+int DerslikYaz(Store& db, const QString& ogretmen, const QStringList& labels, const QString& derslik);
 
-// Takes the room off the course group of a teacher named by `label`, in both tables.
-int DerslikSil(Store& db, const QString& ogretmen, const QString& label);
+// Takes the room off the course groups of a teacher named by `labels`, in both tables.
+int DerslikSil(Store& db, const QString& ogretmen, const QStringList& labels);
 
 }  // namespace DerslikAtamaStore

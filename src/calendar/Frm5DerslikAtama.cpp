@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include "AnaFrm.h"
 #include "DerslikAtamaStore.h"
@@ -68,7 +69,6 @@ Frm5DerslikAtama::Frm5DerslikAtama(QWidget* parent) : ChildWindow(parent) {
     LBLaciklama = makeLabel(FrameXP1, "LBLaciklama", QString(), QColor(0xC0, 0, 0), true);
     LBLaciklama->setWordWrap(true);
     LBLaciklama->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LBLaciklama->setAttribute(Qt::WA_TranslucentBackground);
     GridTablo = makeGrid(FrameXP1, "GridTablo");
     GridTablo->setFont(Fonts::font(QStringLiteral("Tahoma"), 6.75));
 
@@ -80,7 +80,8 @@ Frm5DerslikAtama::Frm5DerslikAtama(QWidget* parent) : ChildWindow(parent) {
     placeTwips(LBLaciklama, 3600, 240, kDesignWidth - 2280 - 200 - 3700, 600);
     placeTwips(GridTablo, 120, 900, kDesignWidth - 2280 - 200 - 220, kDesignHeight - 560 - 1000);
 
-    connect(ListBoxDerslik, &QListWidget::itemClicked, this, [this] { ListBoxDerslik_Click(); });
+    // A new selection, by mouse or keys, makes its room the current one.
+    connect(ListBoxDerslik, &QListWidget::currentRowChanged, this, [this] { ListBoxDerslik_Click(); });
     connect(GridTablo, &Grid::doubleClicked, this, &Frm5DerslikAtama::GridTablo_DblClick);
     connect(BtnDerslikSilTumu, &QPushButton::clicked, this, &Frm5DerslikAtama::BtnDerslikSilTumu_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &Frm5DerslikAtama::closeWindow);
@@ -236,19 +237,23 @@ void Frm5DerslikAtama::GridTabloAyarla() {
 
 // Every room name once; the first one is selected.
 void Frm5DerslikAtama::DerslikAl() {
-    ListBoxDerslik->clear();
-    showStoreErrors([&] {
-        QSet<QString> listed;
-        for (const Room& room : DerslikStore::readRooms(Baglanti())) {
-            if (room.derslik.isEmpty() || listed.contains(room.derslik)) continue;
-            listed.insert(room.derslik);
-            ListBoxDerslik->addItem(new RoomItem(room.derslik));
-        }
-    });
-    if (ListBoxDerslik->count() > 0) {
-        ListBoxDerslik->setCurrentRow(0);
-        ListBoxDerslik_Click();
+    {
+        const QSignalBlocker quiet(ListBoxDerslik);
+        ListBoxDerslik->clear();
+        showStoreErrors([&] {
+            QSet<QString> listed;
+            for (const Room& room : DerslikStore::readRooms(Baglanti())) {
+                if (room.derslik.isEmpty() || listed.contains(room.derslik)) continue;
+                listed.insert(room.derslik);
+                ListBoxDerslik->addItem(new RoomItem(room.derslik));
+            }
+        });
+        ListBoxDerslik->setCurrentRow(-1);
     }
+    if (ListBoxDerslik->count() > 0)
+        ListBoxDerslik->setCurrentRow(0);
+    else
+        ListBoxDerslik_Click();
 }
 
 void Frm5DerslikAtama::ListBoxDerslik_Click() {
@@ -300,7 +305,7 @@ void Frm5DerslikAtama::assignOne(int lessonRow, int col) {
     const QString teacher = g.text(lessonRow, 1);
     const QString label = g.text(lessonRow, col);
     const QString room = derslik_;
-    if (!runAction([&](Store& db) { DerslikAtamaStore::DerslikYaz(db, teacher, label, room); })) return;
+    if (!runAction([&](Store& db) { DerslikAtamaStore::DerslikYaz(db, teacher, {label}, room); })) return;
     showRoom(lessonRow, label, room, renk_);
 }
 
@@ -320,10 +325,7 @@ void Frm5DerslikAtama::assignTeacher(int lessonRow) {
     const QString room = derslik_;
     {
         BusyCursor busy;
-        if (!runAction([&](Store& db) {
-                for (const QString& label : labels) DerslikAtamaStore::DerslikYaz(db, teacher, label, room);
-            }))
-            return;
+        if (!runAction([&](Store& db) { DerslikAtamaStore::DerslikYaz(db, teacher, labels, room); })) return;
     }
     for (const QString& label : labels) showRoom(lessonRow, label, room, renk_);
 }
@@ -342,7 +344,7 @@ void Frm5DerslikAtama::DerslikSil(int lessonRow, int col) {
     const QString teacher = GridTablo->text(lessonRow, 1);
     const QString label = GridTablo->text(lessonRow, col);
     derslik_.clear();
-    if (!runAction([&](Store& db) { DerslikAtamaStore::DerslikSil(db, teacher, label); })) return;
+    if (!runAction([&](Store& db) { DerslikAtamaStore::DerslikSil(db, teacher, {label}); })) return;
     OgretmenDersAl();
 }
 
@@ -351,14 +353,18 @@ void Frm5DerslikAtama::BtnDerslikSilTumu_Click() {
                          Dialogs::Question, Dialogs::YesNo, QStringLiteral("SİLME ONAYI")) != Dialogs::Yes)
         return;
     Grid& g = *GridTablo;
-    QList<std::pair<QString, QString>> groups;
-    for (int i = kHeadRows; i + 1 < g.rows(); i += 2)
+    // Every course group shown, teacher by teacher.
+    QList<std::pair<QString, QStringList>> groups;
+    for (int i = kHeadRows; i + 1 < g.rows(); i += 2) {
+        QStringList labels;
         for (int c = kFirstSlotCol; c < g.cols(); ++c)
-            if (!g.text(i, c).isEmpty()) groups.append({g.text(i, 1), g.text(i, c)});
+            if (!g.text(i, c).isEmpty()) labels.append(g.text(i, c));
+        if (!labels.isEmpty()) groups.append({g.text(i, 1), labels});
+    }
     {
         BusyCursor busy;
         const bool done = runAction([&](Store& db) {
-            for (const auto& [teacher, label] : groups) DerslikAtamaStore::DerslikSil(db, teacher, label);
+            for (const auto& [teacher, labels] : groups) DerslikAtamaStore::DerslikSil(db, teacher, labels);
         });
         if (!done) return;
         OgretmenDersAl();

@@ -221,7 +221,7 @@ void TestRoomAssignment::writeRoomMatchesTeacherAndLabel() {
     addEnrolment("3", k9, "MATEMATİK", "Ayşe", "1.GRUP");    // another teacher's group
     int written = 0;
     QVERIFY(runAction([&](Store& db) {
-        written = DerslikAtamaStore::DerslikYaz(db, "Zeynep", label(k9, "MATEMATİK", "1.GRUP"), "A101");
+        written = DerslikAtamaStore::DerslikYaz(db, "Zeynep", {label(k9, "MATEMATİK", "1.GRUP")}, "A101");
     }));
     QCOMPARE(written, 2);
     QCOMPARE(programRooms(), QStringList({"Zeynep|MATEMATİK|1.GRUP|A101", "ZEYNEP|MATEMATİK|2.GRUP|<null>",
@@ -230,7 +230,7 @@ void TestRoomAssignment::writeRoomMatchesTeacherAndLabel() {
 
     // Taking it off writes the empty text.
     QVERIFY(
-        runAction([&](Store& db) { DerslikAtamaStore::DerslikSil(db, "ZEYNEP", label(k9, "MATEMATİK", "1.GRUP")); }));
+        runAction([&](Store& db) { DerslikAtamaStore::DerslikSil(db, "ZEYNEP", {label(k9, "MATEMATİK", "1.GRUP")}); }));
     QCOMPARE(countRows("program", R"("derslik" = '')"), 1);
     QCOMPARE(countRows("ögrencidersleri", R"("derslik" = '')"), 1);
     QCOMPARE(countRows("program", R"("derslik" = 'A101')"), 0);
@@ -243,8 +243,8 @@ void TestRoomAssignment::writeRoomTakesEveryRowOfTheGroup() {
     addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kS, k34, "B204");
     insertRow("program", {{"drssınıf", QVariant()}, {"dersadı", "RESİM"}, {"ögretmen", "Zeynep"}, {"grup", ""}});
     QVERIFY(runAction([&](Store& db) {
-        DerslikAtamaStore::DerslikYaz(db, "Zeynep", label(k9, "MATEMATİK", "1.GRUP"), "A101");
-        DerslikAtamaStore::DerslikYaz(db, "Zeynep", label("", "RESİM", ""), "Lab");
+        DerslikAtamaStore::DerslikYaz(db, "Zeynep", {label(k9, "MATEMATİK", "1.GRUP")}, "A101");
+        DerslikAtamaStore::DerslikYaz(db, "Zeynep", {label("", "RESİM", "")}, "Lab");
     }));
     QCOMPARE(programRooms(),
              QStringList({"Zeynep|MATEMATİK|1.GRUP|A101", "Zeynep|MATEMATİK|1.GRUP|A101", "Zeynep|RESİM||Lab"}));
@@ -380,7 +380,11 @@ void TestRoomAssignment::roomList() {
     QCOMPARE(w.ListBoxDerslik->currentRow(), 0);
     QCOMPARE(w.currentRoom(), QStringLiteral("A101"));
     QCOMPARE(w.currentColour(), kMavi);
-    selectRoom(w, "B204");
+    // Another selection, by the keys too, makes its room the current one.
+    w.ListBoxDerslik->setFocus();
+    QTest::keyClick(w.ListBoxDerslik, Qt::Key_Down);
+    QTest::keyClick(w.ListBoxDerslik, Qt::Key_Down);
+    QCOMPARE(w.currentRoom(), QStringLiteral("B204"));
     QCOMPARE(w.currentColour(), rgb(192, 0, 0));
 }
 
