@@ -13,6 +13,9 @@
 #include "Frm5ZamanCizelgesi.h"
 #include "Frm6OgrenciDersSecimi.h"
 #include "Frm7DersOgrenciSecimi.h"
+#include "Frm80OgretmenDersProgramiHazirlama.h"
+#include "Frm80OgrenciProgramYerlestirme.h"
+#include "Frm82KursCakismalari.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
@@ -22,7 +25,10 @@
 #include "FrmR1OgretmenElProgrami2.h"
 #include "FrmR1ProgramYazdirma2.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
+#include "FrmR5KursUcretOnayi.h"
+#include "FrmR6DevamsizlikRaporlari.h"
 #include "FrmR7DevamsizlikSiniriniAsanlar.h"
+#include "FrmR8HizmetPuani.h"
 #include "FrmR9istatistik.h"
 
 // One line per menu button: AnaFrm::registerWindow(index, [] { return new FrmX; });
@@ -37,6 +43,10 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(6, [] { return new Frm7DersOgrenciSecimi; });
     AnaFrm::registerWindow(7, [] { return new Frm6OgrenciDersSecimi; });
     AnaFrm::registerWindow(8, [] { return new Frm91KursGruplama2; });
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
+                           [] { return new Frm80OgrenciProgramYerlestirme; });
+    AnaFrm::registerWindow(Frm82KursCakismalari::kMenuButton, [] { return new Frm82KursCakismalari; });
     AnaFrm::registerWindow(Frm5DerslikAtama::kMenuButton, [] { return new Frm5DerslikAtama; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
@@ -45,7 +55,10 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(21, [] { return new FrmR1ProgramYazdirma2; });
     AnaFrm::registerWindow(22, [] { return new FrmR1OgretmenElProgrami2; });
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
+    AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
+    AnaFrm::registerWindow(28, [] { return new FrmR8HizmetPuani; });
+    AnaFrm::registerWindow(29, [] { return new FrmR5KursUcretOnayi; });
     AnaFrm::registerWindow(30, [] { return new FrmR9istatistik; });
     AnaFrm::registerWindow(31, [] { return new Frm90DevamTakip; });
     AnaFrm::registerWindow(32, [] { return new Frm5DerslikGirisi; });

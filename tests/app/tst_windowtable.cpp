@@ -35,6 +35,12 @@ private slots:
                            << "ÖĞRENCİYE DERS SEÇİMİ";
         QTest::newRow("8") << 8 << "Frm91KursGruplama2"
                            << "KURS GRUPLAMA";
+        QTest::newRow("9") << 9 << "Frm80OgretmenDersProgramiHazirlama"
+                           << "ÖĞRETMEN DERS PROGRAMI HAZIRLAMA";
+        QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
+                            << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
+        QTest::newRow("12") << 12 << "Frm82KursCakismalari"
+                            << "KURS ÇAKIŞMALARI";
         QTest::newRow("13") << 13 << "Frm5DerslikAtama"
                             << "ÖĞRETMEN DERSLİK ATAMA";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
@@ -51,8 +57,14 @@ private slots:
                             << "ÖĞRETMEN EL PROGRAMI";
         QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
                             << "ÖĞRENCİ EL PROGRAMI";
+        QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
+                            << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
                             << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
+        QTest::newRow("28") << 28 << "FrmR8HizmetPuani"
+                            << "KURS HİZMET PUANI RAPORLAMA";
+        QTest::newRow("29") << 29 << "FrmR5KursUcretOnayi"
+                            << "ÜCRET ONAYI";
         QTest::newRow("30") << 30 << "FrmR9istatistik"
                             << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
@@ -73,6 +85,10 @@ private slots:
         Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
         // The bulk absence entry warns that the course dates have not been entered yet.
         const bool warns = index == 17;
+        // The automatic placement closes at once while no offering has its groups.
+        if (index == 11)
+            insertRow("dersler",
+                      {{"drssınıf", "9. SINIF"}, {"dersadı", "FİZİK"}, {"ögretmen", "Ali Can"}, {"grupsayısı", "1"}});
         AnaFrm main;
         main.resize(1400, 900);
         main.show();
