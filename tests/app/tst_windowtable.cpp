@@ -37,6 +37,8 @@ private slots:
                            << "KURS GRUPLAMA";
         QTest::newRow("9") << 9 << "Frm80OgretmenDersProgramiHazirlama"
                            << "ÖĞRETMEN DERS PROGRAMI HAZIRLAMA";
+        QTest::newRow("10") << 10 << "Frm81ElleGrupYerlestirme"
+                            << "ELLE GRUPLARA ÖĞRENCİ ATAMA";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
         QTest::newRow("12") << 12 << "Frm82KursCakismalari"
@@ -83,8 +85,9 @@ private slots:
         TempStore store;
         // An open slot: the windows that check the earlier steps at their opening stay open.
         Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
-        // The bulk absence entry warns that the course dates have not been entered yet.
-        const bool warns = index == 17;
+        // The bulk absence entry warns that the course dates have not been entered yet, the manual
+        // placement that the timetable has not been made.
+        const bool warns = index == 17 || index == 10;
         // The automatic placement closes at once while no offering has its groups.
         if (index == 11)
             insertRow("dersler",
