@@ -25,6 +25,8 @@
 #include "FrmR1OgrenciElProgrami.h"
 #include "FrmR1OgretmenElProgrami2.h"
 #include "FrmR1ProgramYazdirma2.h"
+#include "FrmR2DersOgrenciListesi.h"
+#include "FrmR3OgrenciDersListesi.h"
 #include "FrmR4KursAcmaveGorevlendirmeOnayi.h"
 #include "FrmR5KursUcretOnayi.h"
 #include "FrmR6DevamsizlikRaporlari.h"
@@ -57,6 +59,8 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(21, [] { return new FrmR1ProgramYazdirma2; });
     AnaFrm::registerWindow(22, [] { return new FrmR1OgretmenElProgrami2; });
     AnaFrm::registerWindow(23, [] { return new FrmR1OgrenciElProgrami; });
+    AnaFrm::registerWindow(24, [] { return new FrmR2DersOgrenciListesi; });
+    AnaFrm::registerWindow(25, [] { return new FrmR3OgrenciDersListesi; });
     AnaFrm::registerWindow(26, [] { return new FrmR6DevamsizlikRaporlari; });
     AnaFrm::registerWindow(27, [] { return new FrmR4KursAcmaveGorevlendirmeOnayi; });
     AnaFrm::registerWindow(28, [] { return new FrmR8HizmetPuani; });

@@ -59,6 +59,10 @@ private slots:
                             << "ÖĞRETMEN EL PROGRAMI";
         QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
                             << "ÖĞRENCİ EL PROGRAMI";
+        QTest::newRow("24") << 24 << "FrmR2DersOgrenciListesi"
+                            << "DERS ÖĞRENCİ ve YOKLAMA LİSTESİ";
+        QTest::newRow("25") << 25 << "FrmR3OgrenciDersListesi"
+                            << "ÖĞRENCİ DERS LİSTESİ";
         QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
                             << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
@@ -85,9 +89,9 @@ private slots:
         TempStore store;
         // An open slot: the windows that check the earlier steps at their opening stay open.
         Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
-        // The bulk absence entry warns that the course dates have not been entered yet, the manual
-        // placement that the timetable has not been made.
-        const bool warns = index == 17 || index == 10;
+        // The bulk absence entry and the class lists warn that the course dates have not been entered yet,
+        // the manual placement that the timetable has not been made.
+        const bool warns = index == 17 || index == 24 || index == 10;
         // The automatic placement closes at once while no offering has its groups.
         if (index == 11)
             insertRow("dersler",
