@@ -309,8 +309,8 @@ void Frm5DerslikAtama::assignOne(int lessonRow, int col) {
     showRoom(lessonRow, label, room, renk_);
 }
 
-// Without a room selected there is nothing to put: an empty room would pass the check in any column
-// that has an empty cell and take the course groups' rooms off.
+// Without a room selected there is nothing to put: the check finds an empty room in any empty cell, and
+// in a column without one it would write the empty room over the course group's room.
 void Frm5DerslikAtama::assignTeacher(int lessonRow) {
     if (derslik_.isEmpty()) return;
     Grid& g = *GridTablo;
