@@ -72,6 +72,11 @@ LetterBoxes::LetterBoxes(QWidget* yaziFrame, QWidget* imzaFrame, Boxes boxes, co
         OptMudur[1] = makeOption(yaziFrame, "OptMudur1", QStringLiteral("MÜDÜR ADI SOLDA"));
         OptMudur[1]->setChecked(true);
     }
+    if (boxes & Mudur) {
+        TxtMudur = new LetterTextBox(yaziFrame, "TxtMudur", QString(), Qt::AlignHCenter);
+        // Two lines fit; a scroll bar only when more are typed.
+        TxtMudur->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 void LetterBoxes::antetYaz(const InstitutionSettings& s) {
@@ -90,6 +95,10 @@ void LetterBoxes::imzalarYaz(const InstitutionSettings& s) {
     if (TXTOkulMuduru) TXTOkulMuduru->setText(s.mudurAdi);
     if (TXTsubeMuduru) TXTsubeMuduru->setText(s.subeMuduru);
     if (TXTilceMEM) TXTilceMEM->setText(s.ilceMuduru);
+}
+
+void LetterBoxes::mudurYaz(const InstitutionSettings& s) {
+    if (TxtMudur) TxtMudur->setText(s.mudurAdi + QStringLiteral("\r\n") + LetterTexts::kOkulMuduru);
 }
 
 bool LetterBoxes::mudurSolda() const {

@@ -30,8 +30,8 @@ class QWidget;
 //     LetterLayout::placeSignatures(*this, frm_->yazi->mudurSolda(), 8500);
 //
 // Object names are the boxes' names in the design (TXTantet, TxtSayi, TxtTarih, TxtKonu, TxtGidenYer,
-// Txtilgi, Txtyazimetni, TXTOkulMuduru, TXTsubeMuduru, TXTilceMEM, OptMudur0, OptMudur1). A box the
-// window does not have stays null.
+// Txtilgi, Txtyazimetni, TXTOkulMuduru, TXTsubeMuduru, TXTilceMEM, OptMudur0, OptMudur1, TxtMudur).
+// A box the window does not have stays null.
 class LetterBoxes : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +44,7 @@ public:
         Ilgi = 0x20,       // Txtilgi: the reference line
         YaziMetni = 0x40,  // Txtyazimetni: the body, multi-line
         Imzalar = 0x80,    // the three signatory boxes with their captions, and the option OptMudur
+        Mudur = 0x100,     // TxtMudur: the principal's signature, two lines, centred (letters without approval)
     };
     Q_DECLARE_FLAGS(Boxes, Box)
     // The boxes of the course opening approval and of the fee approval.
@@ -74,6 +75,8 @@ public:
     void tarihYaz();
     // The principal, the branch manager and the district director from the settings.
     void imzalarYaz(const InstitutionSettings& s);
+    // The principal's signature box: the principal's name, a line break, "Okul Müdürü".
+    void mudurYaz(const InstitutionSettings& s);
 
     // Whether "MÜDÜR ADI SOLDA" (OptMudur index 1) is selected: the principal's block then prints at
     // the left margin and the branch manager's block on the right.
@@ -104,6 +107,7 @@ public:
     QLineEdit* TXTilceMEM = nullptr;
     // Index 0 "MÜDÜR ADI SAĞDA", index 1 "MÜDÜR ADI SOLDA" (selected when the window opens).
     QRadioButton* OptMudur[2] = {nullptr, nullptr};
+    LetterTextBox* TxtMudur = nullptr;
 
 private:
     Boxes boxes_;

@@ -67,6 +67,7 @@ void copyBoxes(Report& report, const LetterBoxes& b) {
     copy(report, kOkulMuduru, b.TXTOkulMuduru);
     copy(report, kSubeMuduru, b.TXTsubeMuduru);
     copy(report, kIlceMEM, b.TXTilceMEM);
+    copy(report, kOkulMuduru, b.TxtMudur);
 }
 
 }  // namespace LetterLayout

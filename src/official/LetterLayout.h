@@ -29,7 +29,7 @@ inline const QString kTarih = QStringLiteral("LBLtarih");              // TxtTar
 inline const QString kGidenYer = QStringLiteral("LBLgidenyer");        // TxtGidenYer
 inline const QString kIlgi = QStringLiteral("LBLilgi");                // Txtilgi
 inline const QString kYaziMetni = QStringLiteral("LBLyazimetni");      // Txtyazimetni
-inline const QString kOkulMuduru = QStringLiteral("LBLokulmuduru");    // TXTOkulMuduru
+inline const QString kOkulMuduru = QStringLiteral("LBLokulmuduru");    // TXTOkulMuduru, or TxtMudur
 inline const QString kSubeMuduru = QStringLiteral("LBLsubemuduru");    // TXTsubeMuduru
 inline const QString kIlceMEM = QStringLiteral("LBLilceMEM");          // TXTilceMEM
 // The fixed lines of the signature area.

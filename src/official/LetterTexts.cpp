@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "text/Clock.h"
 #include "text/Text.h"
 
 namespace LetterTexts {
@@ -36,7 +37,7 @@ QString gidenYer(const QString& ilce) {
 }
 
 QString bugun() {
-    return Text::formatDate(QDate::currentDate());
+    return Text::formatDate(Clock::today());
 }
 
 }  // namespace LetterTexts

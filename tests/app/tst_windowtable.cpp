@@ -4,6 +4,7 @@
 #include "AnaFrm.h"
 #include "ChildWindow.h"
 #include "TestSupport.h"
+#include "Veritabani.h"
 #include "WindowTable.h"
 
 // The program's table of menu windows: which window each menu button opens, with its caption.
@@ -28,8 +29,22 @@ private slots:
                            << "GÜN VE SAAT GİRİŞİ";
         QTest::newRow("5") << 5 << "Frm5ZamanCizelgesi"
                            << "ZAMAN ÇİZELGESİ";
+        QTest::newRow("6") << 6 << "Frm7DersOgrenciSecimi"
+                           << "DERSE ÖĞRENCİ SEÇİMİ";
+        QTest::newRow("7") << 7 << "Frm6OgrenciDersSecimi"
+                           << "ÖĞRENCİYE DERS SEÇİMİ";
+        QTest::newRow("8") << 8 << "Frm91KursGruplama2"
+                           << "KURS GRUPLAMA";
+        QTest::newRow("9") << 9 << "Frm80OgretmenDersProgramiHazirlama"
+                           << "ÖĞRETMEN DERS PROGRAMI HAZIRLAMA";
+        QTest::newRow("10") << 10 << "Frm81ElleGrupYerlestirme"
+                            << "ELLE GRUPLARA ÖĞRENCİ ATAMA";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
+        QTest::newRow("12") << 12 << "Frm82KursCakismalari"
+                            << "KURS ÇAKIŞMALARI";
+        QTest::newRow("13") << 13 << "Frm5DerslikAtama"
+                            << "ÖĞRETMEN DERSLİK ATAMA";
         QTest::newRow("14") << 14 << "Frm92GrupBirlestirme"
                             << "KURS / DERS BİRLEŞTİRME";
         QTest::newRow("15") << 15 << "FrmFarkliDersVerme"
@@ -48,8 +63,18 @@ private slots:
                             << "ÖĞRETMEN EL PROGRAMI";
         QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
                             << "ÖĞRENCİ EL PROGRAMI";
+        QTest::newRow("24") << 24 << "FrmR2DersOgrenciListesi"
+                            << "DERS ÖĞRENCİ ve YOKLAMA LİSTESİ";
+        QTest::newRow("25") << 25 << "FrmR3OgrenciDersListesi"
+                            << "ÖĞRENCİ DERS LİSTESİ";
+        QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
+                            << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
                             << "KURS AÇMA VE GÖREVLENDİRME ONAYI";
+        QTest::newRow("28") << 28 << "FrmR8HizmetPuani"
+                            << "KURS HİZMET PUANI RAPORLAMA";
+        QTest::newRow("29") << 29 << "FrmR5KursUcretOnayi"
+                            << "ÜCRET ONAYI";
         QTest::newRow("30") << 30 << "FrmR9istatistik"
                             << "İSTATİSTİKLER";
         QTest::newRow("31") << 31 << "Frm90DevamTakip"
@@ -66,8 +91,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         TempStore store;
-        // The bulk absence entry warns that the course dates have not been entered yet.
-        const bool warns = index == 17;
+        // An open slot: the windows that check the earlier steps at their opening stay open.
+        Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
+        // The bulk absence entry and the class lists warn that the course dates have not been entered yet,
+        // the manual placement that the timetable has not been made.
+        const bool warns = index == 17 || index == 24 || index == 10;
         // The automatic placement closes at once while no offering has its groups.
         if (index == 11)
             insertRow("dersler",

@@ -1,0 +1,41 @@
+#include "TableSnapshot.h"
+
+#include "store/Store.h"
+#include "store/StoreError.h"
+
+namespace {
+QString selectFrom(const QString& table, const QStringList& columns) {
+    QStringList quoted;
+    for (const QString& c : columns) quoted << Store::quote(c);
+    return QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+           Store::quote(table);
+}
+}  // namespace
+
+TableSnapshot::TableSnapshot(Store& store, const QString& table, const QStringList& columns)
+    : columns_(columns), rows_(store.select(selectFrom(table, columns) + QStringLiteral(" ORDER BY rowid"))) {}
+
+TableSnapshot::TableSnapshot(Store& store, const QString& table, const QStringList& columns, const KeyMatch& condition)
+    : columns_(columns),
+      rows_(store.select(selectFrom(table, columns) + QStringLiteral(" WHERE ") + condition.where() +
+                             QStringLiteral(" ORDER BY rowid"),
+                         condition.values())) {}
+
+QList<int> TableSnapshot::find(const KeyMatch& key) const {
+    const KeyColumns& columns = key.columns();
+    const QString indexName =
+        columns.names().join(QChar(0x1f)) + (columns.nulls() == Nulls::NoMatch ? QStringLiteral("=") : QString());
+    auto it = indexes_.find(indexName);
+    if (it == indexes_.end()) {
+        for (const QString& c : columns.names())
+            if (Row::indexIn(columns_, c) < 0)
+                throw StoreError(StoreError::NoSuchColumn,
+                                 QStringLiteral("Okunan satırlarda \"%1\" sütunu yok (sütunlar: %2).")
+                                     .arg(c, columns_.join(QStringLiteral(", "))));
+        QHash<QString, QList<int>> index;
+        for (int i = 0; i < rows_.size(); ++i)
+            if (const auto fold = columns.fold(rows_[i])) index[*fold].append(i);
+        it = indexes_.insert(indexName, index);
+    }
+    return it->value(key.fold());
+}

@@ -1,0 +1,139 @@
+#include "FeeTable.h"
+
+#include <QLocale>
+#include <QSet>
+#include <cmath>
+
+#include "StoreKey.h"
+
+namespace FeeTable {
+
+namespace {
+
+const QLocale& turkish() {
+    static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    return tr;
+}
+
+bool isWeekend(const QString& gun) {
+    return gun == u"CUMARTESİ" || gun == u"PAZAR";
+}
+
+QString fold(const QString& ad) {
+    return storeFold({ad});
+}
+
+}  // namespace
+
+std::optional<double> readNumber(const QString& text) {
+    bool ok = false;
+    const double v = turkish().toDouble(text, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QString numberText(double value) {
+    QLocale tr = turkish();
+    tr.setNumberOptions(QLocale::OmitGroupSeparator);
+    return tr.toString(value, 'g', 15);
+}
+
+QString amountText(double value) {
+    return turkish().toString(value, 'f', 2);
+}
+
+std::optional<double> ucret(const QString& gosterge, const QString& katsayi) {
+    const std::optional<double> g = readNumber(gosterge);
+    const std::optional<double> k = readNumber(katsayi);
+    if (!g || !k) return std::nullopt;
+    const double v = *g * *k;
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+Hours OgretmenGunAl(const QString& ad, const QList<ProgramRow>& program) {
+    const QString key = fold(ad);
+    QSet<std::pair<QString, QString>> seen;
+    Hours h;
+    for (const ProgramRow& p : program) {
+        if (p.ogretmenNull || fold(p.ogretmen) != key) continue;
+        if (p.gun.isEmpty() || seen.contains({p.gun, p.saat})) continue;
+        seen.insert({p.gun, p.saat});
+        (isWeekend(p.gun) ? h.gece : h.gunduz) += 2;
+        h.sayildi = true;
+    }
+    return h;
+}
+
+QList<Person> rows(const QStringList& yoneticiler, const QList<ProgramRow>& program) {
+    QList<Person> out;
+    QSet<QString> listed;
+    for (const QString& y : yoneticiler) {
+        if (y.isEmpty() || listed.contains(fold(y))) continue;
+        listed.insert(fold(y));
+        out.append({y, kYonetici, QString(), QStringLiteral("2"), QStringLiteral("2")});
+    }
+    for (const ProgramRow& p : program) {
+        if (listed.contains(fold(p.ogretmen))) continue;
+        listed.insert(fold(p.ogretmen));
+        out.append({p.ogretmen, kOgretmen, QString(), QString(), QString()});
+    }
+    for (Person& r : out) {
+        const Hours h = OgretmenGunAl(r.ad, program);
+        if (!h.sayildi) continue;
+        r.gunduzSaat = QString::number(h.gunduz);
+        r.geceSaat = QString::number(h.gece);
+        r.toplamSaat = QString::number(h.gunduz + h.gece);
+    }
+    out.removeIf([](const Person& r) { return r.toplamSaat.isEmpty() || r.toplamSaat == u"0"; });
+    return out;
+}
+
+Amounts rowAmounts(const QString& gunduzSaat, const QString& geceSaat, double gunduzUcret, double geceUcret) {
+    Amounts a;
+    const std::optional<double> gunduz = readNumber(gunduzSaat);
+    const std::optional<double> gece = readNumber(geceSaat);
+    a.gunduzGecersiz = !gunduzSaat.isEmpty() && !gunduz;
+    a.geceGecersiz = !geceSaat.isEmpty() && !gece;
+    a.toplamSaat = numberText(gunduz.value_or(0) + gece.value_or(0));
+    std::optional<double> gunduzTutar, geceTutar, toplam;
+    if (gunduz) gunduzTutar = gunduzUcret * *gunduz;
+    if (gece) geceTutar = geceUcret * *gece;
+    // The total from the unrounded amounts.
+    if (gunduzTutar && geceTutar)
+        toplam = *gunduzTutar + *geceTutar;
+    else if (gunduzTutar)
+        toplam = gunduzTutar;
+    else if (geceTutar)
+        toplam = geceTutar;
+    if (gunduzTutar) a.gunduzTutar = amountText(*gunduzTutar);
+    if (geceTutar) a.geceTutar = amountText(*geceTutar);
+    if (toplam) a.toplamTutar = amountText(*toplam);
+    return a;
+}
+
+QString yaziMetni(const QString& ogretimYili, const QString& okulAdi, int yil, const QString& gunduzGosterge,
+                  const QString& geceGosterge, const QString& katsayi, double gunduzUcret, double geceUcret) {
+    const QString bosluk(15, u' ');
+    return bosluk + ogretimYili + QStringLiteral(" Eğitim Öğretim Yılında ") + okulAdi +
+           QStringLiteral(
+               " Müdürlüğünde açılan Destekleme ve Yetiştirme "
+               "Kurslarında görev alan personelinin ücretle okuttukları ders saati ve sayısı aşağıda "
+               "belirtilmiştir.\r\n\r\n") +
+           bosluk +
+           QStringLiteral(
+               "Adı geçen öğretmenlere, 2006/11350 sayılı Bakanlar Kurulu kararı ile kabul edilen, "
+               "16.12.2006 tarih ve 26378 sayılı Resmi Gazetede yayımlanan esaslara göre, okutacakları "
+               "her ders saatinin, 14/7/1965 tarihli ve 657 sayılı Devlet Memurları Kanununun 176 ncı "
+               "maddesi gereği, ") +
+           QString::number(yil) +
+           QStringLiteral(" Mali Yılı Bütçesinde belirtilen memur maaş katsayısının gündüz gösterge çarpımı ") +
+           gunduzGosterge + u'x' + katsayi + u'=' + numberText(gunduzUcret) +
+           QStringLiteral(" TL gündüz ücreti ile memur maaş katsayısının gece gösterge çarpımı ") + geceGosterge +
+           u'x' + katsayi + u'=' + numberText(geceUcret) +
+           QStringLiteral(
+               " TL gece ücreti üzerinden hesaplanarak, belirtilen başlama ve bitiş tarihleri arasında "
+               "geçerli olmak üzere ödenmesini olurlarınıza arz ederim.");
+}
+
+}  // namespace FeeTable
