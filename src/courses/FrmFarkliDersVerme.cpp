@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "AnaFrm.h"
+#include "ConflictStore.h"
 #include "Genel.h"
 #include "UserAction.h"
 #include "Veritabani.h"
@@ -190,9 +191,8 @@ void FrmFarkliDersVerme::OgrenciDersGoster() {
     d.setRedraw(false);
     d.clearRows();
     showStoreErrors([&] {
-        for (const PlacementStore::Lesson& l : OgrenciDersleri(Baglanti(), AktifOgrNo, AktifOgrAd))
-            d.addRow(
-                {QString(), l.offering.sinif, l.offering.ders, l.grup, l.offering.ogretmen, l.gun, l.saat, l.derslik});
+        for (const ConflictStore::Course& c : ConflictStore::OgrKursAl(Baglanti(), AktifOgrNo, AktifOgrAd))
+            d.addRow({QString(), c.drsSinif, c.dersAdi, c.grup, c.ogretmen, c.gun, c.saat, c.derslik});
     });
     // Main key last: by day name as text, then by block number, lesson, class level number.
     d.sort(1, Grid::Sort::NumericAscending);

@@ -40,19 +40,6 @@ int OgrenciDersSay(Store& store, const QString& no, const QString& ad) {
     return pupilMatch(no, ad).countIn(store, QStringLiteral("ögrencidersleri"));
 }
 
-QList<PlacementStore::Lesson> OgrenciDersleri(Store& store, const QString& no, const QString& ad) {
-    const KeyMatch m = pupilMatch(no, ad);
-    QList<PlacementStore::Lesson> out;
-    Query q = store.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat", "derslik"
-                                            FROM "ögrencidersleri" WHERE )") +
-                              m.where() + QStringLiteral(" ORDER BY rowid"),
-                          m.values());
-    while (q.next())
-        out << PlacementStore::Lesson{OfferingKey::from(q), q.text(u"grup"), q.text(u"gün"), q.text(u"saat"),
-                                      q.text(u"derslik")};
-    return out;
-}
-
 int OgrenciKursSil(Store& store, const QString& no, const QString& ad, const DeletionKey& key) {
     const KeyMatch exact =
         OfferingKey{key.sinif, key.ders, {}}.match(OfferingKey::Sinif | OfferingKey::Ders, Nulls::NoMatch) +

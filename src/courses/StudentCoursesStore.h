@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "CourseGroups.h"
-#include "PlacementStore.h"
 #include "PupilKey.h"
 
 class Store;
@@ -27,8 +26,7 @@ struct PupilRow {
 QList<PupilRow> OgrenciAl(Store& store, const QString& sinif);
 // OgrenciDersSay: the enrolments whose ögrno and adsoyad equal the pupil's, placed or not.
 int OgrenciDersSay(Store& store, const QString& no, const QString& ad);
-// OgrenciDersGoster's read: the pupil's enrolments (number and name) in store order.
-QList<PlacementStore::Lesson> OgrenciDersleri(Store& store, const QString& no, const QString& ad);
+// OgrenciDersGoster reads the pupil's enrolments with ConflictStore::OgrKursAl (number and name, store order).
 
 // The enrolment a deletion names: its class level, lesson, group and teacher as the pupil's course
 // list shows them.

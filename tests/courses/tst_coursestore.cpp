@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ConflictStore.h"
 #include "CourseGroups.h"
 #include "CourseMergeStore.h"
 #include "CoursesFixture.h"
@@ -237,7 +238,7 @@ private slots:
             got << p.pupil.no + ":" + QString::number(p.ds);
         QCOMPARE(got, (QStringList{"1:3", "3:2", "4:1"}));
         QCOMPARE(StudentCoursesStore::OgrenciDersSay(Baglanti(), "1", pupilName(1)), 3);
-        QCOMPARE(StudentCoursesStore::OgrenciDersleri(Baglanti(), "1", pupilName(1)).size(), 3);
+        QCOMPARE(ConflictStore::OgrKursAl(Baglanti(), "1", pupilName(1)).size(), 3);
     }
 
     // The deletion matches class level, lesson, group and teacher of the pupil's (number and name)
