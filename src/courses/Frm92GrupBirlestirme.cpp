@@ -205,7 +205,8 @@ void Frm92GrupBirlestirme::setUpCourseGrid(Grid& g, const QString& firstHead) {
     g.setCols(10);
     g.setRowHeight(0, 480);
     g.setRowHeightMin(kListRowTwips);
-    g.setWordWrap(true);
+    // Only the widths given: the rule leaves room for the vertical bar while the rows do not fit.
+    g.setScrollBars(Grid::ScrollBars::Vertical);
     g.setSelectionMode(Grid::Selection::ByRow);
     GridColumns::setHeadings(
         g,

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <algorithm>
 
 #include "AnaFrm.h"
 #include "ConflictStore.h"
@@ -43,7 +44,8 @@ void setUpList(Grid& g, const QStringList& heads, const QList<int>& centred) {
     g.setRows(1);
     g.setCols(int(heads.size()));
     g.setRowHeight(0, 480);
-    g.setWordWrap(true);
+    // Only the widths given: the rule leaves room for the vertical bar while the rows do not fit.
+    g.setScrollBars(Grid::ScrollBars::Vertical);
     g.setSelectionMode(Grid::Selection::ByRow);
     g.setRowTexts(0, heads);
     for (int c : centred) g.setCellAlignment(0, c, Qt::AlignCenter);
@@ -100,7 +102,7 @@ FrmFarkliDersVerme::FrmFarkliDersVerme(QWidget* parent) : ChildWindow(parent) {
     placeTwips(GridOgrenciDersleri, 120, 1080, 8325, 2880);
     placeTwips(FrameXP4, 5775, 4125, 8595, 3135);
     placeTwips(Label3, 240, 360, 6255, 255);
-    placeTwips(CboxTumKurslar, 300, 680, 2415, 240);
+    placeTwips(CboxTumKurslar, 300, 680, 3600, 240);  // the caption is wider in our fonts
     placeTwips(GridDigerKurslar, 120, 1020, 8355, 1875);
 
     connect(BtnKapat, &QPushButton::clicked, this, &FrmFarkliDersVerme::closeWindow);
@@ -385,6 +387,9 @@ void FrmFarkliDersVerme::Form_Resize() {
     setWidthTwips(GridOgrenci, ::widthTwips(FrameXP2) - leftTwips(GridOgrenci) - 100);
     setLeftTwips(FrameXP3, leftTwips(FrameXP1) + ::widthTwips(FrameXP1) + 100);
     setWidthTwips(FrameXP3, w / 2 - 100);
+    // On a narrow main window the close button keeps inside the frame, the pupil box giving way.
+    setLeftTwips(BtnKapat, std::min(6780, ::widthTwips(FrameXP3) - ::widthTwips(BtnKapat) - 120));
+    setWidthTwips(TxtOgrenci, std::min(5565, leftTwips(BtnKapat) - leftTwips(TxtOgrenci) - 135));
     setWidthTwips(GridOgrenciDersleri, ::widthTwips(FrameXP3) - leftTwips(GridOgrenciDersleri) - 100);
     ::setHeightTwips(GridOgrenciDersleri, ::heightTwips(FrameXP3) - topTwips(GridOgrenciDersleri) - 100);
     setLeftTwips(FrameXP4, leftTwips(FrameXP2) + ::widthTwips(FrameXP2) + 100);

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AnaFrm.h"
 #include "CoursesFixture.h"
 #include "Frm92GrupBirlestirme.h"
 #include "grid/Grid.h"
@@ -183,6 +184,29 @@ private slots:
         w->BtnEkle_Click();  // with no row under it: the current row, as a click on a cell made it
         QCOMPARE(w->GridBirlestirme->rows(), 2);
         QCOMPARE(w->GridBirlestirme->text(1, W::ColDers), "DERS 02");
+    }
+
+    // The window as the program shows it, in the main window, with two groups gathered and the "-"
+    // button over the first (a screenshot for the record).
+    void screenshotInMainWindow() {
+        school();
+        AnaFrm::registerWindow(W::kMenuButton, [] { return new W; });
+        AnaFrm main;
+        main.resize(1600, 1000);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ExpectDialogs dialogs;
+        main.BtnMenu_Click(W::kMenuButton);
+        auto* w = qobject_cast<W*>(main.openWindow(W::kMenuButton));
+        QVERIFY(w);
+        add(w, "FİZİK", "1.GRUP");
+        add(w, "KİMYA", "1.GRUP");
+        w->GridBirlestirme_DblClick(1, 3);
+        hover(w->GridBirlestirme, 1, 0);
+        hover(w->GridDersOgretmen, 3, 0);
+        QVERIFY(w->BtnCikar->isVisible() && w->BtnEkle->isVisible());
+        QCoreApplication::processEvents();
+        keepScreenshot(&main, QStringLiteral("Frm92GrupBirlestirme-main.png"));
     }
 
     // A group already listed is not added again (no message), also from its second program row; a

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AnaFrm.h"
 #include "CoursesFixture.h"
 #include "FrmFarkliDersVerme.h"
 #include "grid/Grid.h"
@@ -359,6 +360,27 @@ private slots:
         QCOMPARE(countRows("ögrencidersleri", R"("dersadı" = 'ÇİZİM')"), 0);
         keepScreenshot(w, QStringLiteral("FrmFarkliDersVerme.png"));
         QVERIFY(dialogs.verify());
+    }
+
+    // The window as the program shows it, in the main window, every course group listed (a screenshot
+    // for the record).
+    void screenshotInMainWindow() {
+        school();
+        addGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "CUMA", "5-6. DERS", "D7");
+        addGroup("12. SINIF", "EDEBİYAT", "Can Er", "2.GRUP", "PERŞEMBE", "7-8. DERS", "D8");
+        AnaFrm::registerWindow(W::kMenuButton, [] { return new W; });
+        AnaFrm main;
+        main.resize(1600, 1000);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ExpectDialogs dialogs;
+        main.BtnMenu_Click(W::kMenuButton);
+        auto* w = qobject_cast<W*>(main.openWindow(W::kMenuButton));
+        QVERIFY(w);
+        pickClass(w, k9);
+        w->CboxTumKurslar->click();
+        QCoreApplication::processEvents();
+        keepScreenshot(&main, QStringLiteral("FrmFarkliDersVerme-main.png"));
     }
 
     // A failing adding is rolled back as a whole and shown: the course of the Yes is still there.
