@@ -39,7 +39,7 @@ QList<Enrolment> DersOgrenciGoster(Store& store, const QList<GroupKey>& groups) 
 namespace {
 
 // An enrolment of a pupil of the merge as the merge sees it: its columns as stored (none for NULL).
-struct Enrolment7 {
+struct EnrolmentRow {
     qint64 id = 0;
     std::optional<QString> sinif, ders, ogretmen, grup, gun, saat, derslik;
     bool dirty = false;
@@ -59,16 +59,16 @@ bool equals(const std::optional<QString>& stored, const QString& value) {
     return stored && Text::fold(*stored) == Text::fold(value);
 }
 
-bool inGroup(const Enrolment7& e, const GroupKey& g) {
+bool inGroup(const EnrolmentRow& e, const GroupKey& g) {
     return equals(e.sinif, g.offering.sinif) && equals(e.ders, g.offering.ders) &&
            equals(e.ogretmen, g.offering.ogretmen) && equals(e.grup, g.grup);
 }
 
 // The enrolments of the pupils of the merge, from one read of the table, by pupil (number and name).
-QHash<QString, QList<Enrolment7>> enrolmentsOf(Store& store, const QList<MergePupil>& pupils) {
+QHash<QString, QList<EnrolmentRow>> enrolmentsOf(Store& store, const QList<MergePupil>& pupils) {
     QSet<QString> wanted;
     for (const MergePupil& p : pupils) wanted.insert(storeFold({p.no, p.ad}));
-    QHash<QString, QList<Enrolment7>> out;
+    QHash<QString, QList<EnrolmentRow>> out;
     if (wanted.isEmpty()) return out;
     Query q = store.query(QStringLiteral(R"(SELECT rowid AS "id", "ögrno", "adsoyad", "drssınıf", "dersadı", "ögretmen",
                                                    "grup", "gün", "saat", "derslik" FROM "ögrencidersleri"
@@ -77,9 +77,9 @@ QHash<QString, QList<Enrolment7>> enrolmentsOf(Store& store, const QList<MergePu
         if (q.isNull(u"ögrno") || q.isNull(u"adsoyad")) continue;
         const QString pupil = storeFold({q.text(u"ögrno"), q.text(u"adsoyad")});
         if (!wanted.contains(pupil)) continue;
-        out[pupil] << Enrolment7{q.text(u"id").toLongLong(), column(q, u"drssınıf"), column(q, u"dersadı"),
-                                 column(q, u"ögretmen"),     column(q, u"grup"),     column(q, u"gün"),
-                                 column(q, u"saat"),         column(q, u"derslik")};
+        out[pupil] << EnrolmentRow{q.text(u"id").toLongLong(), column(q, u"drssınıf"), column(q, u"dersadı"),
+                                   column(q, u"ögretmen"),     column(q, u"grup"),     column(q, u"gün"),
+                                   column(q, u"saat"),         column(q, u"derslik")};
     }
     return out;
 }
@@ -91,16 +91,16 @@ void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupK
     // The enrolments: each pupil row's statements (the clearing, the move) worked out on the pupils'
     // rows read once, in the same order, then every changed row written once by its row id. A
     // statement per pupil row would go through the whole table each time.
-    QHash<QString, QList<Enrolment7>> enrolments = enrolmentsOf(store, pupils);
+    QHash<QString, QList<EnrolmentRow>> enrolments = enrolmentsOf(store, pupils);
     for (const MergePupil& p : pupils) {
-        QList<Enrolment7>& rows = enrolments[storeFold({p.no, p.ad})];
+        QList<EnrolmentRow>& rows = enrolments[storeFold({p.no, p.ad})];
         if (clearClashes)
-            for (Enrolment7& e : rows)
+            for (EnrolmentRow& e : rows)
                 if (equals(e.gun, course.gun) && equals(e.saat, course.saat) && !inGroup(e, course.key)) {
                     e.gun = e.saat = QString();
                     e.dirty = true;
                 }
-        for (Enrolment7& e : rows)
+        for (EnrolmentRow& e : rows)
             if (inGroup(e, p.old)) {
                 e.sinif = course.key.offering.sinif;
                 e.ders = course.key.offering.ders;
@@ -112,12 +112,13 @@ void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupK
                 e.dirty = true;
             }
     }
-    QList<const Enrolment7*> changed;
-    for (const QList<Enrolment7>& rows : std::as_const(enrolments))
-        for (const Enrolment7& e : rows)
+    QList<const EnrolmentRow*> changed;
+    for (const QList<EnrolmentRow>& rows : std::as_const(enrolments))
+        for (const EnrolmentRow& e : rows)
             if (e.dirty) changed << &e;
-    std::sort(changed.begin(), changed.end(), [](const Enrolment7* a, const Enrolment7* b) { return a->id < b->id; });
-    for (const Enrolment7* e : changed)
+    std::sort(changed.begin(), changed.end(),
+              [](const EnrolmentRow* a, const EnrolmentRow* b) { return a->id < b->id; });
+    for (const EnrolmentRow* e : changed)
         store.exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "drssınıf" = ?, "dersadı" = ?, "ögretmen" = ?,
                                      "grup" = ?, "gün" = ?, "saat" = ?, "derslik" = ? WHERE rowid = ?)"),
                    {bound(e->sinif), bound(e->ders), bound(e->ogretmen), bound(e->grup), bound(e->gun), bound(e->saat),
