@@ -273,6 +273,23 @@ private slots:
         QVERIFY(dialogs.verify());
     }
 
+    // The same lesson with another teacher is the same lesson: asked for each; a Yes removes only the
+    // enrolment it named, not the other teacher's of the same group name.
+    void eachYesRemovesTheRowItNamed() {
+        school();
+        enrol(1, "FİZİK", "Oya Gül", "1.GRUP", "CUMA", "7-8. DERS");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        pickClass(w, k9);
+        // The list stands by day name: Oya Gül's CUMA course first.
+        dialogs.press(Dialogs::No).press(Dialogs::Yes);
+        w->GridDigerKurslar_DblClick(findRow(*w->GridDigerKurslar, "FİZİK", "2.GRUP"), 2);
+        QCOMPARE(dialogs.prompts().size(), 2);
+        QCOMPARE(enrolments(R"("ögrno" = '1' AND "dersadı" = 'FİZİK')"),
+                 (QStringList{"1|FİZİK|Oya Gül|1.GRUP|CUMA|7-8. DERS|", "1|FİZİK|Ece Kaya|2.GRUP|SALI|1-2. DERS|D2"}));
+        QVERIFY(dialogs.verify());
+    }
+
     // The new enrolment takes the pupil as shown and the group's seven values, placed.
     void addedEnrolment() {
         school();
