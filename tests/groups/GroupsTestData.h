@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "GroupKey.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
@@ -35,6 +36,21 @@ inline void enrol(const TestPupil& p, const QString& sinif, const QString& ders,
                                       "drssınıf", "dersadı", "ögretmen", "okul", "grup", "gün", "saat", "derslik")
                                       VALUES (?, ?, ?, ?, '85', ?, ?, ?, 'Merkez', ?, ?, ?, ?))"),
                     {p.sinif, p.sube, p.no, p.ad, sinif, ders, ogretmen, grup, gun, saat, derslik});
+}
+
+// A timetable row of a course group.
+inline void addProgram(const GroupKey& g, const QString& gun, const QString& saat,
+                       const QVariant& derslik = QVariant()) {
+    Baglanti().exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
+                                      "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
+                    {g.offering.sinif, g.offering.ders, g.offering.ogretmen, g.grup, gun, saat, derslik});
+}
+
+// Pupil `no` ("Öğrenci <no>" of the group's class level, branch A) placed in a course group.
+inline void enrolIn(const QString& no, const GroupKey& g, const QString& gun, const QString& saat,
+                    const QString& derslik) {
+    enrol({g.offering.sinif, "A Şubesi", no, QStringLiteral("Öğrenci ") + no}, g.offering.sinif, g.offering.ders,
+          g.offering.ogretmen, g.grup, gun, saat, derslik);
 }
 
 inline void addAbsence(const TestPupil& p, const QString& sinif, const QString& ders, const QString& ogretmen,

@@ -75,17 +75,6 @@ void addSlot(const QString& gun, const QString& saat) {
     Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES (?, ?))"), {gun, saat});
 }
 
-void addProgram(const GroupKey& g, const QString& gun, const QString& saat, const QVariant& derslik = QVariant()) {
-    Baglanti().exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
-                                      "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
-                    {g.offering.sinif, g.offering.ders, g.offering.ogretmen, g.grup, gun, saat, derslik});
-}
-
-void enrolIn(const QString& no, const GroupKey& g, const QString& gun, const QString& saat, const QString& derslik) {
-    enrol({g.offering.sinif, "A Şubesi", no, QStringLiteral("Öğrenci ") + no}, g.offering.sinif, g.offering.ders,
-          g.offering.ogretmen, g.grup, gun, saat, derslik);
-}
-
 QStringList programRows() {
     return queryRows(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat", "derslik"
                                        FROM "program" ORDER BY rowid)"));

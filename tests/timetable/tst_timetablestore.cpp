@@ -39,17 +39,6 @@ const QString k9 = QStringLiteral("9. SINIF");
 const GroupKey kFizik1{{k9, "Fizik", "Ece Kaya"}, "1.GRUP"};
 const GroupKey kFizik2{{k9, "Fizik", "Ece Kaya"}, "2.GRUP"};
 
-void addProgram(const GroupKey& g, const QString& gun, const QString& saat, const QVariant& derslik = QVariant()) {
-    Baglanti().exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
-                                      "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
-                    {g.offering.sinif, g.offering.ders, g.offering.ogretmen, g.grup, gun, saat, derslik});
-}
-
-void enrolIn(const QString& no, const GroupKey& g, const QString& gun, const QString& saat, const QString& derslik) {
-    enrol({k9, "A Şubesi", no, QStringLiteral("Öğrenci ") + no}, g.offering.sinif, g.offering.ders, g.offering.ogretmen,
-          g.grup, gun, saat, derslik);
-}
-
 QStringList programRows() {
     return queryRows(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat", "derslik"
                                        FROM "program" ORDER BY rowid)"));
