@@ -7,6 +7,7 @@
 #include "AttendanceLayout.h"
 #include "BusyCursor.h"
 #include "CourseGroupList.h"
+#include "FitToHeight.h"
 #include "Genel.h"
 #include "UserAction.h"
 #include "Veritabani.h"
@@ -140,11 +141,8 @@ void Frm90DevamsizlikGirisi::resizeEvent(QResizeEvent* event) {
 
 // The two list frames and their grids take the window's height; widths and columns stay.
 void Frm90DevamsizlikGirisi::Form_Resize() {
-    for (auto [frame, grid] : {std::pair{FrameXP2, GridDersOgretmen}, std::pair{FrameXP3, GridOgrenci}}) {
-        const int frameHeight = heightTwips() - topTwips(frame) - 500;
-        ::setHeightTwips(frame, frameHeight);
-        ::setHeightTwips(grid, frameHeight - topTwips(grid) - 100);
-    }
+    fitFrameToHeight(heightTwips(), FrameXP2, GridDersOgretmen);
+    fitFrameToHeight(heightTwips(), FrameXP3, GridOgrenci);
 }
 
 void Frm90DevamsizlikGirisi::DersOgretmenAl() {

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "EnrolmentStore.h"
+#include "FitToHeight.h"
 #include "GroupsLayout.h"
 #include "KeyIndex.h"
 #include "OfferingStore.h"
@@ -73,9 +74,5 @@ void markRows(Grid& g, const QList<int>& cols, const QList<QStringList>& keys, c
 }
 
 void fitToWindowHeight(int windowTwips, const QList<QPair<QWidget*, Grid*>>& frames) {
-    for (const auto& [frame, grid] : frames) {
-        const int frameHeight = windowTwips - topTwips(frame) - 500;
-        setHeightTwips(frame, frameHeight);
-        setHeightTwips(grid, frameHeight - topTwips(grid) - 100);
-    }
+    for (const auto& [frame, grid] : frames) fitFrameToHeight(windowTwips, frame, grid);
 }

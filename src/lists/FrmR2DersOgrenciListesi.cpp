@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "CourseDates.h"
+#include "FitToHeight.h"
 #include "GroupListStore.h"
 #include "Kurum.h"
 #include "RPR1KursOgretmenGrubu.h"
@@ -158,9 +159,7 @@ void FrmR2DersOgrenciListesi::resizeEvent(QResizeEvent* event) {
 
 // The list frame and its grid take the window's height; the column widths follow.
 void FrmR2DersOgrenciListesi::Form_Resize() {
-    const int frameHeight = heightTwips() - topTwips(FrameXP1) - 600;
-    ::setHeightTwips(FrameXP1, frameHeight);
-    ::setHeightTwips(GridDersOgretmen, frameHeight - topTwips(GridDersOgretmen) - 200);
+    fitFrameToHeight(heightTwips(), FrameXP1, GridDersOgretmen, 600, 200);
     GridAyarla();
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FitToHeight.h"
 #include "PupilCourseStore.h"
 #include "RPR3OgrenciDersListesi2.h"
 #include "UserAction.h"
@@ -100,9 +101,7 @@ void FrmR3OgrenciDersListesi::resizeEvent(QResizeEvent* event) {
 
 // The window and the pair list take the main window's height; the width stays.
 void FrmR3OgrenciDersListesi::Form_Resize() {
-    const int frameHeight = heightTwips() - topTwips(FrameXP1) - 600;
-    ::setHeightTwips(FrameXP1, frameHeight);
-    ::setHeightTwips(GridSinifSube, frameHeight - topTwips(GridSinifSube) - 200);
+    fitFrameToHeight(heightTwips(), FrameXP1, GridSinifSube, 600, 200);
     GridOgrenciAyari();
 }
 

@@ -8,6 +8,7 @@
 
 #include "ApprovalStore.h"
 #include "BusyCursor.h"
+#include "FitToHeight.h"
 #include "Kurum.h"
 #include "LetterBoxes.h"
 #include "LetterTextBox.h"
@@ -132,9 +133,7 @@ void FrmR4KursAcmaveGorevlendirmeOnayi::resizeEvent(QResizeEvent* event) {
 
 // The grid's frame and the grid take the window's height; the column widths stay.
 void FrmR4KursAcmaveGorevlendirmeOnayi::Form_Resize() {
-    const int frameHeight = heightTwips() - topTwips(FrameGrid) - 500;
-    ::setHeightTwips(FrameGrid, frameHeight);
-    ::setHeightTwips(GridDersOgretmen, frameHeight - topTwips(GridDersOgretmen) - 100);
+    fitFrameToHeight(heightTwips(), FrameGrid, GridDersOgretmen);
 }
 
 void FrmR4KursAcmaveGorevlendirmeOnayi::GridAyarla() {

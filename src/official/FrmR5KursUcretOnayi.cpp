@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 
 #include "FeeTable.h"
+#include "FitToHeight.h"
 #include "Kurum.h"
 #include "LetterBoxes.h"
 #include "LetterTextBox.h"
@@ -185,9 +186,7 @@ void FrmR5KursUcretOnayi::resizeEvent(QResizeEvent* event) {
 
 // The table's frame and the table take the window's height; the widths stay.
 void FrmR5KursUcretOnayi::Form_Resize() {
-    const int frameHeight = heightTwips() - topTwips(FrameXP2) - 500;
-    ::setHeightTwips(FrameXP2, frameHeight);
-    ::setHeightTwips(GridDersOgretmen, frameHeight - topTwips(GridDersOgretmen) - 100);
+    fitFrameToHeight(heightTwips(), FrameXP2, GridDersOgretmen);
 }
 
 void FrmR5KursUcretOnayi::GridAyarla() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "FitToHeight.h"
 #include "Kurum.h"
 #include "LetterBoxes.h"
 #include "LetterTextBox.h"
@@ -131,9 +132,7 @@ void FrmR8HizmetPuani::resizeEvent(QResizeEvent* event) {
 
 // The list's frame and the list take the window's height; the column widths stay.
 void FrmR8HizmetPuani::Form_Resize() {
-    const int frameHeight = heightTwips() - topTwips(FrameListe) - 500;
-    ::setHeightTwips(FrameListe, frameHeight);
-    ::setHeightTwips(GridOgretmen, frameHeight - topTwips(GridOgretmen) - 100);
+    fitFrameToHeight(heightTwips(), FrameListe, GridOgretmen);
 }
 
 void FrmR8HizmetPuani::GridAyarla() {
