@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <array>
-#include <unordered_set>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ImportRules.h"
 #include "ImportSource.h"
@@ -19,9 +21,10 @@ StoreError lastError(sqlite3* db) {
 
 }  // namespace
 
-// Every text met during a transfer folded once, the Turkish way: equal numbers for texts the store
-// takes as equal (letter case not counting, a never-written column as "").
-class ImportTransfer::Folding {
+// Every text met during a transfer gets a number once: with it go the text folded the Turkish way
+// (equal numbers for texts the store takes as equal: letter case not counting, a never-written
+// column as "") and the text as the store keeps it (UTF-8), made once and bound as it is.
+class ImportTransfer::Texts {
 public:
     quint32 id(const QString& text) {
         const auto known = byText_.constFind(text);
@@ -29,13 +32,107 @@ public:
         const QString folded = Text::fold(text);
         auto same = byFolded_.constFind(folded);
         if (same == byFolded_.constEnd()) same = byFolded_.insert(folded, quint32(byFolded_.size()));
-        byText_.insert(text, *same);
-        return *same;
+        const auto n = quint32(entries_.size());
+        entries_.push_back({text, {}, *same});
+        byText_.insert(text, n);
+        return n;
+    }
+    quint32 folded(quint32 id) const { return entries_[id].folded; }
+    const QString& text(quint32 id) const { return entries_[id].text; }
+    // Stays valid while this object lives: the entries may move, their bytes do not.
+    const QByteArray& utf8(quint32 id) {
+        Entry& e = entries_[id];
+        if (e.utf8.isNull() && !e.text.isEmpty()) e.utf8 = e.text.toUtf8();
+        return e.utf8;
+    }
+    // The class level and branch of a class text (few distinct ones: each is read once).
+    struct ClassParts {
+        bool hasLevel = false;
+        quint32 level = 0, branch = 0;
+    };
+    ClassParts classOf(const QString& sinif) {
+        const auto known = classes_.constFind(sinif);
+        if (known != classes_.constEnd()) return *known;
+        ClassParts parts;
+        if (const std::optional<QString> level = ImportRules::OgrenciSinifAl(sinif)) {
+            parts.hasLevel = true;
+            parts.level = id(*level);
+            parts.branch = id(ImportRules::OgrenciSubeAl(sinif));
+        }
+        classes_.insert(sinif, parts);
+        return parts;
+    }
+    // The teacher named in a lesson cell of the newer layout; the cells repeat, so each is read once.
+    quint32 teacherOf(const QString& cell) {
+        const auto known = teachers_.constFind(cell);
+        if (known != teachers_.constEnd()) return *known;
+        const quint32 teacher = id(ImportRules::DersOgretmeniAl(cell));
+        teachers_.insert(cell, teacher);
+        return teacher;
     }
 
 private:
+    struct Entry {
+        QString text;
+        QByteArray utf8;
+        quint32 folded;
+    };
+    std::vector<Entry> entries_;
     QHash<QString, quint32> byText_;
     QHash<QString, quint32> byFolded_;
+    QHash<QString, quint32> teachers_;
+    QHash<QString, ClassParts> classes_;
+};
+
+// The keys of one table: open addressing in one block, as a transfer looks a key up for every step.
+class ImportTransfer::KeySet {
+public:
+    bool contains(const Key& key) const {
+        if (slots_.empty()) return false;
+        const quint32 tag = tagOf(key);
+        for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.tag == 0) return false;
+            if (s.tag == tag && s.key == key) return true;
+        }
+    }
+    void insert(const Key& key) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        if (place(key)) ++count_;
+    }
+
+private:
+    struct Slot {
+        quint32 tag = 0;  // 0: free
+        Key key;
+    };
+    static quint32 tagOf(const Key& key) {
+        quint64 h = 0x9E3779B97F4A7C15ull;
+        for (const quint32 v : key.values) h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        return quint32(h) | 1;
+    }
+    bool place(const Key& key) {
+        const quint32 tag = tagOf(key);
+        for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.tag == 0) {
+                s = {tag, key};
+                return true;
+            }
+            if (s.tag == tag && s.key == key) return false;
+        }
+    }
+    void grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(qMax<size_t>(64, slots_.size() * 2)));
+        mask_ = slots_.size() - 1;
+        for (const Slot& s : old)
+            if (s.tag != 0) place(s.key);
+    }
+
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    size_t count_ = 0;
 };
 
 // The statements of the transfer, prepared once and kept for its whole length.
@@ -73,8 +170,8 @@ ImportTransfer::~ImportTransfer() = default;
 // The keys the store holds already: one pass over each table.
 void ImportTransfer::loadKeys() {
     sqlite3* db = store_.handle();
-    const auto read = [&](const QString& sql, KeySet& keys) {
-        keys.clear();
+    const auto read = [&](const QString& sql, std::unique_ptr<KeySet>& keys) {
+        keys = std::make_unique<KeySet>();
         Statements s(db);
         sqlite3_stmt* q = s.prepare(sql);
         const int columns = sqlite3_column_count(q);
@@ -84,10 +181,10 @@ void ImportTransfer::loadKeys() {
             for (int i = 0; i < columns; ++i) {
                 const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(q, i));
                 const int bytes = sqlite3_column_bytes16(q, i);
-                key.values[size_t(i)] =
-                    folding_->id(text ? QString(reinterpret_cast<const QChar*>(text), bytes / 2) : QString());
+                key.values[size_t(i)] = texts_->folded(
+                    texts_->id(text ? QString(reinterpret_cast<const QChar*>(text), bytes / 2) : QString()));
             }
-            keys.insert(key);
+            keys->insert(key);
         }
         if (rc != SQLITE_DONE) throw lastError(db);
     };
@@ -115,11 +212,14 @@ void ImportTransfer::prepare() {
 // fails leaves the store as it was before the statement (SQLite undoes a failed statement whole), so
 // the failure is recorded and skipped. Should it have taken the whole transaction with it, the
 // transfer cannot go on and ends with the error.
-void ImportTransfer::step(KeySet& keys, const Key& key, sqlite3_stmt* insert,
-                          std::initializer_list<const QString*> values, int& added) {
-    if (keys.count(key)) return;
+void ImportTransfer::step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<quint32> values,
+                          int& added) {
+    if (keys.contains(key)) return;
     int i = 0;
-    for (const QString* v : values) sqlite3_bind_text16(insert, ++i, v->utf16(), int(v->size()) * 2, SQLITE_STATIC);
+    for (const quint32 v : values) {
+        const QByteArray& text = texts_->utf8(v);
+        sqlite3_bind_text(insert, ++i, text.isEmpty() ? "" : text.constData(), int(text.size()), SQLITE_STATIC);
+    }
     const int rc = sqlite3_step(insert);
     if (rc != SQLITE_DONE) {
         sqlite3* db = store_.handle();
@@ -136,27 +236,32 @@ void ImportTransfer::step(KeySet& keys, const Key& key, sqlite3_stmt* insert,
     ++added;
 }
 
+void ImportTransfer::setLesson(quint32 dersadi, quint32 ogretmen) {
+    dersadi_ = dersadi;
+    ogretmen_ = ogretmen;
+    row_.dersadi = texts_->text(dersadi);
+    row_.ogretmen = texts_->text(ogretmen);
+}
+
 void ImportTransfer::DersleriAktar() {
-    const Key key{{drssinif_, folding_->id(row_.dersadi), folding_->id(row_.ogretmen)}};
-    step(offerings_, key, statements_->offering, {&row_.drssinif, &row_.dersadi, &row_.ogretmen},
-         result_.offeringsAdded);
+    const Key key{{texts_->folded(ogrsinif_), texts_->folded(dersadi_), texts_->folded(ogretmen_)}};
+    step(*offerings_, key, statements_->offering, {ogrsinif_, dersadi_, ogretmen_}, result_.offeringsAdded);
 }
 
 void ImportTransfer::OgrencileriAktar() {
-    const Key key{{ogrsinif_, sube_, ogrno_, adsoyad_}};
+    const Key key{{texts_->folded(ogrsinif_), texts_->folded(sube_), texts_->folded(ogrno_), texts_->folded(adsoyad_)}};
     if (layout_ == ImportLayout::Newer)
-        step(pupils_, key, statements_->pupilNewer,
-             {&row_.ogrsinif, &row_.sube, &row_.ogrno, &row_.adsoyad, &row_.okul, &row_.ogrtlf}, result_.pupilsAdded);
-    else
-        step(pupils_, key, statements_->pupilOlder, {&row_.ogrsinif, &row_.sube, &row_.ogrno, &row_.adsoyad},
+        step(*pupils_, key, statements_->pupilNewer, {ogrsinif_, sube_, ogrno_, adsoyad_, okul_, ogrtlf_},
              result_.pupilsAdded);
+    else
+        step(*pupils_, key, statements_->pupilOlder, {ogrsinif_, sube_, ogrno_, adsoyad_}, result_.pupilsAdded);
 }
 
 void ImportTransfer::OgrenciDersleriAktar() {
-    const Key key{{ogrsinif_, sube_, ogrno_, drssinif_, folding_->id(row_.dersadi)}};
-    step(enrolments_, key, statements_->enrolment,
-         {&row_.ogrsinif, &row_.sube, &row_.ogrno, &row_.adsoyad, &row_.drssinif, &row_.dersadi, &row_.ogretmen},
-         result_.enrolmentsAdded);
+    const Key key{{texts_->folded(ogrsinif_), texts_->folded(sube_), texts_->folded(ogrno_), texts_->folded(ogrsinif_),
+                   texts_->folded(dersadi_)}};
+    step(*enrolments_, key, statements_->enrolment,
+         {ogrsinif_, sube_, ogrno_, adsoyad_, ogrsinif_, dersadi_, ogretmen_}, result_.enrolmentsAdded);
 }
 
 // Fills the pupil's part of the import row; false when the class text gives no class level (the
@@ -173,22 +278,22 @@ bool ImportTransfer::fillPupil(const ImportSource& source, int i) {
         row_.okul = source.text(i, 3);
         row_.ogrtlf = source.text(i, 5);
     }
-    const std::optional<QString> level = ImportRules::OgrenciSinifAl(sinif);
-    if (!level) return false;
-    row_.ogrsinif = *level;
-    row_.sube = ImportRules::OgrenciSubeAl(sinif);
-    row_.drssinif = row_.ogrsinif;
-    // the pupil's part of every key of the row, folded once
-    ogrsinif_ = drssinif_ = folding_->id(row_.ogrsinif);
-    sube_ = folding_->id(row_.sube);
-    ogrno_ = folding_->id(row_.ogrno);
-    adsoyad_ = folding_->id(row_.adsoyad);
+    const Texts::ClassParts parts = texts_->classOf(sinif);
+    if (!parts.hasLevel) return false;
+    ogrsinif_ = parts.level;
+    sube_ = parts.branch;
+    ogrno_ = texts_->id(row_.ogrno);
+    adsoyad_ = texts_->id(row_.adsoyad);
+    okul_ = texts_->id(row_.okul);
+    ogrtlf_ = texts_->id(row_.ogrtlf);
+    row_.ogrsinif = row_.drssinif = texts_->text(ogrsinif_);
+    row_.sube = texts_->text(sube_);
     return true;
 }
 
 ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
     result_ = Result();
-    folding_ = std::make_unique<Folding>();
+    texts_ = std::make_unique<Texts>();
     Transaction transaction(store_);
     loadKeys();
     statements_ = std::make_unique<Statements>(store_.handle());
@@ -196,9 +301,9 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
     const int rows = source.rowCount();
     const int columns = source.columnCount();
     // the lesson names of the newer layout's headings
-    QStringList headings;
+    std::vector<quint32> headings;
     if (layout_ == ImportLayout::Newer)
-        for (int k = 0; k < columns; ++k) headings.append(source.text(0, k));
+        for (int k = 0; k < columns; ++k) headings.push_back(texts_->id(source.text(0, k)));
     try {
         for (int i = 1; i < rows; ++i) {
             if (!source.isTicked(i)) continue;
@@ -213,8 +318,7 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
                     ++result_.rowsWithoutClass;
                     continue;
                 }
-                row_.dersadi = ImportRules::DersAdiTemizle(source.text(i, 5));
-                row_.ogretmen = source.text(i, 6);
+                setLesson(texts_->id(ImportRules::DersAdiTemizle(source.text(i, 5))), texts_->id(source.text(i, 6)));
                 DersleriAktar();
                 OgrencileriAktar();
                 OgrenciDersleriAktar();
@@ -225,8 +329,7 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
                     if (cell.isEmpty()) continue;
                     anyLesson = true;
                     if (!hasClass) break;
-                    row_.dersadi = headings[k];
-                    row_.ogretmen = ImportRules::DersOgretmeniAl(cell);
+                    setLesson(headings[size_t(k)], texts_->teacherOf(cell));
                     DersleriAktar();
                     OgrencileriAktar();
                     OgrenciDersleriAktar();
@@ -241,7 +344,7 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
     }
     if (showRow && rows > 1) showRow(rows - 1);
     statements_.reset();
-    folding_.reset();
+    texts_.reset();
     transaction.commit();
     return result_;
 }
