@@ -26,16 +26,31 @@ StoreError lastError(sqlite3* db) {
 // column as "") and the text as the store keeps it (UTF-8), made once and bound as it is.
 class ImportTransfer::Texts {
 public:
+    explicit Texts(qsizetype expected = 0) {
+        entries_.reserve(size_t(expected));
+        byFolded_.reserve(expected);
+    }
+    // The number of a text met again and again (class, lesson, teacher, stored keys).
     quint32 id(const QString& text) {
         const auto known = byText_.constFind(text);
         if (known != byText_.constEnd()) return *known;
+        const quint32 n = fresh(text);
+        byText_.insert(text, n);
+        return n;
+    }
+    // A number of its own for a text seldom met twice (a pupil's number or name): folded and
+    // compared, not looked up as written.
+    quint32 fresh(const QString& text) {
         const QString folded = Text::fold(text);
         auto same = byFolded_.constFind(folded);
         if (same == byFolded_.constEnd()) same = byFolded_.insert(folded, quint32(byFolded_.size()));
-        const auto n = quint32(entries_.size());
         entries_.push_back({text, {}, *same});
-        byText_.insert(text, n);
-        return n;
+        return quint32(entries_.size() - 1);
+    }
+    // A number for a text that is written only, never compared.
+    quint32 plain(const QString& text) {
+        entries_.push_back({text, {}, 0});
+        return quint32(entries_.size() - 1);
     }
     quint32 folded(quint32 id) const { return entries_[id].folded; }
     const QString& text(quint32 id) const { return entries_[id].text; }
@@ -97,8 +112,13 @@ public:
         }
     }
     void insert(const Key& key) {
-        if ((count_ + 1) * 2 > slots_.size()) grow();
+        if ((count_ + 1) * 2 > slots_.size()) grow(qMax<size_t>(64, slots_.size() * 2));
         if (place(key)) ++count_;
+    }
+    void reserve(size_t more) {
+        size_t size = qMax<size_t>(64, slots_.size());
+        while (size < (count_ + more) * 2) size *= 2;
+        if (size > slots_.size()) grow(size);
     }
 
 private:
@@ -123,8 +143,8 @@ private:
             if (s.tag == tag && s.key == key) return false;
         }
     }
-    void grow() {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(qMax<size_t>(64, slots_.size() * 2)));
+    void grow(size_t size) {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
         mask_ = slots_.size() - 1;
         for (const Slot& s : old)
             if (s.tag != 0) place(s.key);
@@ -282,10 +302,10 @@ bool ImportTransfer::fillPupil(const ImportSource& source, int i) {
     if (!parts.hasLevel) return false;
     ogrsinif_ = parts.level;
     sube_ = parts.branch;
-    ogrno_ = texts_->id(row_.ogrno);
-    adsoyad_ = texts_->id(row_.adsoyad);
-    okul_ = texts_->id(row_.okul);
-    ogrtlf_ = texts_->id(row_.ogrtlf);
+    ogrno_ = texts_->fresh(row_.ogrno);
+    adsoyad_ = texts_->fresh(row_.adsoyad);
+    okul_ = texts_->plain(row_.okul);
+    ogrtlf_ = texts_->plain(row_.ogrtlf);
     row_.ogrsinif = row_.drssinif = texts_->text(ogrsinif_);
     row_.sube = texts_->text(sube_);
     return true;
@@ -293,13 +313,16 @@ bool ImportTransfer::fillPupil(const ImportSource& source, int i) {
 
 ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
     result_ = Result();
-    texts_ = std::make_unique<Texts>();
-    Transaction transaction(store_);
-    loadKeys();
-    statements_ = std::make_unique<Statements>(store_.handle());
-    prepare();
     const int rows = source.rowCount();
     const int columns = source.columnCount();
+    texts_ = std::make_unique<Texts>(qsizetype(rows) * 4);
+    Transaction transaction(store_);
+    loadKeys();
+    // room for the keys the rows may add, so that the tables seldom grow on the way
+    pupils_->reserve(size_t(rows));
+    enrolments_->reserve(size_t(rows) * (layout_ == ImportLayout::Newer ? size_t(qMax(columns - 6, 0)) / 2 : 1));
+    statements_ = std::make_unique<Statements>(store_.handle());
+    prepare();
     // the lesson names of the newer layout's headings
     std::vector<quint32> headings;
     if (layout_ == ImportLayout::Newer)
