@@ -19,6 +19,28 @@ StoreError lastError(sqlite3* db) {
     return StoreError(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+// Room in the connection's page cache for a whole transfer while it runs: with the default size the
+// cache spills into the file half-way, which costs a sync of the journal and writes a page twice.
+class CacheRoom {
+public:
+    explicit CacheRoom(Store& store) : store_(store), before_(store.text(QStringLiteral("PRAGMA cache_size"))) {
+        store_.exec(QStringLiteral("PRAGMA cache_size = -65536"));  // KiB
+    }
+    ~CacheRoom() {
+        try {
+            store_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(before_.toInt()));
+        } catch (...) {
+            // the default comes back with the next connection
+        }
+    }
+    CacheRoom(const CacheRoom&) = delete;
+    CacheRoom& operator=(const CacheRoom&) = delete;
+
+private:
+    Store& store_;
+    QString before_;
+};
+
 }  // namespace
 
 // Every text met during a transfer gets a number once: with it go the text folded the Turkish way
@@ -317,6 +339,7 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
     const int columns = source.columnCount();
     texts_ = std::make_unique<Texts>(qsizetype(rows) * 4);
     Transaction transaction(store_);
+    const CacheRoom room(store_);
     loadKeys();
     // room for the keys the rows may add, so that the tables seldom grow on the way
     pupils_->reserve(size_t(rows));
