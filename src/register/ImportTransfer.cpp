@@ -126,20 +126,21 @@ class ImportTransfer::KeySet {
 public:
     bool contains(const Key& key) const {
         if (slots_.empty()) return false;
-        const quint32 tag = tagOf(key);
-        for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+        const quint64 h = hashOf(key);
+        const quint32 tag = quint32(h) | 1;
+        for (size_t i = size_t(h >> shift_);; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.tag == 0) return false;
             if (s.tag == tag && s.key == key) return true;
         }
     }
     void insert(const Key& key) {
-        if ((count_ + 1) * 2 > slots_.size()) grow(qMax<size_t>(64, slots_.size() * 2));
+        if ((count_ + 1) * 10 > slots_.size() * 7) grow(qMax<size_t>(64, slots_.size() * 2));
         if (place(key)) ++count_;
     }
     void reserve(size_t more) {
         size_t size = qMax<size_t>(64, slots_.size());
-        while (size < (count_ + more) * 2) size *= 2;
+        while (size * 7 < (count_ + more) * 10) size *= 2;
         if (size > slots_.size()) grow(size);
     }
 
@@ -148,15 +149,16 @@ private:
         quint32 tag = 0;  // 0: free
         Key key;
     };
-    static quint32 tagOf(const Key& key) {
+    // The slot comes from the top bits of the hash, which every value stirs; the tag from the rest.
+    static quint64 hashOf(const Key& key) {
         quint64 h = 0x9E3779B97F4A7C15ull;
         for (const quint32 v : key.values) h = (h ^ v) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-        return quint32(h) | 1;
+        return h ^ (h >> 29);
     }
     bool place(const Key& key) {
-        const quint32 tag = tagOf(key);
-        for (size_t i = tag & mask_;; i = (i + 1) & mask_) {
+        const quint64 h = hashOf(key);
+        const quint32 tag = quint32(h) | 1;
+        for (size_t i = size_t(h >> shift_);; i = (i + 1) & mask_) {
             Slot& s = slots_[i];
             if (s.tag == 0) {
                 s = {tag, key};
@@ -165,15 +167,18 @@ private:
             if (s.tag == tag && s.key == key) return false;
         }
     }
-    void grow(size_t size) {
+    void grow(size_t size) {  // size: a power of two
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
-        mask_ = slots_.size() - 1;
+        mask_ = size - 1;
+        shift_ = 64;
+        for (size_t n = size; n > 1; n >>= 1) --shift_;
         for (const Slot& s : old)
             if (s.tag != 0) place(s.key);
     }
 
     std::vector<Slot> slots_;
     size_t mask_ = 0;
+    int shift_ = 64;
     size_t count_ = 0;
 };
 
@@ -253,10 +258,10 @@ void ImportTransfer::prepare() {
 // One insert-if-missing: nothing when the key is known; otherwise the row is added. A statement that
 // fails leaves the store as it was before the statement (SQLite undoes a failed statement whole), so
 // the failure is recorded and skipped. Should it have taken the whole transaction with it, the
-// transfer cannot go on and ends with the error.
-void ImportTransfer::step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<quint32> values,
+// transfer cannot go on and ends with the error. True when the store holds the key afterwards.
+bool ImportTransfer::step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<quint32> values,
                           int& added) {
-    if (keys.contains(key)) return;
+    if (keys.contains(key)) return true;
     int i = 0;
     for (const quint32 v : values) {
         const QByteArray& text = texts_->utf8(v);
@@ -271,11 +276,12 @@ void ImportTransfer::step(KeySet& keys, const Key& key, sqlite3_stmt* insert, st
         rowFailed_ = true;
         const QString why = QStringLiteral("%1 (hata kodu %2)").arg(error.text()).arg(error.code());
         if (!result_.errors.contains(why)) result_.errors.append(why);
-        return;
+        return false;
     }
     sqlite3_reset(insert);
     keys.insert(key);
     ++added;
+    return true;
 }
 
 void ImportTransfer::setLesson(quint32 dersadi, quint32 ogretmen) {
@@ -290,13 +296,17 @@ void ImportTransfer::DersleriAktar() {
     step(*offerings_, key, statements_->offering, {ogrsinif_, dersadi_, ogretmen_}, result_.offeringsAdded);
 }
 
+// The pupil's key is the same for every lesson of the row: once the store holds it, it is not looked
+// up again.
 void ImportTransfer::OgrencileriAktar() {
+    if (pupilStored_) return;
     const Key key{{texts_->folded(ogrsinif_), texts_->folded(sube_), texts_->folded(ogrno_), texts_->folded(adsoyad_)}};
     if (layout_ == ImportLayout::Newer)
-        step(*pupils_, key, statements_->pupilNewer, {ogrsinif_, sube_, ogrno_, adsoyad_, okul_, ogrtlf_},
-             result_.pupilsAdded);
+        pupilStored_ = step(*pupils_, key, statements_->pupilNewer,
+                            {ogrsinif_, sube_, ogrno_, adsoyad_, okul_, ogrtlf_}, result_.pupilsAdded);
     else
-        step(*pupils_, key, statements_->pupilOlder, {ogrsinif_, sube_, ogrno_, adsoyad_}, result_.pupilsAdded);
+        pupilStored_ =
+            step(*pupils_, key, statements_->pupilOlder, {ogrsinif_, sube_, ogrno_, adsoyad_}, result_.pupilsAdded);
 }
 
 void ImportTransfer::OgrenciDersleriAktar() {
@@ -310,6 +320,7 @@ void ImportTransfer::OgrenciDersleriAktar() {
 // row then keeps no value of an earlier row).
 bool ImportTransfer::fillPupil(const ImportSource& source, int i) {
     row_ = ImportRow();
+    pupilStored_ = false;
     const QString sinif = source.text(i, 4);
     if (layout_ == ImportLayout::Older) {
         row_.ogrno = source.text(i, 2);

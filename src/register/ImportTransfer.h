@@ -67,7 +67,7 @@ private:
     void OgrenciDersleriAktar();
     void loadKeys();
     void prepare();
-    void step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<quint32> values, int& added);
+    bool step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<quint32> values, int& added);
 
     ImportLayout layout_;
     Store& store_;
@@ -78,5 +78,6 @@ private:
     std::unique_ptr<KeySet> offerings_, pupils_, enrolments_;
     std::unique_ptr<Statements> statements_;
     bool rowFailed_ = false;
+    bool pupilStored_ = false;  // the store holds the pupil of the row
     Result result_;
 };
