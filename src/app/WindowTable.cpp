@@ -7,19 +7,22 @@
 #include "Frm2Ogrenciler.h"
 #include "Frm3ExcelMenu.h"
 #include "Frm4DersOgretmenGirisi.h"
+#include "Frm5DerslikAtama.h"
 #include "Frm5DerslikGirisi.h"
 #include "Frm5GunSaatGirisi2.h"
 #include "Frm5ZamanCizelgesi.h"
 #include "Frm6OgrenciDersSecimi.h"
 #include "Frm7DersOgrenciSecimi.h"
-#include "Frm80OgretmenDersProgramiHazirlama.h"
 #include "Frm80OgrenciProgramYerlestirme.h"
+#include "Frm80OgretmenDersProgramiHazirlama.h"
 #include "Frm81ElleGrupYerlestirme.h"
 #include "Frm82KursCakismalari.h"
 #include "Frm90DevamTakip.h"
 #include "Frm90DevamsizlikGirisi.h"
 #include "Frm90DevamsizlikGirisi2.h"
 #include "Frm91KursGruplama2.h"
+#include "Frm92GrupBirlestirme.h"
+#include "FrmFarkliDersVerme.h"
 #include "FrmR1DerslikProgrami.h"
 #include "FrmR1OgrenciElProgrami.h"
 #include "FrmR1OgretmenElProgrami2.h"
@@ -50,6 +53,9 @@ void registerMenuWindows() {
     AnaFrm::registerWindow(Frm80OgrenciProgramYerlestirme::kMenuButton,
                            [] { return new Frm80OgrenciProgramYerlestirme; });
     AnaFrm::registerWindow(Frm82KursCakismalari::kMenuButton, [] { return new Frm82KursCakismalari; });
+    AnaFrm::registerWindow(Frm5DerslikAtama::kMenuButton, [] { return new Frm5DerslikAtama; });
+    AnaFrm::registerWindow(Frm92GrupBirlestirme::kMenuButton, [] { return new Frm92GrupBirlestirme; });
+    AnaFrm::registerWindow(FrmFarkliDersVerme::kMenuButton, [] { return new FrmFarkliDersVerme; });
     AnaFrm::registerWindow(16, [] { return new Frm90DevamsizlikGirisi; });
     AnaFrm::registerWindow(17, [] { return new Frm90DevamsizlikGirisi2; });
     AnaFrm::registerWindow(18, [] { return new FrmR7DevamsizlikSiniriniAsanlar; });

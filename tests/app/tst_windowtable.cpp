@@ -43,6 +43,12 @@ private slots:
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
         QTest::newRow("12") << 12 << "Frm82KursCakismalari"
                             << "KURS ÇAKIŞMALARI";
+        QTest::newRow("13") << 13 << "Frm5DerslikAtama"
+                            << "ÖĞRETMEN DERSLİK ATAMA";
+        QTest::newRow("14") << 14 << "Frm92GrupBirlestirme"
+                            << "KURS / DERS BİRLEŞTİRME";
+        QTest::newRow("15") << 15 << "FrmFarkliDersVerme"
+                            << "ÖĞRENCİ DERS DEĞİŞTİRME - EKLEME - SİLME İŞLEMLERİ";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
                             << "DEVAMSIZLIK GİRİŞİ";
         QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
