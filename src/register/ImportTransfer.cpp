@@ -50,7 +50,7 @@ class ImportTransfer::Texts {
 public:
     explicit Texts(qsizetype expected = 0) {
         entries_.reserve(size_t(expected));
-        byFolded_.reserve(expected);
+        byFolded_.reserve(expected / 2);
     }
     // The number of a text met again and again (class, lesson, teacher, stored keys).
     quint32 id(const QString& text) {
@@ -348,7 +348,7 @@ ImportTransfer::Result ImportTransfer::run(const ImportSource& source) {
     result_ = Result();
     const int rows = source.rowCount();
     const int columns = source.columnCount();
-    texts_ = std::make_unique<Texts>(qsizetype(rows) * 4);
+    texts_ = std::make_unique<Texts>(qsizetype(rows) * 5);  // four of a row and a few more
     Transaction transaction(store_);
     const CacheRoom room(store_);
     loadKeys();
