@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
+#include "report/ReportText.h"
 #include "store/Store.h"
 #include "text/Text.h"
 
@@ -553,6 +554,30 @@ private slots:
         report.exportPdf(pdf);
         QCOMPARE(pdfPageCount(pdf), 1);
         keepArtifact(pdf, QStringLiteral("conflicts-printed-list.pdf"));
+        QVERIFY(dialogs.verify());
+    }
+
+    // A lesson name wider than its column prints on two lines: the line grows so that nothing is cut
+    // off, and its cells stay one height so that their frames join.
+    void printedListLongLessonGrows() {
+        enrol("5. SINIF|104|Ali Karaca|5. SINIF|Türk Dili ve Edebiyatı|Hasan Öztürk||");
+        enrol("5. SINIF|105|Ece Su|5. SINIF|Fizik|Ece Kaya||");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        RPR6CakisanOgrenciler report(w);
+        QVERIFY(report.run());
+        const ReportPage& p = report.pages()[0];
+        const QList<const PageItem*> ders = p.named("LBLders");
+        QCOMPARE(ders.size(), 2);
+        const PageItem* longName = ders[0];
+        QCOMPARE(longName->text, QStringLiteral("5. SINIF-Türk Dili ve Edebiyatı"));
+        QVERIFY(ReportText::lines(longName->text, longName->format, longName->rect.width()).size() > 1);
+        QVERIFY(longName->rect.height() >=
+                ReportText::height(longName->text, longName->format, longName->rect.width()));
+        for (const char* cell : {"LBLsira", "LBLsinif", "LBLadsoyad", "LBLogretmen", "LBLaciklama"})
+            QCOMPARE(p.named(cell)[0]->rect.height(), longName->rect.height());
+        // A short line keeps its height.
+        QCOMPARE(ders[1]->rect.height(), 283.0);
         QVERIFY(dialogs.verify());
     }
 
