@@ -522,6 +522,40 @@ private slots:
         QVERIFY(dialogs.verify());
     }
 
+    // A room or block wider than its column breaks onto a second line: the row of the pupil's courses
+    // and of the available courses grows to show both lines instead of cutting them.
+    void rowsGrowToShowWrappedCells() {
+        offering("9. SINIF", "FİZİK", "Ece Kaya", "2");
+        offering("9. SINIF", "KİMYA", "Tan Su", "1");
+        insertRow("program", {{"drssınıf", "9. SINIF"},
+                              {"dersadı", "FİZİK"},
+                              {"ögretmen", "Ece Kaya"},
+                              {"grup", "1.GRUP"},
+                              {"gün", "PERŞEMBE"},
+                              {"saat", "11-12. DERS"},
+                              {"derslik", "Derslik 205 (Fen Laboratuvarı)"}});
+        enrol("9. SINIF|12|Ali Can|9. SINIF|FİZİK|Ece Kaya");
+        enrol(
+            "9. SINIF|12|Ali Can|9. SINIF|KİMYA|Tan Su|1.GRUP|PAZARTESİ|11-12. DERS|Derslik 206 (Kimya Laboratuvarı)");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        QCOMPARE(w->GridOgrKurslari->rows(), 3);
+        QCOMPARE(w->GridMusaitKurslar->rows(), 2);
+        for (Grid* g : {w->GridOgrKurslari, w->GridMusaitKurslar}) {
+            const QFontMetrics fm(g->font());
+            for (int r = 1; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c) {
+                    const int width = Text::twipsToPixels(g->colWidth(c)) - 6;
+                    const int need =
+                        fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, g->text(r, c)).height();
+                    QVERIFY2(
+                        Text::twipsToPixels(g->rowHeight(r)) >= need,
+                        qPrintable(QStringLiteral("%1 row %2: \"%3\"").arg(g->objectName()).arg(r).arg(g->text(r, c))));
+                }
+        }
+        QVERIFY(dialogs.verify());
+    }
+
     // The printed list: a line per conflict in the list's order, the lesson as "class-lesson", the room
     // and remarks empty, the group not printed.
     void printedList() {
