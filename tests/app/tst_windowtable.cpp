@@ -35,10 +35,20 @@ private slots:
                            << "ÖĞRENCİYE DERS SEÇİMİ";
         QTest::newRow("8") << 8 << "Frm91KursGruplama2"
                            << "KURS GRUPLAMA";
+        QTest::newRow("9") << 9 << "Frm80OgretmenDersProgramiHazirlama"
+                           << "ÖĞRETMEN DERS PROGRAMI HAZIRLAMA";
+        QTest::newRow("10") << 10 << "Frm81ElleGrupYerlestirme"
+                            << "ELLE GRUPLARA ÖĞRENCİ ATAMA";
         QTest::newRow("11") << 11 << "Frm80OgrenciProgramYerlestirme"
                             << "ÖĞRENCİLERİ PROGRAMA YERLEŞTİRME";
         QTest::newRow("12") << 12 << "Frm82KursCakismalari"
                             << "KURS ÇAKIŞMALARI";
+        QTest::newRow("13") << 13 << "Frm5DerslikAtama"
+                            << "ÖĞRETMEN DERSLİK ATAMA";
+        QTest::newRow("14") << 14 << "Frm92GrupBirlestirme"
+                            << "KURS / DERS BİRLEŞTİRME";
+        QTest::newRow("15") << 15 << "FrmFarkliDersVerme"
+                            << "ÖĞRENCİ DERS DEĞİŞTİRME - EKLEME - SİLME İŞLEMLERİ";
         QTest::newRow("16") << 16 << "Frm90DevamsizlikGirisi"
                             << "DEVAMSIZLIK GİRİŞİ";
         QTest::newRow("17") << 17 << "Frm90DevamsizlikGirisi2"
@@ -53,6 +63,10 @@ private slots:
                             << "ÖĞRETMEN EL PROGRAMI";
         QTest::newRow("23") << 23 << "FrmR1OgrenciElProgrami"
                             << "ÖĞRENCİ EL PROGRAMI";
+        QTest::newRow("24") << 24 << "FrmR2DersOgrenciListesi"
+                            << "DERS ÖĞRENCİ ve YOKLAMA LİSTESİ";
+        QTest::newRow("25") << 25 << "FrmR3OgrenciDersListesi"
+                            << "ÖĞRENCİ DERS LİSTESİ";
         QTest::newRow("26") << 26 << "FrmR6DevamsizlikRaporlari"
                             << "DEVAMSIZLIK RAPORLARI";
         QTest::newRow("27") << 27 << "FrmR4KursAcmaveGorevlendirmeOnayi"
@@ -79,8 +93,9 @@ private slots:
         TempStore store;
         // An open slot: the windows that check the earlier steps at their opening stay open.
         Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
-        // The bulk absence entry warns that the course dates have not been entered yet.
-        const bool warns = index == 17;
+        // The bulk absence entry and the class lists warn that the course dates have not been entered yet,
+        // the manual placement that the timetable has not been made.
+        const bool warns = index == 17 || index == 24 || index == 10;
         // The automatic placement closes at once while no offering has its groups.
         if (index == 11)
             insertRow("dersler",

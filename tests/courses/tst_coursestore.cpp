@@ -1,0 +1,312 @@
+#include <QtTest>
+#include <memory>
+
+#include "ConflictStore.h"
+#include "CourseGroups.h"
+#include "CourseMergeStore.h"
+#include "CoursesFixture.h"
+#include "StudentCoursesStore.h"
+#include "UserAction.h"
+
+// The store work of the course merge and of the pupil's courses, without a window.
+using namespace CoursesFixture;
+using CourseMergeStore::MergePupil;
+using CourseMergeStore::NewCourse;
+
+namespace {
+
+GroupKey fizik(int n) {
+    return GroupKey{{k9, "FİZİK", "Ece Kaya"}, QStringLiteral("%1.GRUP").arg(n)};
+}
+GroupKey kimya() {
+    return GroupKey{{k9, "KİMYA", "Ali Can"}, "1.GRUP"};
+}
+
+// The pupil rows of the listed groups, as the window's hidden list hands them over.
+QList<MergePupil> pupilsOf(const QList<GroupKey>& groups) {
+    QList<MergePupil> out;
+    for (const CourseMergeStore::Enrolment& e : CourseMergeStore::DersOgrenciGoster(Baglanti(), groups))
+        out << MergePupil{e.pupil.no, e.pupil.ad, e.group};
+    return out;
+}
+
+void merge(const QList<GroupKey>& groups, const NewCourse& course, bool clash) {
+    QVERIFY(runAction([&](Store& s) { CourseMergeStore::Birlestir(s, pupilsOf(groups), groups, course, clash); }));
+}
+
+NewCourse newCourse(const QString& ders, const QString& ogretmen, const QString& grup, const QString& gun,
+                    const QString& saat, const QString& derslik) {
+    return NewCourse{GroupKey{{k9, ders, ogretmen}, grup}, gun, saat, derslik};
+}
+
+}  // namespace
+
+class TestCourseStore : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TempStore> store_;
+
+private slots:
+    void init() { store_ = std::make_unique<TempStore>(); }
+    void cleanup() { store_.reset(); }
+
+    // The course list's counts take the whole group key (letter case not counting), placed or not; a
+    // NULL key column counts for no group; a group stored twice is listed twice.
+    void courseListAndCounts() {
+        twoOfferings();
+        addGroup(k9, "KİMYA", "Ali Can", "1.GRUP", "SALI", "3-4. DERS", "D4");
+        enrol(5, "fizik", "ECE KAYA", "1.grup", "", "");
+        enrol(6, "FİZİK", "Ece Kaya", QVariant(), QVariant(), QVariant());
+        const QList<CourseGroups::CourseGroupRow> rows = CourseGroups::programRows(Baglanti());
+        QStringList got;
+        for (const auto& r : rows) got << r.key.offering.ders + " " + r.key.grup + " " + QString::number(r.count);
+        QCOMPARE(got, (QStringList{"FİZİK 1.GRUP 3", "FİZİK 2.GRUP 1", "FİZİK 3.GRUP 1", "KİMYA 1.GRUP 2",
+                                   "KİMYA 1.GRUP 2"}));
+        QCOMPARE(CourseGroups::DersOgrenciSay(Baglanti(), fizik(1)), 3);
+        QCOMPARE(CourseGroups::programRows(Baglanti(), QStringLiteral("10. SINIF")).size(), 0);
+        QCOMPARE(CourseGroups::programRows(Baglanti(), QStringLiteral("9. sınıf")).size(), 5);
+    }
+
+    // The pupil list: the groups in list order, each one's enrolments in store order; an enrolment
+    // with a NULL group is in no group.
+    void pupilListOrder() {
+        twoOfferings();
+        enrol(6, "FİZİK", "Ece Kaya", QVariant(), QVariant(), QVariant());
+        QStringList got;
+        for (const auto& e : CourseMergeStore::DersOgrenciGoster(Baglanti(), {kimya(), fizik(1)}))
+            got << e.pupil.no + " " + e.group.offering.ders;
+        QCOMPARE(got, (QStringList{"1 KİMYA", "3 KİMYA", "1 FİZİK", "2 FİZİK"}));
+    }
+
+    // Two of three groups into a new group of a new offering: their pupils move with the new day,
+    // block and room; group 3 keeps its row and pupil; the offering keeps its dersler row (group 3
+    // still refers to it); the new offering gets one with group count "1".
+    void mergeTwoOfThree() {
+        twoOfferings();
+        merge({fizik(1), fizik(2)}, newCourse("FİZİK İLERİ", "Oya Gül", "1.GRUP", "ÇARŞAMBA", "5-6. DERS", "D9"), true);
+        QCOMPARE(enrolments(),
+                 (QStringList{"1|FİZİK İLERİ|Oya Gül|1.GRUP|ÇARŞAMBA|5-6. DERS|D9",
+                              "2|FİZİK İLERİ|Oya Gül|1.GRUP|ÇARŞAMBA|5-6. DERS|D9",
+                              "3|FİZİK İLERİ|Oya Gül|1.GRUP|ÇARŞAMBA|5-6. DERS|D9",
+                              "4|FİZİK|Ece Kaya|3.GRUP|CUMA|3-4. DERS|D3", "1|KİMYA|Ali Can|1.GRUP|SALI|3-4. DERS|D4",
+                              "3|KİMYA|Ali Can|1.GRUP|SALI|3-4. DERS|D4"}));
+        QCOMPARE(programRows(), (QStringList{"9. SINIF|FİZİK|Ece Kaya|3.GRUP|CUMA|3-4. DERS|D3",
+                                             "9. SINIF|KİMYA|Ali Can|1.GRUP|SALI|3-4. DERS|D4",
+                                             "9. SINIF|FİZİK İLERİ|Oya Gül|1.GRUP|ÇARŞAMBA|5-6. DERS|D9"}));
+        QCOMPARE(offerings(), (QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|KİMYA|Ali Can|1",
+                                           "9. SINIF|FİZİK İLERİ|Oya Gül|1"}));
+    }
+
+    // Every group of an offering merged: its dersler row goes; a new offering equal to one that is
+    // not merged gets no second dersler row, while its program row is added beside the other.
+    void offeringRows_data() {
+        QTest::addColumn<QList<GroupKey>>("groups");
+        QTest::addColumn<QString>("ders");
+        QTest::addColumn<QString>("ogretmen");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("last group of an offering")
+            << QList<GroupKey>{kimya()} << "KİMYA II"
+            << "Ali Can" << QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|KİMYA II|Ali Can|1"};
+        QTest::newRow("into an existing offering")
+            << QList<GroupKey>{fizik(3)} << "KİMYA"
+            << "Ali Can" << QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|KİMYA|Ali Can|1"};
+        QTest::newRow("every group into the same offering")
+            << QList<GroupKey>{fizik(1), fizik(2), fizik(3)} << "FİZİK"
+            << "Ece Kaya" << QStringList{"9. SINIF|KİMYA|Ali Can|1", "9. SINIF|FİZİK|Ece Kaya|1"};
+    }
+    void offeringRows() {
+        QFETCH(QList<GroupKey>, groups);
+        QFETCH(QString, ders);
+        QFETCH(QString, ogretmen);
+        QFETCH(QStringList, expected);
+        twoOfferings();
+        merge(groups, newCourse(ders, ogretmen, "1.GRUP", "PERŞEMBE", "1-2. DERS", ""), true);
+        QCOMPARE(offerings(), expected);
+        QCOMPARE(countRows("program", R"("dersadı" = ? AND "grup" = '1.GRUP')", {ders}), ders == u"KİMYA" ? 2 : 1);
+    }
+
+    // One group changed in place (another room): its pupils stay placed at the day and block (the
+    // clearing of the clash option leaves the group's own enrolments alone, and the rewrite sets them
+    // again anyway); the other groups of the offering keep their dersler row with its count.
+    void changeOneGroupInPlace() {
+        twoOfferings();
+        merge({fizik(2)}, newCourse("FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D7"), true);
+        QCOMPARE(enrolments(R"("ögrno" = '3')"), (QStringList{"3|FİZİK|Ece Kaya|2.GRUP|SALI|1-2. DERS|D7",
+                                                              "3|KİMYA|Ali Can|1.GRUP|SALI|3-4. DERS|D4"}));
+        QCOMPARE(offerings(), (QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|KİMYA|Ali Can|1"}));
+        QCOMPARE(countRows("program", fizik(2).match(GroupKey::Whole, Nulls::NoMatch)), 1);
+        QCOMPARE(countRows("program"), 4);
+    }
+
+    // The clash option: on, the pupils' other lessons at the new slot lose day and block (group and
+    // room stay); off, both lessons keep the slot.
+    void clashOption_data() {
+        QTest::addColumn<bool>("clash");
+        QTest::addColumn<QString>("kimyaOfPupil1");
+        QTest::newRow("on") << true << "1|KİMYA|Ali Can|1.GRUP|||D4";
+        QTest::newRow("off") << false << "1|KİMYA|Ali Can|1.GRUP|SALI|3-4. DERS|D4";
+    }
+    void clashOption() {
+        QFETCH(bool, clash);
+        QFETCH(QString, kimyaOfPupil1);
+        twoOfferings();
+        merge({fizik(1)}, newCourse("FİZİK", "Ece Kaya", "1.GRUP", "SALI", "3-4. DERS", "D1"), clash);
+        QCOMPARE(enrolments(R"("ögrno" = '1')"),
+                 (QStringList{"1|FİZİK|Ece Kaya|1.GRUP|SALI|3-4. DERS|D1", kimyaOfPupil1}));
+        // Pupil 3 is not in the merged group: the clash clearing does not reach them.
+        QCOMPARE(enrolments(R"("ögrno" = '3' AND "dersadı" = 'KİMYA')"),
+                 (QStringList{"3|KİMYA|Ali Can|1.GRUP|SALI|3-4. DERS|D4"}));
+    }
+
+    // A pupil in two of the merged groups, and a pupil with the same enrolment twice: every moved
+    // enrolment keeps the new slot (the clearing leaves out rows already in the new group).
+    void movedRowsKeepTheirSlot() {
+        twoOfferings();
+        enrol(5, "FİZİK", "Ece Kaya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
+        enrol(5, "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");
+        enrol(6, "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");
+        enrol(6, "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");
+        merge({fizik(1), fizik(2)}, newCourse("FİZİK", "Ece Kaya", "1.GRUP", "PERŞEMBE", "1-2. DERS", "D5"), true);
+        const QString moved = QStringLiteral("|FİZİK|Ece Kaya|1.GRUP|PERŞEMBE|1-2. DERS|D5");
+        QCOMPARE(enrolments(R"("ögrno" IN ('5', '6'))"),
+                 (QStringList{"5" + moved, "5" + moved, "6" + moved, "6" + moved}));
+    }
+
+    // No group listed: nothing moves or goes; the new program and dersler rows are added.
+    void emptyMergeList() {
+        twoOfferings();
+        const QStringList before = enrolments();
+        merge({}, newCourse("TARİH", "Can Er", "", "", "", ""), true);
+        QCOMPARE(enrolments(), before);
+        QCOMPARE(programRows().size(), 5);
+        QCOMPARE(programRows().last(), "9. SINIF|TARİH|Can Er||||");
+        QCOMPARE(offerings().last(), "9. SINIF|TARİH|Can Er|1");
+    }
+
+    // Absences follow the moved pupils with their dates and states; those of a pupil no longer in the
+    // group, and of other groups, stay.
+    void absencesFollowThePupils() {
+        twoOfferings();
+        addAbsence(1, "FİZİK", "Ece Kaya", "1.GRUP", "01.10.2026");
+        addAbsence(1, "FİZİK", "Ece Kaya", "1.GRUP", "08.10.2026");
+        addAbsence(9, "FİZİK", "Ece Kaya", "1.GRUP", "01.10.2026");  // left the group
+        addAbsence(4, "FİZİK", "Ece Kaya", "3.GRUP", "01.10.2026");
+        merge({fizik(1)}, newCourse("FİZİK B", "Oya Gül", "4.GRUP", "CUMA", "1-2. DERS", ""), false);
+        QCOMPARE(absences(), (QStringList{"1|9. SINIF|FİZİK B|Oya Gül|4.GRUP|01.10.2026|Y",
+                                          "1|9. SINIF|FİZİK B|Oya Gül|4.GRUP|08.10.2026|Y",
+                                          "9|9. SINIF|FİZİK|Ece Kaya|1.GRUP|01.10.2026|Y",
+                                          "4|9. SINIF|FİZİK|Ece Kaya|3.GRUP|01.10.2026|Y"}));
+    }
+
+    // Enrolments of a merged offering in no group (NULL or "" group) do not move.
+    void unplacedEnrolmentsStay() {
+        twoOfferings();
+        enrol(7, "KİMYA", "Ali Can", QVariant(), QVariant(), QVariant(), QVariant());
+        enrol(8, "KİMYA", "Ali Can", "", "", "");
+        merge({kimya()}, newCourse("KİMYA", "Can Er", "1.GRUP", "SALI", "3-4. DERS", "D4"), true);
+        QCOMPARE(enrolments(R"("ögrno" IN ('7', '8'))"),
+                 (QStringList{"7|KİMYA|Ali Can|∅|∅|∅|∅", "8|KİMYA|Ali Can||||"}));
+        QCOMPARE(countRows("ögrencidersleri", R"("ögretmen" = 'Can Er')"), 2);
+    }
+
+    // Keys match without regard to letter case and take the new texts; a NULL day or block is never
+    // at the new slot, not even at an empty one.
+    void lettersAndNulls() {
+        twoOfferings();
+        enrol(5, "fizik", "ECE KAYA", "1.grup", "PAZARTESİ", "1-2. DERS", "D1");
+        enrol(5, "TARİH", "Can Er", "1.GRUP", QVariant(), QVariant(), QVariant());
+        enrol(5, "MÜZİK", "Can Er", "1.GRUP", "", "", "");
+        addAbsence(5, "FİZİK", "ece kaya", "1.GRUP", "01.10.2026");
+        merge({fizik(1)}, newCourse("FİZİK", "Ece Kaya", "5.GRUP", "", "", ""), true);
+        QCOMPARE(
+            enrolments(R"("ögrno" = '5')"),
+            (QStringList{"5|FİZİK|Ece Kaya|5.GRUP|||", "5|TARİH|Can Er|1.GRUP|∅|∅|∅", "5|MÜZİK|Can Er|1.GRUP|||"}));
+        QCOMPARE(absences().first(), "5|9. SINIF|FİZİK|Ece Kaya|5.GRUP|01.10.2026|Y");
+    }
+
+    // --- The pupil's courses -----------------------------------------------------------------------
+
+    // The pupils of a class level with their enrolments counted by number and name (any class level).
+    void pupilsWithCounts() {
+        twoOfferings();
+        addPupil(1);
+        addPupil(2, "10. SINIF");
+        addPupil(3);
+        addPupil(4, "9. sınıf");
+        enrol(1, "TARİH", "Can Er", "1.GRUP", "", "", "", "10. SINIF");
+        QStringList got;
+        for (const auto& p : StudentCoursesStore::OgrenciAl(Baglanti(), k9))
+            got << p.pupil.no + ":" + QString::number(p.ds);
+        QCOMPARE(got, (QStringList{"1:3", "3:2", "4:1"}));
+        QCOMPARE(StudentCoursesStore::OgrenciDersSay(Baglanti(), "1", pupilName(1)), 3);
+        QCOMPARE(ConflictStore::OgrKursAl(Baglanti(), "1", pupilName(1)).size(), 3);
+    }
+
+    // The deletion matches class level, lesson, group and teacher of the pupil's (number and name)
+    // enrolments; a NULL group or teacher counts as empty; another teacher's enrolment stays.
+    void deletion_data() {
+        QTest::addColumn<QVariant>("grup");
+        QTest::addColumn<QVariant>("ogretmen");
+        QTest::addColumn<QString>("keyGrup");
+        QTest::addColumn<QString>("keyOgretmen");
+        QTest::addColumn<int>("deleted");
+        QTest::newRow("placed") << QVariant("2.GRUP") << QVariant("Mert Ak") << "2.GRUP"
+                                << "Mert Ak" << 1;
+        QTest::newRow("letter case") << QVariant("2.grup") << QVariant("MERT AK") << "2.GRUP"
+                                     << "Mert Ak" << 1;
+        QTest::newRow("other teacher") << QVariant("2.GRUP") << QVariant("Oya Gül") << "2.GRUP"
+                                       << "Mert Ak" << 0;
+        QTest::newRow("other group") << QVariant("3.GRUP") << QVariant("Mert Ak") << "2.GRUP"
+                                     << "Mert Ak" << 0;
+        QTest::newRow("group empty") << QVariant("") << QVariant("Mert Ak") << ""
+                                     << "Mert Ak" << 1;
+        QTest::newRow("group NULL") << QVariant() << QVariant("Mert Ak") << ""
+                                    << "Mert Ak" << 1;
+        QTest::newRow("teacher NULL") << QVariant("2.GRUP") << QVariant() << "2.GRUP"
+                                      << "" << 1;
+    }
+    void deletion() {
+        QFETCH(QVariant, grup);
+        QFETCH(QVariant, ogretmen);
+        QFETCH(QString, keyGrup);
+        QFETCH(QString, keyOgretmen);
+        QFETCH(int, deleted);
+        twoOfferings();
+        insertRow("ögrencidersleri", {{"ögrsınıf", "9. SINIF"},
+                                      {"ögrno", "1"},
+                                      {"adsoyad", pupilName(1)},
+                                      {"drssınıf", k9},
+                                      {"dersadı", "BİYOLOJİ"},
+                                      {"ögretmen", ogretmen},
+                                      {"grup", grup}});
+        addAbsence(1, "BİYOLOJİ", "Mert Ak", "2.GRUP", "01.10.2026");
+        const int before = countRows("ögrencidersleri");
+        int n = -1;
+        QVERIFY(runAction([&](Store& s) {
+            n = StudentCoursesStore::OgrenciKursSil(s, "1", pupilName(1), {k9, "BİYOLOJİ", keyGrup, keyOgretmen});
+        }));
+        QCOMPARE(n, deleted);
+        QCOMPARE(countRows("ögrencidersleri"), before - deleted);
+        QCOMPARE(countRows("devamsızlık"), 1);
+    }
+
+    // The new enrolment: the pupil as shown and the group's seven values; an identical one stays beside.
+    void adding() {
+        twoOfferings();
+        CourseGroups::CourseGroupRow g;
+        g.key = kimya();
+        g.gun = "SALI";
+        g.saat = "3-4. DERS";
+        g.derslik = "D4";
+        const PupilKey p{"9. SINIF", "B", "3", pupilName(3)};
+        QVERIFY(runAction([&](Store& s) { StudentCoursesStore::OgrenciKursEkle(s, p, g); }));
+        QCOMPARE(lines("ögrencidersleri",
+                       {"ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı", "grup", "ögretmen", "gün",
+                        "saat", "derslik", "sıra", "puan", "okul"},
+                       R"("ögrno" = '3' AND "dersadı" = 'KİMYA')"),
+                 (QStringList{"9. SINIF|A|3|Öğrenci 3|9. SINIF|KİMYA|1.GRUP|Ali Can|SALI|3-4. DERS|D4|∅|∅|∅",
+                              "9. SINIF|B|3|Öğrenci 3|9. SINIF|KİMYA|1.GRUP|Ali Can|SALI|3-4. DERS|D4|∅|∅|∅"}));
+    }
+};
+
+QTEST_MAIN(TestCourseStore)
+#include "tst_coursestore.moc"

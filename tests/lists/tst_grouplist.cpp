@@ -1,0 +1,433 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "FrmR2DersOgrenciListesi.h"
+#include "Genel.h"
+#include "GroupListStore.h"
+#include "ListsFixture.h"
+#include "ReportFiles.h"
+#include "ReportRows.h"
+#include "grid/Grid.h"
+#include "widgets/CaptionedFrame.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/Twips.h"
+
+using namespace ListsFixture;
+using F = FrmR2DersOgrenciListesi;
+
+namespace {
+
+const Group kFizik1{"9. SINIF", "FİZİK", "Zeki Ay", "1.GRUP", "PAZARTESİ", "1-2. DERS", "Z-1"};
+const Group kFizik2{"9. SINIF", "FİZİK", "Zeki Ay", "2.GRUP", "ÇARŞAMBA", "3-4. DERS", "Z-2"};
+const Group kKimya{"10. SINIF", "KİMYA", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "Z-3"};
+const Group kTarih{"9. SINIF", "TARİH", "Can Er", "1.GRUP", "PAZARTESİ", "5-6. DERS", "Z-4"};
+
+Pupil pupilNo(int no, const QString& sinif = QStringLiteral("9. SINIF"),
+              const QString& sube = QStringLiteral("A Şubesi")) {
+    return {sinif, sube, QString::number(no), QStringLiteral("Öğrenci %1").arg(no, 2, 10, QLatin1Char('0'))};
+}
+
+// The list's columns SIRA to DERSLİK, one line per row.
+QStringList listRows(const Grid& g) {
+    QStringList rows;
+    for (int r = 1; r < g.rows(); ++r) rows << g.rowTexts(r).mid(F::gSira).join(u'|');
+    return rows;
+}
+
+// The pupil table's texts of columns 0 to 11, one line per row.
+QStringList pupilRows(const Grid& p) {
+    QStringList rows;
+    for (int r = 1; r < p.rows(); ++r) rows << p.rowTexts(r).mid(0, F::oFirstDate).join(u'|');
+    return rows;
+}
+
+}  // namespace
+
+class TestGroupList : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        store_ = std::make_unique<TempStore>();
+        setColourPalette();
+    }
+    void cleanup() {
+        if (window_) {
+            window_->close();
+            delete window_;
+            window_ = nullptr;
+        }
+        store_.reset();
+    }
+
+    // The store work.
+    void storeCountsPerTimetableRow();
+    void storeAbsenceKey_data();
+    void storeAbsenceKey();
+
+    // The window.
+    void opensWithTheSortedListAndTotals();
+    void emptyTimetable();
+    void clicks();
+    void columnWidths();
+    void pupilTableOfTheTickedGroups();
+    void pupilOrderByClassAndNumber();
+    void readFailureShowsTheErrorBox();
+
+    // The reports.
+    void pupilListPagePerGroup();
+    void pupilListTwoRowsOfOneGroup();
+    void groupTable();
+
+private:
+    F* openWindow() {
+        window_ = new F;
+        window_->setAttribute(Qt::WA_DeleteOnClose, false);
+        window_->open();
+        return window_;
+    }
+    void tick(const Group& g) { tickGroup(window_, g); }
+
+    std::unique_ptr<TempStore> store_;
+    F* window_ = nullptr;
+};
+
+void TestGroupList::storeCountsPerTimetableRow() {
+    addGroup(kFizik1);
+    addGroup(kKimya);
+    addGroup(kFizik1);  // a group with two timetable rows comes twice, with one count
+    addGroup(Group{"9. SINIF", "FİZİK", QVariant(), "1.GRUP"});
+    for (int i = 1; i <= 3; ++i) enrol(pupilNo(i), kFizik1);
+    enrol(pupilNo(4), Group{"9. sınıf", "fizik", "ZEKİ AY", "1.grup"});   // the store's way
+    enrol(pupilNo(5), Group{"9. SINIF", "FİZİK", QVariant(), "1.GRUP"});  // NULL matches nothing
+    enrol(pupilNo(6), Group{"9. SINIF", "FİZİK", "", "1.GRUP"});
+    enrol(pupilNo(7), kKimya);
+    QStringList got;
+    for (const GroupListStore::CourseGroup& c : GroupListStore::DersOgretmenAl(db()))
+        got << QStringList{c.group.offering.sinif,
+                           c.group.offering.ders,
+                           c.group.grup,
+                           c.group.offering.ogretmen,
+                           QString::number(c.ogrenciSayisi),
+                           c.gun,
+                           c.saat,
+                           c.derslik}
+                   .join(u'|');
+    QCOMPARE(got, (QStringList{"9. SINIF|FİZİK|1.GRUP|Zeki Ay|4|PAZARTESİ|1-2. DERS|Z-1",
+                               "10. SINIF|KİMYA|1.GRUP|Ece Kaya|1|SALI|1-2. DERS|Z-3",
+                               "9. SINIF|FİZİK|1.GRUP|Zeki Ay|4|PAZARTESİ|1-2. DERS|Z-1",
+                               "9. SINIF|FİZİK|1.GRUP||1|PAZARTESİ|1-2. DERS|Z-1"}));
+    const GroupListStore::Enrolments enrolments(db());
+    QCOMPARE(enrolments.of({{"9. SINIF", "FİZİK", "Zeki Ay"}, "1.GRUP"}).size(), 4);
+    QCOMPARE(enrolments.of({{"9. SINIF", "FİZİK", ""}, "1.GRUP"}).first().no, QStringLiteral("6"));
+}
+
+void TestGroupList::storeAbsenceKey_data() {
+    QTest::addColumn<Pupil>("recorded");
+    QTest::addColumn<Group>("group");
+    QTest::addColumn<int>("found");
+    const Pupil p = pupilNo(1);
+    QTest::newRow("same") << p << kFizik1 << 1;
+    QTest::newRow("another teacher and lesson class") << p << Group{"10. SINIF", "FİZİK", "Başka", "1.GRUP"} << 1;
+    QTest::newRow("another branch") << Pupil{"9. SINIF", "B Şubesi", "1", p.ad} << kFizik1 << 1;
+    QTest::newRow("letter case") << Pupil{"9. sınıf", "A Şubesi", "1", QStringLiteral("ÖĞRENCİ 01")}
+                                 << Group{"9. SINIF", "fizik", "Zeki Ay", "1.grup"} << 1;
+    QTest::newRow("another group") << p << kFizik2 << 0;
+    QTest::newRow("another lesson") << p << kTarih << 0;
+    QTest::newRow("another pupil class level") << Pupil{"10. SINIF", "A Şubesi", "1", p.ad} << kFizik1 << 0;
+    QTest::newRow("another number") << Pupil{"9. SINIF", "A Şubesi", "2", p.ad} << kFizik1 << 0;
+    QTest::newRow("NULL name") << Pupil{"9. SINIF", "A Şubesi", "1", QVariant()} << kFizik1 << 0;
+}
+
+void TestGroupList::storeAbsenceKey() {
+    QFETCH(Pupil, recorded);
+    QFETCH(Group, group);
+    QFETCH(int, found);
+    absence(recorded, group, QStringLiteral("07.01.2019"));
+    absence(recorded, group, QStringLiteral("07.01.2019"));
+    const Pupil p = pupilNo(1);
+    const GroupListStore::AbsenceDates dates(db());
+    QCOMPARE(dates
+                 .of({p.sinif.toString(), p.sube.toString(), p.no.toString(), p.ad.toString()},
+                     {{"9. SINIF", "FİZİK", "Zeki Ay"}, "1.GRUP"})
+                 .size(),
+             2 * found);
+}
+
+void TestGroupList::opensWithTheSortedListAndTotals() {
+    addGroup(kTarih);
+    addGroup(kKimya);
+    addGroup(kFizik2);
+    addGroup(kFizik1);
+    addGroup(Group{"10. SINIF", "BİYOLOJİ", "Işıl Ak", "10.GRUP", "CUMA", "7-8. DERS", QVariant()});
+    addGroup(Group{"10. SINIF", "BİYOLOJİ", "Işıl Ak", "2.GRUP", "CUMA", "5-6. DERS", ""});
+    for (int i = 1; i <= 3; ++i) enrol(pupilNo(i), kFizik1);
+    enrol(pupilNo(1), kTarih);
+    enrol(pupilNo(1, "10. SINIF"), kKimya);
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);  // no course dates in the settings
+    F* w = openWindow();
+    QCOMPARE(w->windowTitle(), QStringLiteral("DERS ÖĞRENCİ ve YOKLAMA LİSTESİ"));
+    // By class level's number, within it by lesson, within a lesson by group (as texts: "10.GRUP" first).
+    QCOMPARE(listRows(*w->GridDersOgretmen), (QStringList{"1|9. SINIF|FİZİK|1.GRUP|Zeki Ay|3|PAZARTESİ|1-2. DERS|Z-1",
+                                                          "2|9. SINIF|FİZİK|2.GRUP|Zeki Ay|0|ÇARŞAMBA|3-4. DERS|Z-2",
+                                                          "3|9. SINIF|TARİH|1.GRUP|Can Er|1|PAZARTESİ|5-6. DERS|Z-4",
+                                                          "4|10. SINIF|BİYOLOJİ|10.GRUP|Işıl Ak|0|CUMA|7-8. DERS|",
+                                                          "5|10. SINIF|BİYOLOJİ|2.GRUP|Işıl Ak|0|CUMA|5-6. DERS|",
+                                                          "6|10. SINIF|KİMYA|1.GRUP|Ece Kaya|1|SALI|1-2. DERS|Z-3"}));
+    QCOMPARE(w->LBLtoplamGrup->text(), QStringLiteral("6"));
+    QCOMPARE(w->LBLtoplamOgrenci->text(), QStringLiteral("5"));
+    QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen:"));
+    QVERIFY(!w->BtnYazdir->isEnabled());
+    QVERIFY(w->BtnTabloYazdir->isEnabled());
+    QVERIFY(w->ProgYukleme->isHidden());
+    QVERIFY(w->GridOgrenci->isHidden() && w->GridTarih->isHidden());
+    QVERIFY(w->OptRapor[1]->isChecked() && w->Option2->isChecked() && !w->CBoximzaliYoklama->isChecked());
+    QCOMPARE(w->GridOgrenci->cols(), int(F::oFirstDate));
+    QCOMPARE(w->GridOgrenci->rowTexts(0).last(), QStringLiteral("DEVAMSIZLIK"));
+}
+
+void TestGroupList::emptyTimetable() {
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);
+    F* w = openWindow();
+    QCOMPARE(w->GridDersOgretmen->rows(), 1);
+    QCOMPARE(w->LBLtoplamGrup->text(), QStringLiteral("0"));
+    QCOMPARE(w->LBLtoplamOgrenci->text(), QStringLiteral("0"));
+    clickCell(w->GridDersOgretmen, 0, F::gSec);
+    QVERIFY(!w->BtnYazdir->isEnabled());
+    w->BtnTabloYazdir->click();
+    QVERIFY(w->groupTable());
+    QCOMPARE(w->groupTable()->pageCount(), 1);
+    const ReportPage& p = w->groupTable()->pages()[0];
+    QCOMPARE(p.text(QStringLiteral("LBLtopgrup"))->text, QStringLiteral("0"));
+    QCOMPARE(p.text(QStringLiteral("LBLtopogr"))->text, QStringLiteral("0"));
+    QVERIFY(p.named(QStringLiteral("LBL1")).isEmpty());
+}
+
+void TestGroupList::clicks() {
+    addGroup(kFizik1);
+    addGroup(kKimya);
+    addGroup(kTarih);
+    for (int i = 1; i <= 12; ++i) enrol(pupilNo(i), kTarih);
+    for (int i = 1; i <= 2; ++i) enrol(pupilNo(i), kKimya);
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);
+    F* w = openWindow();
+    Grid& g = *w->GridDersOgretmen;
+    w->GridDersOgretmen_Click(-1, -1);  // outside the cells: the counter stays
+    QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen:"));
+    clickCell(&g, 2, F::gSira);  // another cell: only the counter
+    QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen: 0"));
+    clickCell(&g, 2, F::gSec);
+    QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen: 1"));
+    QVERIFY(w->BtnYazdir->isEnabled());
+    clickCell(&g, 0, F::gSec);
+    QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen: 3"));
+    clickCell(&g, 0, F::gSec);
+    QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen: 0"));
+    QVERIFY(!w->BtnYazdir->isEnabled());
+    // A head sorts by its column (the pupil count by value) and renumbers "SIRA".
+    clickCell(&g, 1, F::gSec);
+    clickCell(&g, 0, F::gSayi);
+    QCOMPARE(listRows(g), (QStringList{"1|9. SINIF|FİZİK|1.GRUP|Zeki Ay|0|PAZARTESİ|1-2. DERS|Z-1",
+                                       "2|10. SINIF|KİMYA|1.GRUP|Ece Kaya|2|SALI|1-2. DERS|Z-3",
+                                       "3|9. SINIF|TARİH|1.GRUP|Can Er|12|PAZARTESİ|5-6. DERS|Z-4"}));
+    QVERIFY(g.isChecked(1, F::gSec));  // the tick goes with its row
+    QCOMPARE(w->LBLsecilen->text(), QStringLiteral("Seçilen: 1"));
+}
+
+void TestGroupList::columnWidths() {
+    addGroup(kFizik1);
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);
+    F* w = openWindow();
+    const Grid& g = *w->GridDersOgretmen;
+    // All rows fit: a unit is (width - 30) / 410, each column rounded half to even.
+    const double unit = (g.widthTwips() - 30) / 410.0;
+    const int units[] = {10, 20, 30, 70, 30, 100, 30, 40, 30, 50};
+    for (int c = 0; c < F::gCols; ++c) QCOMPARE(g.colWidth(c), int(Text::roundHalfEven(units[c] * unit)));
+    // The grid takes the window's height less its frame's top and margins.
+    QCOMPARE(::heightTwips(w->FrameXP1), w->heightTwips() - topTwips(w->FrameXP1) - 600);
+}
+
+void TestGroupList::pupilTableOfTheTickedGroups() {
+    addGroup(kFizik1);
+    addGroup(kKimya);
+    addGroup(kTarih);
+    const Pupil zeynep{"9. SINIF", "B Şubesi", "4", "Zeynep Ak"};
+    const Pupil ali{"10. SINIF", "A Şubesi", "12", "Ali Işık"};
+    const Pupil ayse{"9. SINIF", QVariant(), "7", "Ayşe Kaya"};
+    enrol(zeynep, kFizik1);
+    enrol(ali, kFizik1);
+    enrol(ayse, kFizik1);
+    enrol(ali, kKimya);
+    enrol(zeynep, kTarih);
+    const Group empty{"11. SINIF", "EDEBİYAT", "Işıl Ak", "1.GRUP"};
+    addGroup(empty);
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);
+    F* w = openWindow();
+    tick(kTarih);
+    tick(kFizik1);
+    w->GridDersOgretmen->setRow(groupRow(*w->GridDersOgretmen, kKimya));
+    QVERIFY(w->DersOgrenciGoster());
+    // By group (class level, lesson-group, teacher), within a group by name; numbered over the table.
+    QCOMPARE(pupilRows(*w->GridOgrenci),
+             (QStringList{"1|9. SINIF|FİZİK-1.GRUP|Zeki Ay|PAZARTESİ|1-2. DERS|Z-1|10. SINIF|A Şubesi|12|Ali Işık|0",
+                          "2|9. SINIF|FİZİK-1.GRUP|Zeki Ay|PAZARTESİ|1-2. DERS|Z-1|9. SINIF||7|Ayşe Kaya|0",
+                          "3|9. SINIF|FİZİK-1.GRUP|Zeki Ay|PAZARTESİ|1-2. DERS|Z-1|9. SINIF|B Şubesi|4|Zeynep Ak|0",
+                          "4|9. SINIF|TARİH-1.GRUP|Can Er|PAZARTESİ|5-6. DERS|Z-4|9. SINIF|B Şubesi|4|Zeynep Ak|0"}));
+    QCOMPARE(w->GridDersOgretmen->row(), groupRow(*w->GridDersOgretmen, kKimya));
+    QVERIFY(w->ProgYukleme->isHidden());
+    QCOMPARE(w->ProgYukleme->caption(), QStringLiteral("Öğrenciler Yükleniyor.9. SINIF-TARİH-1.GRUP"));
+    // A ticked group without pupils adds no row; the bar copes with a count of 0.
+    tick(kTarih);
+    tick(kFizik1);
+    tick(empty);
+    QCOMPARE(w->GridDersOgretmen->text(groupRow(*w->GridDersOgretmen, empty), F::gSayi), QStringLiteral("0"));
+    QVERIFY(w->DersOgrenciGoster());
+    QCOMPARE(w->GridOgrenci->rows(), 1);
+    QVERIFY(w->ProgYukleme->isHidden());
+}
+
+void TestGroupList::pupilOrderByClassAndNumber() {
+    addGroup(kFizik1);
+    const QList<Pupil> pupils{{"10. SINIF", "A Şubesi", "3", "Ada"},
+                              {"9. SINIF", "B Şubesi", "2", "Bora"},
+                              {"9. SINIF", "A Şubesi", "10", "Cem"},
+                              {"9. SINIF", "A Şubesi", "9", "Deniz"},
+                              {"9. SINIF", "A Şubesi", "x", "Efe"}};
+    for (const Pupil& p : pupils) enrol(p, kFizik1);
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);
+    F* w = openWindow();
+    w->Option1->setChecked(true);
+    tick(kFizik1);
+    QVERIFY(w->DersOgrenciGoster());
+    QStringList order;
+    for (int r = 1; r < w->GridOgrenci->rows(); ++r) order << w->GridOgrenci->text(r, F::oAd);
+    // "9. SINIF" before "10. SINIF", then by branch, then by number's value.
+    QCOMPARE(order, (QStringList{"Efe", "Deniz", "Cem", "Bora", "Ada"}));
+}
+
+void TestGroupList::readFailureShowsTheErrorBox() {
+    addGroup(kFizik1);
+    enrol(pupilNo(1), kFizik1);
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);
+    F* w = openWindow();
+    tick(kFizik1);
+    db().exec(QStringLiteral(R"(DROP TABLE "devamsızlık")"));
+    dialogs.press(Dialogs::Ok);
+    w->BtnYazdir->click();
+    QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+    QVERIFY(!w->pupilList() && !w->plainSheet() && !w->signedSheet());  // no report after a failed fill
+    QVERIFY(w->ProgYukleme->isHidden());
+}
+
+void TestGroupList::pupilListPagePerGroup() {
+    settings("07.01.2019", "15.03.2019");
+    const Group g12 = kFizik1;
+    const Group g1 = kFizik2;
+    const Group g30 = kTarih;
+    addGroup(g12);
+    addGroup(g1);
+    addGroup(g30);
+    for (int i = 1; i <= 12; ++i) enrol(pupilNo(i), g12);
+    enrol(pupilNo(99, "10. SINIF"), g1);
+    for (int i = 1; i <= 30; ++i) enrol(pupilNo(100 + i), g30);
+    enrol(pupilNo(5), g30);  // also in the first group: listed under each
+    ExpectDialogs dialogs;
+    F* w = openWindow();
+    for (const Group& g : {g12, g1, g30}) tick(g);
+    w->OptRapor[0]->setChecked(true);
+    w->BtnYazdir->click();
+    RPR2DersOgrenciListesi2* report = w->pupilList();
+    QVERIFY(report);
+    const QList<ReportRows> pages = detailRowsByPage(*report, {"LBLogrsira", "LBLogrno"});
+    QCOMPARE(report->pageCount(), 3);
+    QCOMPARE(pages[0].size(), 12);
+    QCOMPARE(pages[1], (ReportRows{{"1", "99"}}));
+    QCOMPARE(pages[2].size(), 31);
+    QCOMPARE(pages[2].first(), (QStringList{"1", "5"}));
+    QCOMPARE(pages[2].last(), (QStringList{"31", "130"}));
+    const ReportPage& second = report->pages()[1];
+    QCOMPARE(second.text(QStringLiteral("LBLsinif"))->text, QStringLiteral("9. SINIF"));
+    QCOMPARE(second.text(QStringLiteral("LBLders"))->text, QStringLiteral("FİZİK-2.GRUP"));
+    QCOMPARE(second.text(QStringLiteral("LBLogretmen"))->text, QStringLiteral("Zeki Ay"));
+    QCOMPARE(second.text(QStringLiteral("LBLgun"))->text, QStringLiteral("ÇARŞAMBA"));
+    QCOMPARE(second.text(QStringLiteral("LBLsaat"))->text, QStringLiteral("3-4. DERS"));
+    QCOMPARE(second.text(QStringLiteral("LBLderslik"))->text, QStringLiteral("Z-2"));
+    QCOMPARE(second.text(QStringLiteral("LBLokul"))->text, QStringLiteral("Atatürk Lisesi"));
+    QCOMPARE(second.text(QStringLiteral("LBLogretimyili"))->text, QStringLiteral("2018-2019"));
+    QCOMPARE(report->pages()[2].text(QStringLiteral("LBLders"))->text, QStringLiteral("TARİH-1.GRUP"));
+    QCOMPARE(detailRows(*report, {"LBLogrsinif", "LBLogrsube", "LBLograd", "LBLograciklama"}).at(12),
+             (QStringList{"10. SINIF", "A Şubesi", "Öğrenci 99", ""}));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ogrenci-listesi.pdf"));
+    report->exportPdf(pdf);
+    QCOMPARE(pdfPageCount(pdf), 3);
+    keepArtifact(pdf, QStringLiteral("lists-pupil-list.pdf"));
+}
+
+void TestGroupList::pupilListTwoRowsOfOneGroup() {
+    addGroup(kFizik1);
+    addGroup(kFizik1);
+    for (int i = 1; i <= 40; ++i) enrol(pupilNo(i), kFizik1);
+    ExpectDialogs dialogs;
+    dialogs.press(Dialogs::Ok);
+    F* w = openWindow();
+    clickCell(w->GridDersOgretmen, 0, F::gSec);
+    QCOMPARE(w->LBLtoplamOgrenci->text(), QStringLiteral("80"));
+    QVERIFY(w->DersOgrenciGoster());
+    RPR2DersOgrenciListesi2 report(w);
+    QVERIFY(report.run());
+    // One run numbered 1 to 80, each pupil twice on consecutive lines, the group on every page.
+    const ReportRows rows = detailRows(report, {"LBLogrsira", "LBLogrno"});
+    QCOMPARE(rows.size(), 80);
+    QCOMPARE(rows[0], (QStringList{"1", "1"}));
+    QCOMPARE(rows[1], (QStringList{"2", "1"}));
+    QCOMPARE(rows[79], (QStringList{"80", "40"}));
+    QVERIFY(report.pageCount() >= 2);
+    for (const ReportPage& p : report.pages())
+        QCOMPARE(p.text(QStringLiteral("LBLders"))->text, QStringLiteral("FİZİK-1.GRUP"));
+}
+
+void TestGroupList::groupTable() {
+    settings("07.01.2019", "15.03.2019");
+    addGroup(kFizik1);
+    addGroup(kKimya);
+    addGroup(kTarih);
+    addGroup(kTarih);
+    for (int i = 1; i <= 3; ++i) enrol(pupilNo(i), kTarih);
+    ExpectDialogs dialogs;
+    F* w = openWindow();
+    clickCell(w->GridDersOgretmen, 0, F::gOgretmen);  // by teacher
+    tick(kKimya);                                     // ticks make no difference
+    w->BtnTabloYazdir->click();
+    RPR1KursOgretmenGrubu* report = w->groupTable();
+    QVERIFY(report);
+    const ReportPage& p = report->pages()[0];
+    QCOMPARE(p.text(QStringLiteral("LBLbaslik"))->text,
+             QStringLiteral("Atatürk Lisesi\r\n2018-2019 ÖĞRETİM YILI KURS GRUPLARI LİSTESİ"));
+    QCOMPARE(p.text(QStringLiteral("LBLtopgrup"))->text, QStringLiteral("4"));
+    QCOMPARE(p.text(QStringLiteral("LBLtopogr"))->text, QStringLiteral("6"));
+    QCOMPARE(detailRows(*report, {"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6", "LBL7", "LBL8", "LBL9"}),
+             (ReportRows{{"1", "9. SINIF", "TARİH-1.GRUP", "Can Er", "3", "PAZARTESİ", "5-6. DERS", "Z-4", ""},
+                         {"2", "9. SINIF", "TARİH-1.GRUP", "Can Er", "3", "PAZARTESİ", "5-6. DERS", "Z-4", ""},
+                         {"3", "10. SINIF", "KİMYA-1.GRUP", "Ece Kaya", "0", "SALI", "1-2. DERS", "Z-3", ""},
+                         {"4", "9. SINIF", "FİZİK-1.GRUP", "Zeki Ay", "0", "PAZARTESİ", "1-2. DERS", "Z-1", ""}}));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kurs-gruplari.pdf"));
+    report->exportPdf(pdf);
+    QCOMPARE(pdfPageCount(pdf), 1);
+    keepArtifact(pdf, QStringLiteral("lists-course-group-table.pdf"));
+}
+
+QTEST_MAIN(TestGroupList)
+#include "tst_grouplist.moc"

@@ -1,0 +1,875 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "AnaFrm.h"
+#include "Frm80OgretmenDersProgramiHazirlama.h"
+#include "GroupsTestData.h"
+#include "TimetableStore.h"
+
+// Timetable preparation (Frm80OgretmenDersProgramiHazirlama): the lists, the teacher's week, setting and
+// removing slots by hand, and the quick fill.
+class TestTimetable : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { store_ = std::make_unique<TempStore>(); }
+    void cleanup() {
+        if (window_) {
+            window_->close();
+            delete window_.data();
+        }
+        store_.reset();
+    }
+
+    void groupCounts_data();
+    void groupCounts();
+    void warningFromTheMenuOnce();
+    void laterActivationChecksAgain();
+    void emptyStore();
+    void teacherGridShape();
+    void clicksOnTheTeacherGrid();
+    void serviceOrder();
+    void listClicksSortTickAndShow();
+
+    void saveRefusedWithoutACell();
+    void saveMovesTheGroup();
+    void saveOntoTakenAndClosedCellsByKeyboard();
+    void doubleClickOnOwnCellChangesNothing();
+    void doubleClickSavesOnAFreeCell();
+    void removeOneGroup();
+    void removeTickedGroupsKeepsGroupsAboveTheCount();
+    void removeTickedGroupsFailureRefills();
+    void saveFailureRollsBack();
+
+    void sequentialFill();
+    void randomFillScripted();
+    void fillServesLowestLevelAndFewestGroupsFirst();
+    void fillAnsweredNo();
+    void fillFailureKeepsWhatWasPlaced();
+    void fillTakesNoInputOnAShownWindow();
+    void removalTakesNoInputOnAShownWindow();
+    void closeBoxRefusedDuringTheFillInTheMainWindow();
+
+    void screenshots();
+
+private:
+    Frm80OgretmenDersProgramiHazirlama* openWindow() {
+        auto* w = new Frm80OgretmenDersProgramiHazirlama;
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        window_ = w;
+        w->open();
+        return w;
+    }
+
+    std::unique_ptr<TempStore> store_;
+    QPointer<Frm80OgretmenDersProgramiHazirlama> window_;
+};
+
+namespace {
+
+const QString k9 = QStringLiteral("9. SINIF");
+const QString kPzt = QStringLiteral("PAZARTESİ");
+const QString kSali = QStringLiteral("SALI");
+const QString k12 = QStringLiteral("1-2. DERS");
+const QString k34 = QStringLiteral("3-4. DERS");
+const QString k56 = QStringLiteral("5-6. DERS");
+const QColor kYellow(0xFF, 0xFF, 0x80);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QString kFillQuestion = QStringLiteral(
+    "Öğretmen ders programları otomatik olarak hızlıca hazırlanacak. Daha "
+    "önce elle yaptığınız programlar etkilenmez. \n\nDEVAM EDELİM Mİ?");
+
+enum GroupCol { Sira = 1, Sinif = 2, Ders = 3, Grup = 4, Ogretmen = 5, Gun = 6, Saat = 7 };
+
+void addSlot(const QString& gun, const QString& saat) {
+    Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES (?, ?))"), {gun, saat});
+}
+
+void addProgram(const GroupKey& g, const QString& gun, const QString& saat, const QVariant& derslik = QVariant()) {
+    Baglanti().exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
+                                      "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
+                    {g.offering.sinif, g.offering.ders, g.offering.ogretmen, g.grup, gun, saat, derslik});
+}
+
+void enrolIn(const QString& no, const GroupKey& g, const QString& gun, const QString& saat, const QString& derslik) {
+    enrol({g.offering.sinif, "A Şubesi", no, QStringLiteral("Öğrenci ") + no}, g.offering.sinif, g.offering.ders,
+          g.offering.ogretmen, g.grup, gun, saat, derslik);
+}
+
+QStringList programRows() {
+    return queryRows(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat", "derslik"
+                                       FROM "program" ORDER BY rowid)"));
+}
+
+QStringList placements() {
+    return queryRows(QStringLiteral(R"(SELECT "ögrno", "gün", "saat", "grup", "derslik" FROM "ögrencidersleri"
+                                       ORDER BY rowid)"));
+}
+
+QString key(const QString& sinif, const QString& ders, const QString& grup, const QString& ogretmen) {
+    return TimetableStore::cellKey({{sinif, ders, ogretmen}, grup});
+}
+
+QColor labelColor(const QLabel* l) {
+    return l->palette().color(QPalette::WindowText);
+}
+
+// The teacher grid row by row, the heads included, cells joined with "|" (keys with their line breaks
+// written as "/").
+QStringList teacherGrid(const Grid& t) {
+    QStringList rows;
+    for (int r = 0; r < t.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < t.cols(); ++c) cells << t.text(r, c).replace(QStringLiteral("\r\n"), QStringLiteral("/"));
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// Moves the teacher grid's current cell with the arrow keys, as the user would.
+void moveByKeys(Grid* t, int row, int col) {
+    t->setFocus();
+    QApplication::processEvents();
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    while (t->row() < row) QTest::keyClick(target, Qt::Key_Down);
+    while (t->row() > row) QTest::keyClick(target, Qt::Key_Up);
+    while (t->col() < col) QTest::keyClick(target, Qt::Key_Right);
+    while (t->col() > col) QTest::keyClick(target, Qt::Key_Left);
+    QCOMPARE(t->row(), row);
+    QCOMPARE(t->col(), col);
+}
+
+// A scripted generator: the values in turn, then 0.
+QuickFill::Draw scripted(QList<double> values) {
+    auto list = std::make_shared<QList<double>>(std::move(values));
+    return [list]() { return list->isEmpty() ? 0.0 : list->takeFirst(); };
+}
+
+}  // namespace
+
+// --- The lists ---------------------------------------------------------------------------------------------
+
+// An offering with the count; another with 1 group that is always there.
+void TestTimetable::groupCounts_data() {
+    QTest::addColumn<QVariant>("count");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("empty") << QVariant(QString()) << 0 << true;
+    QTest::newRow("never set") << QVariant() << 0 << true;
+    QTest::newRow("abc") << QVariant("abc") << 0 << true;
+    QTest::newRow("-1") << QVariant("-1") << 0 << false;
+    QTest::newRow("2.5") << QVariant("2.5") << 2 << false;
+    QTest::newRow("3.5") << QVariant("3.5") << 4 << false;
+}
+
+void TestTimetable::groupCounts() {
+    QFETCH(QVariant, count);
+    QFETCH(int, groups);
+    QFETCH(bool, warns);
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", count);
+    addOffering(k9, "Kimya", "Can Er", "1");
+    const QStringList before = storeDump();
+    ExpectDialogs dialogs;
+    if (warns) dialogs.press(Dialogs::Ok);
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QStringList expected;
+    for (int g = 1; g <= groups; ++g) expected << QStringLiteral("%1|Fizik|%1.GRUP").arg(g);
+    expected << QStringLiteral("%1|Kimya|1.GRUP").arg(groups + 1);
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Sira, Ders, Grup}), expected);
+    QCOMPARE(w->grupsuzDers(), warns);
+    QCOMPARE(dialogs.prompts().size(), warns ? 1 : 0);
+    if (warns) {
+        QCOMPARE(dialogs.last().text, QStringLiteral("Bazı öğretmenlerin ders grupları oluşturulmamış. Önce dersleri "
+                                                     "gruplama işlemi yapın. Grup oluşmayan öğretmenlerin derslerini "
+                                                     "silin."));
+        QCOMPARE(dialogs.last().icon, Dialogs::Critical);
+        QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    }
+    QCOMPARE(w->isClosing(), warns);
+    QCOMPARE(storeDump(), before);
+}
+
+// From the menu: the warning once, and the window is gone; its activations after the box change nothing.
+void TestTimetable::warningFromTheMenuOnce() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "0");
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    AnaFrm main;
+    main.resize(1400, 900);
+    main.show();
+    dialogs.press(Dialogs::Ok);
+    main.BtnMenu_Click(9);
+    QApplication::processEvents();
+    flushDeletes();
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QVERIFY(!main.openWindow(9));
+    QVERIFY(main.mdiArea()->subWindowList().isEmpty());
+}
+
+// An offering set to 0 groups meanwhile shows at the next fill (after SİL); the window warns when it is
+// activated again, once, and closes.
+void TestTimetable::laterActivationChecksAgain() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    AnaFrm main;
+    main.resize(1400, 900);
+    main.show();
+    main.BtnMenu_Click(9);
+    QPointer<ChildWindow> w = main.openWindow(9);
+    QVERIFY(w);
+    auto* t = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(w.data());
+    Baglanti().exec(R"(UPDATE "dersler" SET "grupsayısı" = '0' WHERE "dersadı" = 'Kimya')");
+    clickCell(t->GridGunSaat, 1, 1);
+    dialogs.press(Dialogs::Yes);
+    t->BtnSil2->click();
+    QVERIFY(t->grupsuzDers());
+    QCOMPARE(dialogs.prompts().size(), 1);
+    auto* other = new ChildWindow;
+    QVERIFY(other->open());
+    QCOMPARE(dialogs.prompts().size(), 1);
+    dialogs.press(Dialogs::Ok);
+    main.mdiArea()->setActiveSubWindow(w->subWindow());
+    QApplication::processEvents();
+    QCOMPARE(dialogs.prompts().size(), 2);
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    flushDeletes();
+    QVERIFY(!w);
+    QVERIFY(!main.openWindow(9));
+}
+
+void TestTimetable::emptyStore() {
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QVERIFY(!w->isClosing());
+    QCOMPARE(w->GridDersOgretmen->rows(), 1);
+    QCOMPARE(w->GridGunSaat->rows(), 1);
+    QCOMPARE(w->GridGunSaat->cols(), 1);
+    QCOMPARE(w->GridGunSaat->text(0, 0), QStringLiteral("GÜN / SAAT"));
+    QCOMPARE(w->GridGunSaat2->rows(), 1);
+    QCOMPARE(w->TxtOgretmen->text(), QString());
+    QCOMPARE(w->LBLtoplamDers->text(), QStringLiteral("Toplam kurs sayısı: 0"));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 0"));
+    QCOMPARE(labelColor(w->LBLkaydedilmeyen), kBlack);
+    // Nothing to save, nothing to fill.
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QCOMPARE(countRows("program"), 0);
+    QVERIFY(!w->BtnHizliPrgHazirla->isEnabled());
+    QVERIFY(!w->BtnSil->isEnabled());
+}
+
+// Columns in the order the days first come, rows by block number; a cell without an open slot closed; the
+// first group's slot highlighted; a stored slot in other letters shown in the list but not in the grid.
+void TestTimetable::teacherGridShape() {
+    addSlot(kSali, k34);
+    addSlot(kPzt, k12);
+    addSlot(kSali, k12);
+    addOffering(k9, "Fizik", "Ece Kaya", "2");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kSali, k34);
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "2.GRUP"}, "Salı", k12);
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    const Grid& t = *w->GridGunSaat;
+    const QString k1 = "9. SINIF/Fizik-1.GRUP/Ece Kaya";
+    QCOMPARE(teacherGrid(t), (QStringList{"GÜN / SAAT|SALI|PAZARTESİ", "1-2. DERS||", "3-4. DERS|" + k1 + "|x"}));
+    QVERIFY(w->isClosedCell(2, 2));
+    QVERIFY(!w->isClosedCell(1, 1));
+    QCOMPARE(t.cellChecked(2, 2), Grid::Check::None);
+    QCOMPARE(t.cellChecked(1, 2), Grid::Check::Unchecked);
+    QCOMPARE(t.cellBackColor(1, 2), QColor(Qt::white));
+    QVERIFY(t.cellBackColor(2, 2) != QColor(Qt::white));
+    // The first group's cell is current and highlighted; SİL can take it off.
+    QCOMPARE(t.cellChecked(2, 1), Grid::Check::Checked);
+    QCOMPARE(t.cellBackColor(2, 1), kYellow);
+    QCOMPARE(t.row(), 2);
+    QCOMPARE(t.col(), 1);
+    QVERIFY(w->BtnSil2->isEnabled());
+    QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Ece Kaya"));
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Grup, Gun, Saat}),
+             (QStringList{"1.GRUP|SALI|3-4. DERS", "2.GRUP|Salı|1-2. DERS"}));
+    QCOMPARE(gridRows(*w->GridGunSaat2, {1, 2, 3}),
+             (QStringList{"1|SALI|3-4. DERS", "2|PAZARTESİ|1-2. DERS", "3|SALI|1-2. DERS"}));
+    QCOMPARE(w->LBLtoplamDers->text(), QStringLiteral("Toplam kurs sayısı: 2"));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 0"));
+}
+
+// A closed cell becomes current and nothing more; a free cell is highlighted with an empty key; a taken
+// cell makes its group current and enables SİL.
+void TestTimetable::clicksOnTheTeacherGrid() {
+    addSlot(kPzt, k12);
+    addSlot(kPzt, k34);
+    addSlot(kSali, k12);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Ece Kaya", "1");
+    addProgram({{k9, "Kimya", "Ece Kaya"}, "1.GRUP"}, kSali, k12);
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    Grid* t = w->GridGunSaat;
+    QCOMPARE(w->aktifGrup().offering.ders, QStringLiteral("Fizik"));
+    QVERIFY(!w->BtnSil2->isEnabled());
+
+    clickCell(t, 2, 2);  // SALI 3-4: closed
+    QCOMPARE(t->row(), 2);
+    QCOMPARE(t->col(), 2);
+    QCOMPARE(t->cellChecked(2, 2), Grid::Check::None);
+    QVERIFY(!w->BtnSil2->isEnabled());
+
+    clickCell(t, 1, 1);  // PAZARTESİ 1-2: free
+    QCOMPARE(t->cellChecked(1, 1), Grid::Check::Checked);
+    QCOMPARE(w->seciliAnahtar(), QString());
+    QCOMPARE(w->aktifGun(), kPzt);
+    QCOMPARE(w->aktifSaat(), k12);
+    QVERIFY(!w->BtnSil2->isEnabled());
+
+    clickCell(t, 1, 2);  // SALI 1-2: Kimya
+    QCOMPARE(t->cellChecked(1, 1), Grid::Check::Unchecked);
+    QCOMPARE(t->cellChecked(1, 2), Grid::Check::Checked);
+    QVERIFY(w->BtnSil2->isEnabled());
+    QCOMPARE(w->aktifGrup().offering.ders, QStringLiteral("Kimya"));
+    QCOMPARE(w->GridDersOgretmen->row(), 2);
+}
+
+// The hidden offering list: class level by its number, then group count, then store order.
+void TestTimetable::serviceOrder() {
+    addOpenSlots(1);
+    addOffering("10. SINIF", "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Ece Kaya", "3");
+    addOffering(k9, "Biyoloji", "Can Er", "1");
+    addOffering("5. SINIF", "Türkçe", "Can Er", "2");
+    addOffering(k9, "Tarih", "Can Er", "1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QCOMPARE(gridRows(*w->GridGruplar, {0, 1, 2, 4}),
+             (QStringList{"1|5. SINIF|Türkçe|2", "2|9. SINIF|Biyoloji|1", "3|9. SINIF|Tarih|1", "4|9. SINIF|Kimya|3",
+                          "5|10. SINIF|Fizik|1"}));
+    QVERIFY(w->GridGruplar->isHidden());
+}
+
+// A head click sorts and is kept for the next fill; a box ticks; the top-left box ticks all; each click
+// shows the current row's teacher and sets the buttons.
+void TestTimetable::listClicksSortTickAndShow() {
+    addOpenSlots(2);
+    addOffering(k9, "Kimya", "Ece Kaya", "1");
+    addOffering(k9, "Biyoloji", "Can Er", "1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    Grid* g = w->GridDersOgretmen;
+    QCOMPARE(gridRows(*g, {Sira, Ders}), (QStringList{"1|Kimya", "2|Biyoloji"}));
+    clickCell(g, 0, Ders);
+    QCOMPARE(gridRows(*g, {Sira, Ders}), (QStringList{"2|Biyoloji", "1|Kimya"}));
+    QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Can Er"));
+    clickCell(g, 2, 0);
+    QVERIFY(g->isChecked(2, 0));
+    QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Ece Kaya"));
+    QVERIFY(w->BtnSil->isEnabled());
+    QVERIFY(w->BtnHizliPrgHazirla->isEnabled());
+    clickCell(g, 0, 0);
+    QCOMPARE(g->checkedCount(0), 2);
+    clickCell(g, 0, 0);
+    QCOMPARE(g->checkedCount(0), 0);
+    QVERIFY(!w->BtnSil->isEnabled());
+    QVERIFY(!w->BtnHizliPrgHazirla->isEnabled());
+    clickCell(g, 1, Ogretmen);
+    QCOMPARE(w->aktifGrup().offering.ders, QStringLiteral("Biyoloji"));
+}
+
+// --- Setting and removing by hand -----------------------------------------------------------------------
+
+// Right after opening the current cell lies in the head column: no head text is stored as a slot.
+void TestTimetable::saveRefusedWithoutACell() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QCOMPARE(w->GridGunSaat->col(), 0);
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QCOMPARE(dialogs.last().icon, Dialogs::Exclamation);
+    QCOMPARE(countRows("program"), 0);
+    // A double-click on a head cell leaves the current cell where it was: refused too.
+    dialogs.press(Dialogs::Ok);
+    clickCell(w->GridGunSaat, 0, 1, true);
+    QCOMPARE(countRows("program"), 0);
+}
+
+// KAYDET on a free cell: every old row of the group goes, one new one without a room comes, its pupils lose
+// their placement (the room stays in their enrolments); another group's pupils stay.
+void TestTimetable::saveMovesTheGroup() {
+    addOpenSlots(3);  // PAZARTESİ 1-2, 3-4, 5-6
+    addOffering(k9, "Fizik", "Ece Kaya", "2");
+    const GroupKey g1{{k9, "Fizik", "Ece Kaya"}, "1.GRUP"};
+    const GroupKey g2{{k9, "Fizik", "Ece Kaya"}, "2.GRUP"};
+    addProgram(g1, kPzt, k12, "D1");
+    addProgram(g1, kPzt, k12, "D1");
+    addProgram(g2, kPzt, k34, "D2");
+    enrolIn("1", g1, kPzt, k12, "D1");
+    enrolIn("2", g2, kPzt, k34, "D2");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridGunSaat, 3, 1);
+    w->BtnKaydet->click();
+    QCOMPARE(programRows(), (QStringList{"9. SINIF|Fizik|Ece Kaya|2.GRUP|PAZARTESİ|3-4. DERS|D2",
+                                         "9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|5-6. DERS|<null>"}));
+    QCOMPARE(placements(), (QStringList{"1||||D1", "2|PAZARTESİ|3-4. DERS|2.GRUP|D2"}));
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Grup, Gun, Saat}),
+             (QStringList{"1.GRUP|PAZARTESİ|5-6. DERS", "2.GRUP|PAZARTESİ|3-4. DERS"}));
+    QCOMPARE(w->GridGunSaat->text(3, 1), key(k9, "Fizik", "1.GRUP", "Ece Kaya"));
+    QCOMPARE(w->GridGunSaat->text(1, 1), QString());
+    QCOMPARE(dialogs.prompts().size(), 0);
+}
+
+// Cells made current by keyboard (a click on a taken cell would make its group current): on a cell taken by
+// another group of the teacher both groups end on the slot; on a closed cell the slot is stored and shown over
+// the "x", and the unsaved count goes down.
+void TestTimetable::saveOntoTakenAndClosedCellsByKeyboard() {
+    addSlot(kPzt, k12);
+    addSlot(kPzt, k34);
+    addSlot(kSali, k12);  // SALI 3-4 closed
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Ece Kaya", "1");
+    addOffering(k9, "Biyoloji", "Ece Kaya", "1");
+    addProgram({{k9, "Biyoloji", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    Grid* t = w->GridGunSaat;
+    QCOMPARE(w->aktifGrup().offering.ders, QStringLiteral("Fizik"));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 2"));
+    QCOMPARE(labelColor(w->LBLkaydedilmeyen), kRed);
+
+    moveByKeys(t, 1, 1);
+    w->BtnKaydet->click();
+    QCOMPARE(countRows("program", R"("gün" = 'PAZARTESİ' AND "saat" = '1-2. DERS')"), 2);
+    QCOMPARE(t->text(1, 1), key(k9, "Fizik", "1.GRUP", "Ece Kaya"));  // the row read last
+
+    clickCell(w->GridDersOgretmen, 2, Ders);  // Kimya
+    QCOMPARE(w->aktifGrup().offering.ders, QStringLiteral("Kimya"));
+    moveByKeys(t, 2, 2);
+    QCOMPARE(t->text(2, 2), QStringLiteral("x"));
+    w->BtnKaydet->click();
+    QCOMPARE(programRows().last(), QStringLiteral("9. SINIF|Kimya|Ece Kaya|1.GRUP|SALI|3-4. DERS|<null>"));
+    QCOMPARE(t->text(2, 2), key(k9, "Kimya", "1.GRUP", "Ece Kaya"));
+    QCOMPARE(t->cellChecked(2, 2), Grid::Check::Checked);
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 0"));
+    QCOMPARE(labelColor(w->LBLkaydedilmeyen), kBlack);
+
+    // Another teacher's week shows the closed cell as closed again.
+    QVERIFY(w->isClosedCell(2, 2));
+    QCOMPARE(dialogs.prompts().size(), 0);
+}
+
+// A double-click on the group's own cell changes nothing: its room and its pupils' placement stay.
+void TestTimetable::doubleClickOnOwnCellChangesNothing() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    const GroupKey g1{{k9, "Fizik", "Ece Kaya"}, "1.GRUP"};
+    addProgram(g1, kPzt, k34, "D1");
+    enrolIn("1", g1, kPzt, k34, "D1");
+    const QStringList before = storeDump();
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridGunSaat, 2, 1, true);
+    QCOMPARE(storeDump(), before);
+    w->BtnKaydet->click();
+    QCOMPARE(storeDump(), before);
+    QCOMPARE(w->GridGunSaat->cellChecked(2, 1), Grid::Check::Checked);
+    QVERIFY(w->BtnSil2->isEnabled());
+    QCOMPARE(dialogs.prompts().size(), 0);
+}
+
+// A double-click on a free cell saves there and highlights the group's new cell.
+void TestTimetable::doubleClickSavesOnAFreeCell() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridGunSaat, 2, 1, true);
+    QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|3-4. DERS|<null>"});
+    QCOMPARE(w->GridGunSaat->cellChecked(2, 1), Grid::Check::Checked);
+    QVERIFY(w->BtnSil2->isEnabled());
+    QCOMPARE(w->GridDersOgretmen->text(1, Gun), kPzt);
+}
+
+// SİL on a taken cell: the question with the group's three lines; its rows go, its pupils are unplaced and
+// keep their room; the list is filled again from the store.
+void TestTimetable::removeOneGroup() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "2");
+    const GroupKey g1{{k9, "Fizik", "Ece Kaya"}, "1.GRUP"};
+    const GroupKey g2{{k9, "Fizik", "Ece Kaya"}, "2.GRUP"};
+    addProgram(g1, kPzt, k12, "D1");
+    addProgram(g2, kPzt, k56, "D2");
+    enrolIn("1", g2, kPzt, k56, "D2");
+    enrolIn("2", g1, kPzt, k12, "D1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridGunSaat, 3, 1);
+    QCOMPARE(w->GridDersOgretmen->row(), 2);
+    dialogs.press(Dialogs::No);
+    w->BtnSil2->click();
+    QCOMPARE(countRows("program"), 2);
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil2->click();
+    QCOMPARE(dialogs.last().text,
+             QStringLiteral("9. SINIF\nFizik-2.GRUP\nEce Kaya\nDersi kurs programından silinecek.\n\n(Öğrencilerin "
+                            "programı da silinir.\nÖğrencileri yeniden bu gruba yerleştirmeniz gerekir.)\n\nEMİN "
+                            "MİSİNİZ?"));
+    QCOMPARE(dialogs.last().title, QStringLiteral("SİLME ONAYI"));
+    QCOMPARE(dialogs.last().icon, Dialogs::Question);
+    QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|1-2. DERS|D1"});
+    QCOMPARE(placements(), (QStringList{"1||||D2", "2|PAZARTESİ|1-2. DERS|1.GRUP|D1"}));
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Grup, Gun}), (QStringList{"1.GRUP|PAZARTESİ", "2.GRUP|"}));
+    QCOMPARE(w->GridDersOgretmen->row(), 2);
+    QCOMPARE(w->GridGunSaat->text(3, 1), QString());
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 1"));
+}
+
+// "Öğretmen Program SİL": the ticked groups lose their rows and their pupils' placement (matched as the store
+// compares); the rows of a group above the offering's present count stay.
+void TestTimetable::removeTickedGroupsKeepsGroupsAboveTheCount() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    const GroupKey f1{{k9, "Fizik", "Ece Kaya"}, "1.GRUP"};
+    addProgram(f1, kPzt, k12, "D1");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "2.GRUP"}, kPzt, k34, "D2");
+    addProgram({{k9, "Kimya", "Can Er"}, "1.GRUP"}, kPzt, k56);
+    enrolIn("1", {{k9, "FİZİK", "Ece Kaya"}, "1.GRUP"}, kPzt, k12, "D1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    Grid* g = w->GridDersOgretmen;
+    clickCell(g, 1, 0);
+    clickCell(g, 2, Ders);
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil->click();
+    QCOMPARE(dialogs.last().text, QStringLiteral("SEÇİLİ DERSLERİN KURS PROGRAMI SİLİNECEK.   EMİN MİSİNİZ?\n\n"
+                                                 "(Öğretmenlerin ve öğrencilerin programı silinir.\nÖğrencileri "
+                                                 "yeniden gruplara yerleştirmeniz gerekir.)"));
+    QCOMPARE(programRows(), (QStringList{"9. SINIF|Fizik|Ece Kaya|2.GRUP|PAZARTESİ|3-4. DERS|D2",
+                                         "9. SINIF|Kimya|Can Er|1.GRUP|PAZARTESİ|5-6. DERS|<null>"}));
+    QCOMPARE(placements(), QStringList{"1||||D1"});
+    QCOMPARE(gridRows(*g, {Ders, Gun, Saat}), (QStringList{"Fizik||", "Kimya|PAZARTESİ|5-6. DERS"}));
+    QCOMPARE(g->checkedCount(0), 0);
+    QVERIFY(!w->BtnSil->isEnabled());
+    QCOMPARE(g->row(), 2);
+    QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Can Er"));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 1"));
+}
+
+// A failure rolls every removal back and the list shows the store again.
+void TestTimetable::removeTickedGroupsFailureRefills() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
+    addProgram({{k9, "Kimya", "Can Er"}, "1.GRUP"}, kPzt, k56);
+    failOn(R"(BEFORE DELETE ON "program" WHEN OLD."dersadı" = 'Kimya')");
+    const QStringList before = storeDump();
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridDersOgretmen, 0, 0);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnSil->click();
+    QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+    QVERIFY(dialogs.last().text.contains(QStringLiteral("engellendi")));
+    QCOMPARE(storeDump(), before);
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Ders, Gun, Saat}),
+             (QStringList{"Fizik|PAZARTESİ|1-2. DERS", "Kimya|PAZARTESİ|5-6. DERS"}));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 0"));
+    QVERIFY(w->isEnabled());
+}
+
+// A move that fails half-way leaves the group where it was, and the list says so.
+void TestTimetable::saveFailureRollsBack() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12, "D1");
+    failOn(R"(BEFORE INSERT ON "program")");
+    const QStringList before = storeDump();
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridGunSaat, 3, 1);
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+    QCOMPARE(storeDump(), before);
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Gun, Saat}), QStringList{"PAZARTESİ|1-2. DERS"});
+    QCOMPARE(w->GridGunSaat->text(1, 1), key(k9, "Fizik", "1.GRUP", "Ece Kaya"));
+}
+
+// --- The quick fill ---------------------------------------------------------------------------------------
+
+// Three open slots; one teacher with four groups, another with one (served first: fewer groups). The search
+// starts on the row it found last, so the other teacher's group and the first group share a slot; the fourth
+// group finds none and the unsaved counter turns red.
+void TestTimetable::sequentialFill() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "4");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addProgram({{k9, "Tarih", "Ece Kaya"}, "1.GRUP"}, kPzt, k56);  // an offering of hers no longer in the list
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridDersOgretmen, 0, 0);
+    clickCell(w->GridGunSaat2, 0, 0);
+    w->OptDgtm[1]->setChecked(true);
+    clickCell(w->GridDersOgretmen, 2, Ders);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(dialogs.prompts().size(), 2);
+    QCOMPARE(dialogs.prompts()[0].text, kFillQuestion);
+    QCOMPARE(dialogs.prompts()[0].title, QStringLiteral("ONAYLA"));
+    QCOMPARE(dialogs.prompts()[0].icon, Dialogs::Information);
+    QCOMPARE(dialogs.last().text, QStringLiteral("Ders Programı hazırlandı."));
+    QCOMPARE(dialogs.last().title, QStringLiteral("BİLGİ"));
+    QCOMPARE(programRows(), (QStringList{"9. SINIF|Tarih|Ece Kaya|1.GRUP|PAZARTESİ|5-6. DERS|<null>",
+                                         "9. SINIF|Kimya|Can Er|1.GRUP|PAZARTESİ|1-2. DERS|<null>",
+                                         "9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|1-2. DERS|<null>",
+                                         "9. SINIF|Fizik|Ece Kaya|2.GRUP|PAZARTESİ|3-4. DERS|<null>"}));
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Ders, Grup, Saat}),
+             (QStringList{"Fizik|1.GRUP|1-2. DERS", "Fizik|2.GRUP|3-4. DERS", "Fizik|3.GRUP|", "Fizik|4.GRUP|",
+                          "Kimya|1.GRUP|1-2. DERS"}));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 2"));
+    QCOMPARE(labelColor(w->LBLkaydedilmeyen), kRed);
+    // A run unticks nothing; the row current before it is current again, with its teacher's week.
+    QCOMPARE(w->GridDersOgretmen->checkedCount(0), 5);
+    QCOMPARE(w->GridDersOgretmen->row(), 2);
+    QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Ece Kaya"));
+    QCOMPARE(w->GridGunSaat->cellChecked(1, 1), Grid::Check::Unchecked);
+    QCOMPARE(w->GridGunSaat->cellChecked(2, 1), Grid::Check::Checked);
+    QVERIFY(w->isEnabled());
+}
+
+// The random search with a scripted generator: one ticked open slot of two; 99 misses leave the group
+// without a slot, a hit on the 99th draw places it.
+void TestTimetable::randomFillScripted() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QVERIFY(w->OptDgtm[0]->isChecked());
+    clickCell(w->GridDersOgretmen, 1, 0);
+    clickCell(w->GridGunSaat2, 2, 0);
+    QList<double> misses(99, 0.25);
+    w->setRandomSource(scripted(misses << 0.75));
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(countRows("program"), 0);
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 1"));
+    QCOMPARE(labelColor(w->LBLkaydedilmeyen), kRed);
+    QCOMPARE(dialogs.last().text, QStringLiteral("Ders Programı hazırlandı."));
+
+    QList<double> hit(98, 0.25);
+    w->setRandomSource(scripted(hit << 0.75));
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|3-4. DERS|<null>"});
+    QCOMPARE(w->GridDersOgretmen->text(1, Saat), k34);
+    QCOMPARE(labelColor(w->LBLkaydedilmeyen), kBlack);
+}
+
+// Of one teacher's ticked groups the lowest class level is served first, and within a level the offering
+// with one group before the one with three: the sequential search hands out the slots in that order.
+void TestTimetable::fillServesLowestLevelAndFewestGroupsFirst() {
+    addOpenSlots(7);
+    addOffering("10. SINIF", "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Ece Kaya", "3");
+    addOffering(k9, "Biyoloji", "Ece Kaya", "1");
+    addOffering("5. SINIF", "Türkçe", "Ece Kaya", "2");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridDersOgretmen, 0, 0);
+    clickCell(w->GridGunSaat2, 0, 0);
+    w->OptDgtm[1]->setChecked(true);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(queryRows(R"(SELECT "dersadı", "grup", "gün", "saat" FROM "program" ORDER BY rowid)"),
+             (QStringList{"Türkçe|1.GRUP|PAZARTESİ|1-2. DERS", "Türkçe|2.GRUP|PAZARTESİ|3-4. DERS",
+                          "Biyoloji|1.GRUP|PAZARTESİ|5-6. DERS", "Kimya|1.GRUP|PAZARTESİ|7-8. DERS",
+                          "Kimya|2.GRUP|PAZARTESİ|9-10. DERS", "Kimya|3.GRUP|PAZARTESİ|11-12. DERS",
+                          "Fizik|1.GRUP|SALI|1-2. DERS"}));
+}
+
+void TestTimetable::fillAnsweredNo() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridDersOgretmen, 1, 0);
+    clickCell(w->GridGunSaat2, 0, 0);
+    const QStringList grid = teacherGrid(*w->GridGunSaat);
+    dialogs.press(Dialogs::No);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(countRows("program"), 0);
+    QCOMPARE(teacherGrid(*w->GridGunSaat), grid);
+    QCOMPARE(w->GridDersOgretmen->text(1, Gun), QString());
+}
+
+// A failing save stops the run with the error box (no completion message); the groups placed before it keep
+// their slots, in the store and in the list.
+void TestTimetable::fillFailureKeepsWhatWasPlaced() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addOffering(k9, "Tarih", "Can Er", "2");
+    failOn(R"(BEFORE INSERT ON "program" WHEN NEW."dersadı" = 'Kimya')");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    clickCell(w->GridDersOgretmen, 0, 0);
+    clickCell(w->GridGunSaat2, 0, 0);
+    w->OptDgtm[1]->setChecked(true);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(dialogs.prompts().size(), 2);
+    QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+    QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|1-2. DERS|<null>"});
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Ders, Gun}),
+             (QStringList{"Fizik|PAZARTESİ", "Kimya|", "Tarih|", "Tarih|"}));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 3"));
+    QVERIFY(w->isEnabled());
+}
+
+// While the fill lets the message loop run, clicks on the window's buttons and its close box neither start
+// a second action nor close it (on a shown window, with the event loop running).
+void TestTimetable::fillTakesNoInputOnAShownWindow() {
+    addOpenSlots(4);
+    for (int i = 0; i < 4; ++i)
+        addOffering(k9, QStringLiteral("Ders %1").arg(i), QStringLiteral("Öğretmen %1").arg(i), "1");
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    clickCell(w->GridDersOgretmen, 0, 0);
+    clickCell(w->GridGunSaat2, 0, 0);
+    int tries = 0;
+    bool enabledMeanwhile = true;
+    QTimer poke;
+    poke.setInterval(0);
+    connect(&poke, &QTimer::timeout, w, [&] {
+        if (tries++ > 0) return;
+        enabledMeanwhile = w->isEnabled();
+        QTest::mouseClick(w->BtnHizliPrgHazirla, Qt::LeftButton);
+        QTest::mouseClick(w->BtnSil, Qt::LeftButton);
+        QTest::mouseClick(w->BtnKapat, Qt::LeftButton);
+        w->close();
+        clickCell(w->GridGunSaat, 1, 1);
+    });
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    // The first time the run lets the message loop run.
+    poke.start();
+    w->BtnHizliPrgHazirla->click();
+    poke.stop();
+    QVERIFY(tries > 0);
+    QVERIFY(!enabledMeanwhile);
+    QCOMPARE(dialogs.prompts().size(), 2);
+    QVERIFY(!w->isClosing());
+    QVERIFY(w->isVisible());
+    QCOMPARE(countRows("program"), 4);
+    QVERIFY(w->isEnabled());
+    // Closing works again once the run is over.
+    w->BtnKapat->click();
+    QVERIFY(w->isClosing());
+}
+
+// The same while "Öğretmen Program SİL" lets the message loop run.
+void TestTimetable::removalTakesNoInputOnAShownWindow() {
+    addOpenSlots(4);
+    for (int i = 0; i < 3; ++i) {
+        const GroupKey g{{k9, QStringLiteral("Ders %1").arg(i), "Ece Kaya"}, "1.GRUP"};
+        addOffering(g.offering.sinif, g.offering.ders, g.offering.ogretmen, "1");
+        addProgram(g, kPzt, i == 0 ? k12 : k34);
+    }
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    clickCell(w->GridDersOgretmen, 0, 0);
+    int tries = 0;
+    QTimer poke;
+    poke.setInterval(0);
+    connect(&poke, &QTimer::timeout, w, [&] {
+        if (tries++ > 0) return;
+        QTest::mouseClick(w->BtnSil, Qt::LeftButton);
+        QTest::mouseClick(w->BtnKaydet, Qt::LeftButton);
+        w->close();
+    });
+    dialogs.press(Dialogs::Yes);
+    poke.start();
+    w->BtnSil->click();
+    poke.stop();
+    QVERIFY(tries > 0);
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QVERIFY(!w->isClosing());
+    QCOMPARE(countRows("program"), 0);
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 3"));
+}
+
+// Inside the main window the close box closes the frame around the window: refused while the fill runs.
+void TestTimetable::closeBoxRefusedDuringTheFillInTheMainWindow() {
+    addOpenSlots(2);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    AnaFrm main;
+    main.resize(1400, 900);
+    main.show();
+    main.BtnMenu_Click(9);
+    QPointer<ChildWindow> w = main.openWindow(9);
+    QVERIFY(w);
+    auto* t = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(w.data());
+    clickCell(t->GridDersOgretmen, 1, 0);
+    clickCell(t->GridGunSaat2, 0, 0);
+    bool refused = false;
+    QTimer::singleShot(0, w, [&] { refused = !w->subWindow()->close(); });
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    t->BtnHizliPrgHazirla->click();
+    QVERIFY(refused);
+    QVERIFY(w && !w->isClosing());
+    QCOMPARE(countRows("program"), 1);
+    QVERIFY(w->subWindow()->close());
+}
+
+void TestTimetable::screenshots() {
+    if (artifactsDir().isEmpty()) QSKIP("ULVENRA_TEST_ARTIFACTS is not set");
+    addOpenSlots(18);
+    const QString lessons[] = {"Matematik", "Fizik", "Kimya", "Türk Dili ve Edebiyatı", "Biyoloji", "Tarih"};
+    const QString teachers[] = {"Ece Kaya", "Ömer Şen", "Işıl Çağlar", "Can Er"};
+    for (int level = 9; level <= 12; ++level)
+        for (int i = 0; i < 6; ++i)
+            addOffering(QStringLiteral("%1. SINIF").arg(level), lessons[i], teachers[(level + i) % 4],
+                        QString::number(1 + (level + i) % 3));
+    addProgram({{k9, "Matematik", "Işıl Çağlar"}, "1.GRUP"}, kSali, k34);
+    ExpectDialogs dialogs;
+    AnaFrm main;
+    main.resize(1500, 950);
+    main.show();
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    main.BtnMenu_Click(9);
+    auto* w = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(main.openWindow(9));
+    QVERIFY(w);
+    QTest::qWait(50);
+    keepScreenshot(&main, QStringLiteral("timetable-before-fill.png"));
+    clickCell(w->GridDersOgretmen, 0, 0);
+    clickCell(w->GridGunSaat2, 0, 0);
+    w->OptDgtm[1]->setChecked(true);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    clickCell(w->GridDersOgretmen, 3, Ders);
+    QTest::qWait(50);
+    keepScreenshot(&main, QStringLiteral("timetable-after-fill.png"));
+}
+
+QTEST_MAIN(TestTimetable)
+#include "tst_timetable.moc"
