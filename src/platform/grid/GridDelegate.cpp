@@ -1,6 +1,7 @@
 #include "GridDelegate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -98,6 +99,13 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         // As on the printed page: a wrapping cell breaks a word wider than itself inside the word, and a
         // text that does not fit starts where it can be read (at the left when one line is too wide, at
         // the top when its lines are more than the cell holds) and is cut at the right or bottom only.
+        const QFontMetrics fm(font);
+        if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= textRect.width() &&
+            fm.height() <= textRect.height()) {
+            painter->drawText(textRect, int(align), text);  // one line that fits: the common case, kept quick
+            painter->restore();
+            return;
+        }
         QTextOption option(align);
         option.setWrapMode(d.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         const QRectF box(textRect);
