@@ -5,7 +5,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <unordered_set>
 
 #include "ImportRow.h"
 
@@ -57,33 +56,28 @@ private:
         std::array<quint32, 5> values{};
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            quint64 h = 1469598103934665603ull;
-            for (const quint32 v : k.values) h = (h ^ v) * 1099511628211ull;
-            return size_t(h ^ (h >> 29));
-        }
-    };
-    class Folding;
+    class Texts;
+    class KeySet;
     class Statements;
-    using KeySet = std::unordered_set<Key, KeyHash>;
 
     bool fillPupil(const ImportSource& source, int i);
+    void setLesson(quint32 dersadi, quint32 ogretmen);
     void DersleriAktar();
     void OgrencileriAktar();
     void OgrenciDersleriAktar();
     void loadKeys();
     void prepare();
-    void step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<const QString*> values,
-              int& added);
+    bool step(KeySet& keys, const Key& key, sqlite3_stmt* insert, std::initializer_list<quint32> values, int& added);
 
     ImportLayout layout_;
     Store& store_;
     ImportRow row_;
-    quint32 ogrsinif_ = 0, sube_ = 0, ogrno_ = 0, adsoyad_ = 0, drssinif_ = 0;  // row_'s values, folded
-    std::unique_ptr<Folding> folding_;
+    // row_'s values as numbers of their texts
+    quint32 ogrsinif_ = 0, sube_ = 0, ogrno_ = 0, adsoyad_ = 0, okul_ = 0, ogrtlf_ = 0, dersadi_ = 0, ogretmen_ = 0;
+    std::unique_ptr<Texts> texts_;
+    std::unique_ptr<KeySet> offerings_, pupils_, enrolments_;
     std::unique_ptr<Statements> statements_;
-    KeySet offerings_, pupils_, enrolments_;
     bool rowFailed_ = false;
+    bool pupilStored_ = false;  // the store holds the pupil of the row
     Result result_;
 };

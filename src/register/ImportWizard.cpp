@@ -277,10 +277,10 @@ void ImportWizard::PelidorXPButton4_Click() {
         }
         const Worksheet& sheet = book_->worksheet(sayfaAdi_);
         Dialogs::busyCursor();
+        beginRows();
         setEnabled(false);
         busy_ = true;
         const int lastRow = sheet.lastUsedRow();
-        beginRows();
         readSheet(sheet, lastRow);
         finishRows();
         if (Grid1->rows() > 1) {
@@ -321,13 +321,13 @@ void ImportWizard::clearRows() {
 
 void ImportWizard::PelidorXPButton6_Click() {
     if (busy_) return;
+    beginRows();
     busy_ = true;
     setEnabled(false);
     Dialogs::busyCursor();
     GridSource source(Grid1);
     ImportTransfer transfer(layout_, Baglanti());
     transfer.showRow = [this](int row) { noteRow(row); };
-    beginRows();
     transfer.letMessageLoopRun = [this] { letMessageLoopRun(false); };
     ImportTransfer::Result result;
     try {
@@ -373,8 +373,9 @@ void ImportWizard::SecimKontrol() {
 }
 
 void ImportWizard::letMessageLoopRun(bool userInput) {
-    const bool show = !shown_.isValid() || shown_.elapsed() >= 100;
+    const bool show = shown_.isValid() && shown_.elapsed() >= 100;
     if (show) {
+        setUpdatesEnabled(true);
         Grid1->setRedraw(true);
         if (pendingRow_ >= 0 && pendingRow_ < Grid1->rows()) showRow(pendingRow_);
         shown_.restart();
@@ -387,11 +388,13 @@ void ImportWizard::letMessageLoopRun(bool userInput) {
 
 void ImportWizard::beginRows() {
     pendingRow_ = -1;
-    shown_.invalidate();
+    shown_.start();
     Grid1->setRedraw(false);
+    setUpdatesEnabled(false);
 }
 
 void ImportWizard::finishRows() {
+    setUpdatesEnabled(true);
     Grid1->setRedraw(true);
     if (pendingRow_ >= 0 && pendingRow_ < Grid1->rows()) showRow(pendingRow_);
     pendingRow_ = -1;

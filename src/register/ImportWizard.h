@@ -78,7 +78,9 @@ protected:
     // The row a long step has reached. It becomes the grid's current row, scrolled into view, when
     // the message loop runs and when the step ends (finishRows()). In between the grid is not
     // brought up to date, and when the loop runs only a few times a second: each time costs a
-    // layout and a repaint of the grid.
+    // layout and a repaint of the grid. The window is not repainted before the step has run for
+    // that long either: a short step shows only its end, without a repaint of the window
+    // disabled.
     void beginRows();
     void noteRow(int row) { pendingRow_ = row; }
     void finishRows();

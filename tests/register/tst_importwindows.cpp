@@ -489,6 +489,41 @@ private slots:
         w->closeWindow();
         QTRY_VERIFY(alive.isNull());
     }
+
+    // A transfer shows how far it has come once it has run for a tenth of a second, on a shown
+    // window with the message loop running: not before (a short one repaints only at its end), and
+    // then at the row it has reached.
+    void longTransferShowsProgressOnShownWindow() {
+        auto* w = openWizard<Frm3Excell2>(true);
+        QVERIFY(QTest::qWaitForWindowExposed(w->window()));
+        openWorkbook(w, "yeni_120.xlsx", "Sayfa1");
+        display(w);
+        QVERIFY(w->updatesEnabled());
+        bool quietAtFirst = false, shownLater = false;
+        int shownRow = -1;
+        // the message loop first runs at row 30: the window has not been repainted yet; the step is
+        // then held up a little, so that the loop at row 60 comes after a tenth of a second
+        QTimer::singleShot(0, this, [&] {
+            quietAtFirst = !w->updatesEnabled() && w->isBusy();
+            QTest::qSleep(150);
+            QTimer::singleShot(0, this, [&] {
+                shownLater = w->updatesEnabled() && w->isBusy();
+                shownRow = w->grid()->row();
+            });
+        });
+        {
+            ExpectDialogs d;
+            d.press(Dialogs::Ok);
+            child<QPushButton>(w, "PelidorXPButton6")->click();
+            QCOMPARE(d.last().text, u"Aktarma işlemi başarıyla tamamlandı..."_qs);
+        }
+        QVERIFY(quietAtFirst);
+        QVERIFY(shownLater);
+        QCOMPARE(shownRow, 60);
+        QVERIFY(w->updatesEnabled());
+        QCOMPARE(w->grid()->row(), 120);
+        QCOMPARE(countRows("ögrenciler"), 120);
+    }
 };
 
 QTEST_MAIN(TestImportWindows)
