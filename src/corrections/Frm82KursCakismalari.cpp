@@ -253,11 +253,14 @@ void Frm82KursCakismalari::GridOgrenciAyari() {
 void Frm82KursCakismalari::GridAyariOgrKurslari() {
     Grid& g = *GridOgrKurslari;
     spread(g, {2, 2, 6, 3, 6, 3, 6, 3, 3, 3}, g.heightTwips() < rowsHeight(g));
+    // A room or block wider than its column takes two lines.
+    GridColumns::fitRowHeights(g);
 }
 
 void Frm82KursCakismalari::GridAyariMusait() {
     Grid& g = *GridMusaitKurslar;
     spread(g, {2, 3, 6, 3, 6, 3, 3, 3, 2}, g.heightTwips() < g.rows() * 300);
+    GridColumns::fitRowHeights(g);
 }
 
 void Frm82KursCakismalari::GridAyariDersPrg() {
@@ -334,6 +337,7 @@ void Frm82KursCakismalari::OgrKursAl() {
             g.addRow({QString::number(g.rows()), c.ogrNo, c.adSoyad, c.drsSinif, c.dersAdi, c.grup, c.ogretmen,
                       c.derslik, c.gun, c.saat});
     });
+    GridColumns::fitRowHeights(g);
 }
 
 void Frm82KursCakismalari::KursDersSec() {
@@ -365,6 +369,7 @@ void Frm82KursCakismalari::MusaitKursAl() {
     showStoreErrors([&] { showGroups(g, ConflictStore::MusaitKursAl(Baglanti(), secili.drsSinif, busy)); });
     g.sort(2, Grid::Sort::GenericAscending);
     numberRows(g);
+    GridColumns::fitRowHeights(g);
 }
 
 void Frm82KursCakismalari::DersPrgAl() {

@@ -48,8 +48,10 @@ RPR6CakisanOgrenciler::RPR6CakisanOgrenciler(Frm82KursCakismalari* frm) : Report
               {"Label28", "ÖĞRETMEN", "", 6803, 1843},
               {"Label29", "DERSLİK", "", 8646, 921},
               {"Label30", "AÇIKLAMA", "", 9567, 1488}});
+    // A lesson name wider than its column takes two lines: the whole line grows with it.
     ReportTable(ph, 0, 0, detail(), 283)
         .detailLook([](ReportLabel& l) { l.size(7).middle(); })
+        .growing()
         .add({{"", "", "LBLsira", 0, 567},
               {"", "", "LBLsinif", 567, 1205, ReportStyle::Left, 6},
               {"", "", "LBLogrno", 1772, 850},

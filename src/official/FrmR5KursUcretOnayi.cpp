@@ -15,6 +15,7 @@
 #include "LetterTextBox.h"
 #include "UserAction.h"
 #include "Veritabani.h"
+#include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
 #include "text/Clock.h"
@@ -338,6 +339,22 @@ bool FrmR5KursUcretOnayi::isMarked(int row, int col) const {
     return GridDersOgretmen->cellBackColor(row, col) == kIsaret;
 }
 
+// A marked box or cell holds no number: the letter would print what was typed beside a fee or an amount
+// that was not computed from it.
+bool FrmR5KursUcretOnayi::anyMarked() const {
+    for (const QLineEdit* box : {TxtMaasKatsayisi, TxtGunduzGosterge, TxtGeceGosterge})
+        if (isMarked(box)) return true;
+    for (int r = GridDersOgretmen->fixedRows(); r < GridDersOgretmen->rows(); ++r)
+        if (isMarked(r, ColGunduzSaat) || isMarked(r, ColGeceSaat)) return true;
+    return false;
+}
+
 void FrmR5KursUcretOnayi::BtnYazdir_Click() {
+    if (anyMarked()) {
+        Dialogs::message(QStringLiteral("Pembe ile işaretli kutularda ya da ders saatlerinde sayı olmayan "
+                                        "değerler var. Bunları düzeltip tekrar yazdırınız."),
+                         Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
     ReportDesigner::reuse(rapor_, this)->show();
 }

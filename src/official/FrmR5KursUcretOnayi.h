@@ -30,6 +30,7 @@ public:
     // Whether a box or a cell of the table is marked as not holding a number.
     static bool isMarked(const QLineEdit* box);
     bool isMarked(int row, int col) const;
+    bool anyMarked() const;
 
     CaptionedFrame* FrameXP4;  // the letter, without caption
     LetterBoxes* yazi;

@@ -72,12 +72,16 @@ void RPRistatistik::reportStart() {
         left += width(c);
     }
     left = 0;
+    QStringList cells;
     for (int c = 0; c < g.cols(); ++c) {
         const Column col = t.columns.value(c, {1, 6, 0});
         labels_.column = c;
         labels_.AclblStil2(QString(), left, 0, width(c), t.rowHeight, 0, col.size, false, col.align, 1, kWhite);
+        cells << RunTimeLabels::cellName(c);
         left += width(c);
     }
+    // A lesson taken in many class levels lists a line per level: the row grows so that none is cut off.
+    detail().growTogether(cells);
 }
 
 void RPRistatistik::fetchData(bool& eof) {

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
+#include "report/ReportText.h"
 #include "store/Store.h"
 #include "text/Text.h"
 
@@ -521,6 +522,40 @@ private slots:
         QVERIFY(dialogs.verify());
     }
 
+    // A room or block wider than its column breaks onto a second line: the row of the pupil's courses
+    // and of the available courses grows to show both lines instead of cutting them.
+    void rowsGrowToShowWrappedCells() {
+        offering("9. SINIF", "FİZİK", "Ece Kaya", "2");
+        offering("9. SINIF", "KİMYA", "Tan Su", "1");
+        insertRow("program", {{"drssınıf", "9. SINIF"},
+                              {"dersadı", "FİZİK"},
+                              {"ögretmen", "Ece Kaya"},
+                              {"grup", "1.GRUP"},
+                              {"gün", "PERŞEMBE"},
+                              {"saat", "11-12. DERS"},
+                              {"derslik", "Derslik 205 (Fen Laboratuvarı)"}});
+        enrol("9. SINIF|12|Ali Can|9. SINIF|FİZİK|Ece Kaya");
+        enrol(
+            "9. SINIF|12|Ali Can|9. SINIF|KİMYA|Tan Su|1.GRUP|PAZARTESİ|11-12. DERS|Derslik 206 (Kimya Laboratuvarı)");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        QCOMPARE(w->GridOgrKurslari->rows(), 3);
+        QCOMPARE(w->GridMusaitKurslar->rows(), 2);
+        for (Grid* g : {w->GridOgrKurslari, w->GridMusaitKurslar}) {
+            const QFontMetrics fm(g->font());
+            for (int r = 1; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c) {
+                    const int width = Text::twipsToPixels(g->colWidth(c)) - 6;
+                    const int need =
+                        fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, g->text(r, c)).height();
+                    QVERIFY2(
+                        Text::twipsToPixels(g->rowHeight(r)) >= need,
+                        qPrintable(QStringLiteral("%1 row %2: \"%3\"").arg(g->objectName()).arg(r).arg(g->text(r, c))));
+                }
+        }
+        QVERIFY(dialogs.verify());
+    }
+
     // The printed list: a line per conflict in the list's order, the lesson as "class-lesson", the room
     // and remarks empty, the group not printed.
     void printedList() {
@@ -553,6 +588,30 @@ private slots:
         report.exportPdf(pdf);
         QCOMPARE(pdfPageCount(pdf), 1);
         keepArtifact(pdf, QStringLiteral("conflicts-printed-list.pdf"));
+        QVERIFY(dialogs.verify());
+    }
+
+    // A lesson name wider than its column prints on two lines: the line grows so that nothing is cut
+    // off, and its cells stay one height so that their frames join.
+    void printedListLongLessonGrows() {
+        enrol("5. SINIF|104|Ali Karaca|5. SINIF|Türk Dili ve Edebiyatı|Hasan Öztürk||");
+        enrol("5. SINIF|105|Ece Su|5. SINIF|Fizik|Ece Kaya||");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        RPR6CakisanOgrenciler report(w);
+        QVERIFY(report.run());
+        const ReportPage& p = report.pages()[0];
+        const QList<const PageItem*> ders = p.named("LBLders");
+        QCOMPARE(ders.size(), 2);
+        const PageItem* longName = ders[0];
+        QCOMPARE(longName->text, QStringLiteral("5. SINIF-Türk Dili ve Edebiyatı"));
+        QVERIFY(ReportText::lines(longName->text, longName->format, longName->rect.width()).size() > 1);
+        QVERIFY(longName->rect.height() >=
+                ReportText::height(longName->text, longName->format, longName->rect.width()));
+        for (const char* cell : {"LBLsira", "LBLsinif", "LBLadsoyad", "LBLogretmen", "LBLaciklama"})
+            QCOMPARE(p.named(cell)[0]->rect.height(), longName->rect.height());
+        // A short line keeps its height.
+        QCOMPARE(ders[1]->rect.height(), 283.0);
         QVERIFY(dialogs.verify());
     }
 

@@ -104,6 +104,7 @@ private slots:
     void onlyHeadingRowsPrintsTheLetter();
     void longTableContinuesOnPage2();
     void printButtonShowsThePreview();
+    void printRefusedWhileANumberIsMarked();
     void smallSchoolArtifacts();
 };
 
@@ -692,6 +693,40 @@ void TestFeeApproval::printButtonShowsThePreview() {
     w->BtnKapat->click();
     flushDeletes();
     QVERIFY(!window_ || window_->isClosing());
+}
+
+// A fee box or an hours cell that holds no number would print a letter whose text ("280x0.09=...")
+// and amounts do not belong together: printing is refused with a warning until it is corrected.
+void TestFeeApproval::printRefusedWhileANumberIsMarked() {
+    fullSettings();
+    smallTimetable();
+    ExpectDialogs dialogs;
+    Win* w = openWindow();
+    w->TxtMaasKatsayisi->setText(QStringLiteral("0.09"));
+    dialogs.press(Dialogs::Ok);
+    w->BtnYazdir->click();
+    QVERIFY(!w->report());
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QVERIFY(dialogs.last().text.contains(QStringLiteral("sayı")));
+    w->TxtMaasKatsayisi->setText(QStringLiteral("0,09"));
+    Grid& g = *w->GridDersOgretmen;
+    g.setCurrentCell(4, 5);
+    g.editCell();
+    qobject_cast<QLineEdit*>(g.editor())->setText(QStringLiteral("iki"));
+    g.commitEdit();
+    dialogs.press(Dialogs::Ok);
+    w->BtnYazdir->click();
+    QVERIFY(!w->report());
+    // Corrected, it prints.
+    g.setCurrentCell(4, 5);
+    g.editCell();
+    qobject_cast<QLineEdit*>(g.editor())->setText(QStringLiteral("2"));
+    g.commitEdit();
+    w->BtnYazdir->click();
+    QVERIFY(w->report() && w->report()->preview());
+    w->report()->toolbarClick(QStringLiteral("KAPAT"));
+    flushDeletes();
+    QVERIFY(dialogs.verify());
 }
 
 void TestFeeApproval::smallSchoolArtifacts() {

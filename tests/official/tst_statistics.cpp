@@ -15,6 +15,7 @@
 #include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "report/ReportPreview.h"
+#include "report/ReportText.h"
 #include "widgets/CaptionedFrame.h"
 
 namespace {
@@ -147,6 +148,7 @@ private slots:
     void reportTables_data();
     void reportTables();
     void reportPrintsTheWholeTable();
+    void cellOfManyLinesPrintsEveryLine();
     void headingOnlyGridPrintsTitleAndHeadings();
     void reprintAfterChangingTheStatistic();
     void reportFiles();
@@ -408,6 +410,32 @@ void TestStatistics::reportPrintsTheWholeTable() {
         QVERIFY(last->rect.right() <= p.size.width());
         QCOMPARE(first->rect.left(), 360.0);
     }
+}
+
+// A lesson chosen in all eight class levels lists eight lines in its cells; the row grows to hold
+// them, and the cells of the row stay one height so that their frames join.
+void TestStatistics::cellOfManyLinesPrintsEveryLine() {
+    {
+        Transaction batch(db());
+        for (int level = 5; level <= 12; ++level) {
+            const QString sinif = QStringLiteral("%1. SINIF").arg(level);
+            addOffering(sinif, QStringLiteral("Matematik"), QStringLiteral("Zeki Ay"));
+            enrol(sinif, QStringLiteral("Matematik"), QStringLiteral("Zeki Ay"), 2);
+            addGroup(sinif, QStringLiteral("Matematik"), QStringLiteral("Zeki Ay"), QStringLiteral("1.GRUP"));
+        }
+        batch.commit();
+    }
+    ExpectDialogs dialogs;
+    FrmR9istatistik* w = openWindow();
+    w->OPT[2]->click();
+    RPRistatistik report(w);
+    QVERIFY(report.run());
+    const ReportPage& p = report.pages()[0];
+    const PageItem* choices = p.text(RunTimeLabels::cellName(2));
+    QVERIFY(choices);
+    QCOMPARE(choices->text.split(kBr).size(), 8);
+    QVERIFY(choices->rect.height() >= ReportText::height(choices->text, choices->format, choices->rect.width()));
+    for (int c = 0; c < 6; ++c) QCOMPARE(p.text(RunTimeLabels::cellName(c))->rect.height(), choices->rect.height());
 }
 
 void TestStatistics::headingOnlyGridPrintsTitleAndHeadings() {

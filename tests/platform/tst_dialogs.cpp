@@ -304,6 +304,17 @@ private slots:
         QVERIFY2(buttons.contains(QStringLiteral("Tamam")) && buttons.contains(QStringLiteral("İptal")),
                  qPrintable(buttons.join(u',')));
 
+        // An input box with a short prompt is still wide enough for its whole title ("YENİ DERSLİK
+        // GİRİŞİ" was cut to "YENİ D...GİRİŞİ" by the title bar): the title in bold, with room for the
+        // icon and the title bar's buttons.
+        int width = 0;
+        whenShown<QInputDialog>([&](QInputDialog* d) { width = d->width(); });
+        const QString roomTitle = QStringLiteral("YENİ DERSLİK GİRİŞİ");
+        Dialogs::input(QStringLiteral("Yeni derslik adını giriniz."), roomTitle);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(roomTitle) + 100, qPrintable(QString::number(width)));
+
         // A child window's system menu.
         QMdiArea area;
         QMdiSubWindow* sub = area.addSubWindow(new QWidget);

@@ -64,6 +64,7 @@ private slots:
     void freeDropDown();
     void strictDropDownStaysOpenOnShownWindow();
     void freeDropDownArrowOnShownWindow();
+    void textThatDoesNotFitStartsWhereItCanBeReadOnShownWindow();
     void disabledGridTakesNoInput();
     void spaceClicksTheRowsBox();
     void noHeadingRowAndFrozenEditing();
@@ -588,6 +589,57 @@ void TstGrid::strictDropDownStaysOpenOnShownWindow() {
     QTest::keyClick(w.combo(), Qt::Key_Escape);  // a second Escape drops the edit
     QVERIFY(!w.g->isEditing());
     QCOMPARE(w.g->text(2, 1), QString("10. SINIF"));
+}
+
+namespace {
+// The first column and row of a cell, within its borders, that hold text ink (dark pixels).
+QPoint firstInk(const QImage& image, const QRect& cell) {
+    int left = -1, top = -1;
+    for (int y = cell.top(); y < cell.bottom(); ++y)
+        for (int x = cell.left(); x < cell.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 80) {
+                if (left < 0 || x < left) left = x;
+                if (top < 0) top = y;
+            }
+    return {left, top};
+}
+}  // namespace
+
+void TstGrid::textThatDoesNotFitStartsWhereItCanBeReadOnShownWindow() {
+    // A centred heading word wider than its column (no wrapping), and a wrapped text with more lines than its row
+    // holds: both are painted from their start (left, top) and cut at the right or bottom only.
+    QWidget w;
+    w.resize(300, 200);
+    auto* g = new Grid(&w);
+    g->setGeometry(0, 0, 300, 200);
+    g->setRows(2);
+    g->setCols(2);
+    g->setFixedRows(1);
+    g->setHighlight(false);
+    g->setWordWrap(true);
+    g->setColWidth(0, 600);  // 40 pixels
+    g->setRowHeight(0, 480);
+    g->setText(0, 0, QStringLiteral(".MMMMMMMM"));
+    g->setCellAlignment(0, 0, Qt::AlignCenter);
+    g->setText(1, 0, QStringLiteral("Derslik 205"));
+    g->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(50);
+    const QImage image = g->grab().toImage();
+    if (!artifactsDir().isEmpty()) image.save(artifactsDir() + QStringLiteral("/grid-text-that-does-not-fit.png"));
+    const QRect head = g->cellRect(0, 0);
+    const QRect cell = g->cellRect(1, 0);
+    QVERIFY(!head.isEmpty() && !cell.isEmpty());
+    // The heading starts with a full stop: from its start, the first inked columns hold the stop
+    // alone, low on the line; a centred word cut on both sides shows the strokes of an M there.
+    const QPoint headInk = firstInk(image, head);
+    QVERIFY(headInk.x() >= 0);
+    const QPoint stop = firstInk(image, QRect(headInk.x(), head.top(), 2, head.height()));
+    QVERIFY2(stop.y() > headInk.y() + 3, "the heading's first letters are cut off at the left");
+    const QPoint cellInk = firstInk(image, cell);
+    QVERIFY(cellInk.y() >= 0);
+    QVERIFY2(cellInk.y() >= cell.top() + 2, "the cell's first line is cut off at the top");
 }
 
 void TstGrid::freeDropDownArrowOnShownWindow() {

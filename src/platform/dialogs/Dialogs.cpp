@@ -4,7 +4,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -43,10 +45,20 @@ private:
                 a.button = message(p, parent);
                 break;
             case DialogPrompt::Input: {
-                bool ok = false;
-                a.text = QInputDialog::getText(parent, p.title, QString(p.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QLineEdit::Normal, p.defaultText, &ok);
+                QInputDialog dialog(parent);
+                dialog.setWindowTitle(p.title);
+                dialog.setLabelText(QString(p.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                dialog.setTextValue(p.defaultText);
+                // Wide enough for the whole title, which the title bar would otherwise cut in the middle:
+                // the title in bold, with room for the icon and the title bar's buttons. The dialog's
+                // layout sets its own minimum size, so the line edit carries the width.
+                QFont bold = QApplication::font();
+                bold.setBold(true);
+                if (auto* edit = dialog.findChild<QLineEdit*>())
+                    edit->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(p.title) + 100);
+                const bool ok = dialog.exec() == QDialog::Accepted;
+                a.text = ok ? dialog.textValue() : QString();
                 a.button = ok ? Dialogs::Ok : Dialogs::Cancel;
-                if (!ok) a.text.clear();
                 break;
             }
             case DialogPrompt::OpenFile:

@@ -1,11 +1,60 @@
 #include "grid/GridColumns.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 #include "grid/Grid.h"
 #include "text/Text.h"
 
+namespace {
+
+// The height in pixels of a cell's text in a box of that width, broken as the grid paints it.
+double textHeight(const QFont& font, const QString& text, double width, bool wrap) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    const QFontMetricsF fm(font);
+    int lines = 0;
+    for (const QString& paragraph : t.split(u'\n')) {
+        if (!wrap || paragraph.isEmpty()) {
+            ++lines;
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1.0, width));
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines * fm.height() + (lines - 1) * std::max(0.0, fm.leading());
+}
+
+}  // namespace
+
 namespace GridColumns {
+
+void fitRowHeights(Grid& grid, int firstRow) {
+    for (int r = firstRow; r < grid.rows(); ++r) {
+        double need = 0;
+        for (int c = 0; c < grid.cols(); ++c) {
+            const QString text = grid.text(r, c);
+            if (text.isEmpty() || grid.colWidth(c) <= 0) continue;
+            // The painted text keeps 3 pixels free at each side and 1 above and below.
+            const double width = Text::twipsToPixels(grid.colWidth(c)) - 6;
+            need = std::max(need, textHeight(grid.font(), text, width, grid.wordWrap()) + 2);
+        }
+        const int twips = Text::pixelsToTwips(int(std::ceil(need)) + 1);
+        if (twips > grid.rowHeight(r)) grid.setRowHeight(r, std::max(grid.rowHeightMin(), twips));
+    }
+}
 
 void spread(Grid& grid, const QList<int>& shares, int marginTwips, Rounding rounding, int firstCol) {
     int total = 0;

@@ -29,6 +29,11 @@ void spread(Grid& grid, const QList<int>& shares, int marginTwips, Rounding roun
 // `barMargin` (room for the vertical scroll bar).
 int scrollBarMargin(const Grid& grid, int rowTwips, int extraTwips = 0, int fitMargin = 30, int barMargin = 300);
 
+// Makes each row from `firstRow` on tall enough for its tallest cell to show its whole text in its
+// column's width, as the grid paints it (wrapped when the grid wraps); a row is never made lower. Run
+// it after the widths are set and the rows filled.
+void fitRowHeights(Grid& grid, int firstRow = 1);
+
 // Writes the heading row (row 0) from `firstCol` on, each cell aligned and bold as given.
 void setHeadings(Grid& grid, const QStringList& texts, Qt::Alignment alignment = Qt::AlignCenter, bool bold = true,
                  int firstCol = 0);

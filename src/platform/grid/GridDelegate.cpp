@@ -1,10 +1,12 @@
 #include "GridDelegate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTextOption>
 
 #include "GridPrivate.h"
 
@@ -29,7 +31,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int colSpan = view ? view->columnSpan(r, c) : 1;
 
     QColor back = (cell->flags & GridCell::HasBack) ? QColor::fromRgb(cell->back) : (fixed ? d.backFixed : d.back);
-    QColor fore = (cell->flags & GridCell::HasFore) ? QColor::fromRgb(cell->fore) : option.palette.color(QPalette::Text);
+    QColor fore =
+        (cell->flags & GridCell::HasFore) ? QColor::fromRgb(cell->fore) : option.palette.color(QPalette::Text);
 
     bool current = false;
     if (d.highlight && !fixed && d.row >= d.fixedRows && d.row >= r && d.row < r + rowSpan)
@@ -75,8 +78,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, option.widget);
         QStyleOptionButton box;
         box.rect = checkBoxRect(rect, !text.isEmpty(), align, size);
-        box.state = QStyle::State_Enabled |
-                    (cell->check == int(Grid::Check::Checked) ? QStyle::State_On : QStyle::State_Off);
+        box.state =
+            QStyle::State_Enabled | (cell->check == int(Grid::Check::Checked) ? QStyle::State_On : QStyle::State_Off);
         box.palette = option.palette;
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
         if (!text.isEmpty()) {
@@ -93,9 +96,26 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         if (cell->fontSize) font.setPointSizeF(cell->fontSize / 100.0);
         painter->setFont(font);
         painter->setPen(fore);
-        int flags = int(align);
-        if (d.wordWrap) flags |= Qt::TextWordWrap;
-        painter->drawText(textRect, flags, text);
+        // As on the printed page: a wrapping cell breaks a word wider than itself inside the word, and a
+        // text that does not fit starts where it can be read (at the left when one line is too wide, at
+        // the top when its lines are more than the cell holds) and is cut at the right or bottom only.
+        const QFontMetrics fm(font);
+        if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= textRect.width() &&
+            fm.height() <= textRect.height()) {
+            painter->drawText(textRect, int(align), text);  // one line that fits: the common case, kept quick
+            painter->restore();
+            return;
+        }
+        QTextOption option(align);
+        option.setWrapMode(d.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        const QRectF box(textRect);
+        const QRectF need = painter->boundingRect(box, text, option);
+        Qt::Alignment fitted = align;
+        if (need.width() > box.width()) fitted = (fitted & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        if (need.height() > box.height()) fitted = (fitted & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        option.setAlignment(fitted);
+        painter->setClipRect(textRect, Qt::IntersectClip);
+        painter->drawText(box, text, option);
     }
     painter->restore();
 }
