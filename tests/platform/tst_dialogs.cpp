@@ -298,6 +298,14 @@ private slots:
                  qPrintable(labels.join(u',')));
         QCOMPARE(listed.size(), 2);
 
+        // A kind of file with no folder of its own yet opens in the user's documents, never in the
+        // folder another kind was last chosen from (Qt's own memory of the last folder is shared).
+        QString otherFolder;
+        whenShown<QFileDialog>([&](QFileDialog* d) { otherFolder = d->directory().absolutePath(); });
+        Dialogs::saveFile(QStringLiteral("KAYDET"), QStringLiteral("Hiç seçilmemiş tür (*.zzq)|*.zzq"));
+        QVERIFY2(otherFolder != QDir(dir.path()).absolutePath(), qPrintable(otherFolder));
+        QCOMPARE(otherFolder, QDir(Dialogs::defaultFolder()).absolutePath());
+
         // The input box's buttons.
         whenShown<QInputDialog>([&](QInputDialog* d) { buttons = buttonTexts(d); });
         Dialogs::input(QStringLiteral("Ders adı"), QStringLiteral("DERS"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -79,7 +81,10 @@ private:
 
     static DialogAnswer file(const DialogPrompt& p, QWidget* parent) {
         const bool save = p.kind == DialogPrompt::SaveFile;
-        QFileDialog dialog(parent, p.title, p.directory, Dialogs::qtFilter(p.text));
+        // Never an empty folder: Qt would open the folder last used by any dialog of the process, so a
+        // backup would be offered the folder of the last PDF.
+        const QString folder = p.directory.isEmpty() ? Dialogs::defaultFolder() : p.directory;
+        QFileDialog dialog(parent, p.title, folder, Dialogs::qtFilter(p.text));
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (save && !p.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -227,6 +232,11 @@ QString DialogBackend::lastFolder(const QString& kind) {
 
 void DialogBackend::setLastFolder(const QString& kind, const QString& folder) {
     QSettings().setValue(QStringLiteral("Dialogs/LastFolder/") + kind, folder);
+}
+
+QString Dialogs::defaultFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString Dialogs::openFile(const QString& title, const QString& filter, const QString& directory, const QString& fileName) {

@@ -45,6 +45,9 @@ public:
     // The kind of file a filter stands for, naming the folder remembered for it: the first filter's
     // extensions ("ulv", "xls_xlsx"), or "" when it names none.
     static QString fileKind(const QString& filter);
+    // Where a file dialog opens when neither the caller nor a remembered folder names one: the user's
+    // documents folder (else home).
+    static QString defaultFolder();
 
     // The colour dialog; no value when cancelled.
     static std::optional<QColor> color(const QColor& initial, const QString& title = {});
@@ -70,7 +73,7 @@ struct DialogPrompt {
     Dialogs::Icon icon = Dialogs::NoIcon;
     Dialogs::Buttons buttons = Dialogs::OkOnly;
     QString title;
-    QString text;  // message text, input prompt, or the file dialog's filter
+    QString text;         // message text, input prompt, or the file dialog's filter
     QString defaultText;  // input default, or the file dialog's proposed name
     QString directory;    // the folder a file dialog opens in (the caller's, else the one last used)
     bool confirmOverwrite = false;
