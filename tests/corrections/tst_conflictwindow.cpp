@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "AnaFrm.h"
 #include "Frm82KursCakismalari.h"
@@ -13,6 +12,7 @@
 #include "ReportRows.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "report/ReportText.h"
 #include "store/Store.h"
@@ -112,17 +112,8 @@ QStringList storeDump() {
 
 }  // namespace
 
-class TestConflictWindow : public QObject {
+class TestConflictWindow : public QObject, WindowFixture<W> {
     Q_OBJECT
-    std::unique_ptr<TempStore> store_;
-    QPointer<W> window_;
-
-    W* openWindow() {
-        window_ = new W;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     // Selects the conflict of a pupil by a click on its row.
     void select(W* w, const QString& no) {
         const int r = findRow(*w->GridOgrenci, 2, no);
@@ -137,12 +128,8 @@ class TestConflictWindow : public QObject {
     }
 
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        delete window_;
-        flushDeletes();
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     // No conflict: four lists with their heads only, "0", nothing selected, both actions disabled,
     // and "DERS SİL" asks nothing.

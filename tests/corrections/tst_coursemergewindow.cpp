@@ -2,14 +2,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
 #include "AnaFrm.h"
 #include "CoursesFixture.h"
 #include "Frm92GrupBirlestirme.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "widgets/CaptionedFrame.h"
 
@@ -60,17 +59,8 @@ void school() {
 
 }  // namespace
 
-class TestCourseMergeWindow : public QObject {
+class TestCourseMergeWindow : public QObject, WindowFixture<W> {
     Q_OBJECT
-    std::unique_ptr<TempStore> store_;
-    QPointer<W> window_;
-
-    W* openWindow() {
-        window_ = new W;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     // Makes a course-list row current and clicks "+".
     void add(W* w, const QString& ders, const QString& grup) {
         const int r = findRow(*w->GridDersOgretmen, ders, grup);
@@ -84,15 +74,8 @@ class TestCourseMergeWindow : public QObject {
     }
 
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        flushDeletes();
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     // At opening: by the class level's number, then by lesson, numbered 1 .. n, with the counts of
     // the whole group key; nothing picked in the lists, the merge button disabled, the option ticked.

@@ -1,13 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QtTest>
-#include <memory>
 
 #include "AnaFrm.h"
 #include "CoursesFixture.h"
 #include "FrmFarkliDersVerme.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 
 // The pupil's courses window: its three lists with their order, counts and colours, and adding and
@@ -46,32 +45,16 @@ void school() {
 
 }  // namespace
 
-class TestStudentCoursesWindow : public QObject {
+class TestStudentCoursesWindow : public QObject, WindowFixture<W> {
     Q_OBJECT
-    std::unique_ptr<TempStore> store_;
-    QPointer<W> window_;
-
-    W* openWindow() {
-        window_ = new W;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     void pickClass(W* w, const QString& sinif) {
         w->ComboSinif->setCurrentIndex(w->ComboSinif->findText(sinif));
         w->ComboSinif_Click();
     }
 
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        flushDeletes();
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     // At opening "5. SINIF" is picked; a pick lists the pupils of the class level (letter case not
     // counting) with their counts, shows the first one's courses and the class level's course groups;

@@ -7,6 +7,7 @@
 #include "Frm81ElleGrupYerlestirme.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "store/Store.h"
 #include "text/Text.h"
@@ -109,18 +110,9 @@ QString placementOf(const QString& no, const QString& ders, const QString& ogret
 
 }  // namespace
 
-class TestManualPlacementWindow : public QObject {
+class TestManualPlacementWindow : public QObject, WindowFixture<W> {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> store_;
-    QPointer<W> window_;
-
-    W* openWindow() {
-        window_ = new W;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->open();
-        return window_;
-    }
     // The click on a course group's row (as the user picks it).
     static void pick(W* w, const QString& ders, const QString& grup) {
         Grid& g = *w->GridGrupOgretmen;
@@ -167,15 +159,8 @@ class TestManualPlacementWindow : public QObject {
     }
 
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        flushDeletes();
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     // The load: both upper lists sorted and numbered with their counts, totals and colours; the pick of
     // row 1 fills both lower lists, their captions and counters.

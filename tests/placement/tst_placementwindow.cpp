@@ -11,6 +11,7 @@
 #include "Frm80OgrenciProgramYerlestirme.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
+#include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "store/Store.h"
 #include "text/Text.h"
@@ -116,30 +117,18 @@ protected:
 
 }  // namespace
 
-class TestPlacementWindow : public QObject {
+class TestPlacementWindow : public QObject, WindowFixture<W> {
     Q_OBJECT
 
-    std::unique_ptr<TempStore> store_;
-    QPointer<W> window_;
-
     W* openWindow(bool expectOpen = true) {
-        window_ = new W;
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        const bool opened = window_->open();
-        if (opened != expectOpen) qWarning("the window %s", opened ? "opened" : "closed itself");
-        return window_;
+        W* w = WindowFixture::openWindow();
+        if (opened_ != expectOpen) qWarning("the window %s", opened_ ? "opened" : "closed itself");
+        return w;
     }
 
 private slots:
-    void init() { store_ = std::make_unique<TempStore>(); }
-    void cleanup() {
-        if (window_) {
-            window_->close();
-            delete window_;
-        }
-        flushDeletes();
-        store_.reset();
-    }
+    void init() { newStore(); }
+    void cleanup() { closeWindowAndStore(); }
 
     // No offering: the heading row only, totals "0", both buttons disabled; the activation check then
     // closes the window with its warning.

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <type_traits>
 
 #include "TestSupport.h"
 
@@ -35,10 +36,14 @@ protected:
         auto* w = new W;
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         window_ = w;
-        w->open();
+        if constexpr (std::is_same_v<decltype(w->open()), bool>)
+            opened_ = w->open();
+        else
+            w->open();
         return w;
     }
 
     std::unique_ptr<TempStore> store_;
     QPointer<W> window_;
+    bool opened_ = false;  // what the last openWindow()'s open() answered, where it answers
 };
