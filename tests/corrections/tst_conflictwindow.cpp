@@ -93,12 +93,6 @@ QStringList rows(const Grid& g, int from, int to) {
     return out;
 }
 
-int findRow(const Grid& g, int col, const QString& text, int col2 = -1, const QString& text2 = {}) {
-    for (int r = 1; r < g.rows(); ++r)
-        if (g.text(r, col) == text && (col2 < 0 || g.text(r, col2) == text2)) return r;
-    return -1;
-}
-
 QStringList storeDump() {
     QStringList out;
     for (const QString& t : {QStringLiteral("ögrencidersleri"), QStringLiteral("program")})

@@ -94,12 +94,6 @@ QStringList rows(const Grid& g, int from = 0) {
     return out;
 }
 
-int findRow(const Grid& g, int col, const QString& text, int col2 = -1, const QString& text2 = {}) {
-    for (int r = 1; r < g.rows(); ++r)
-        if (g.text(r, col) == text && (col2 < 0 || g.text(r, col2) == text2)) return r;
-    return -1;
-}
-
 // A pupil's enrolment of a lesson: "grup|gün|saat|derslik".
 QString placementOf(const QString& no, const QString& ders, const QString& ogretmen) {
     const Row r = db().first(QStringLiteral(R"(SELECT "grup", "gün", "saat", "derslik" FROM "ögrencidersleri"

@@ -101,6 +101,12 @@ void editCellText(Grid& grid, int row, int col, const QString& text) {
     grid.commitEdit();
 }
 
+int findRow(const Grid& g, int col, const QString& text, int col2, const QString& text2) {
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.text(r, col) == text && (col2 < 0 || g.text(r, col2) == text2)) return r;
+    return -1;
+}
+
 void clickCell(Grid* grid, int row, int col, bool twice) {
     grid->showCell(row, col);
     QCoreApplication::processEvents();

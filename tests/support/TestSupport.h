@@ -54,6 +54,10 @@ qint64 insertRow(const QString& table, const QList<std::pair<QString, QVariant>>
 // knows the cell under the mouse and fires its own signals.
 void clickCell(Grid* grid, int row, int col, bool twice = false);
 
+// The first data row (below the heading row) whose column `col` holds `text` and, when `col2` is given,
+// whose column `col2` holds `text2`; -1 when there is none.
+int findRow(const Grid& g, int col, const QString& text, int col2 = -1, const QString& text2 = {});
+
 // Edits a cell through its text editor, as typing ends: the cell made current, the editor opened
 // (the test fails when it does not open), the text put in, the edit committed.
 void editCellText(Grid& grid, int row, int col, const QString& text);
