@@ -125,6 +125,16 @@ QuickFill::Draw scripted(QList<double> values) {
     return [list]() { return list->isEmpty() ? 0.0 : list->takeFirst(); };
 }
 
+// Registers the window as menu entry 9 and opens it from the menu of the shown main window; null when it
+// did not stay open.
+Frm80OgretmenDersProgramiHazirlama* openFromTheMenu(AnaFrm& main) {
+    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
+    main.resize(1400, 900);
+    main.show();
+    main.BtnMenu_Click(9);
+    return qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(main.openWindow(9));
+}
+
 }  // namespace
 
 // --- The lists ---------------------------------------------------------------------------------------------
@@ -175,12 +185,9 @@ void TestTimetable::warningFromTheMenuOnce() {
     addOpenSlots(2);
     addOffering(k9, "Fizik", "Ece Kaya", "0");
     ExpectDialogs dialogs;
-    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
-    AnaFrm main;
-    main.resize(1400, 900);
-    main.show();
     dialogs.press(Dialogs::Ok);
-    main.BtnMenu_Click(9);
+    AnaFrm main;
+    openFromTheMenu(main);
     QApplication::processEvents();
     flushDeletes();
     QCOMPARE(dialogs.prompts().size(), 1);
@@ -196,14 +203,10 @@ void TestTimetable::laterActivationChecksAgain() {
     addOffering(k9, "Kimya", "Can Er", "1");
     addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
     ExpectDialogs dialogs;
-    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
     AnaFrm main;
-    main.resize(1400, 900);
-    main.show();
-    main.BtnMenu_Click(9);
-    QPointer<ChildWindow> w = main.openWindow(9);
+    auto* t = openFromTheMenu(main);
+    QPointer<ChildWindow> w = t;
     QVERIFY(w);
-    auto* t = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(w.data());
     Baglanti().exec(R"(UPDATE "dersler" SET "grupsayısı" = '0' WHERE "dersadı" = 'Kimya')");
     clickCell(t->GridGunSaat, 1, 1);
     dialogs.press(Dialogs::Yes);
@@ -793,14 +796,10 @@ void TestTimetable::closeBoxRefusedDuringTheFillInTheMainWindow() {
     addOpenSlots(2);
     addOffering(k9, "Fizik", "Ece Kaya", "1");
     ExpectDialogs dialogs;
-    AnaFrm::registerWindow(9, [] { return new Frm80OgretmenDersProgramiHazirlama; });
     AnaFrm main;
-    main.resize(1400, 900);
-    main.show();
-    main.BtnMenu_Click(9);
-    QPointer<ChildWindow> w = main.openWindow(9);
+    auto* t = openFromTheMenu(main);
+    QPointer<ChildWindow> w = t;
     QVERIFY(w);
-    auto* t = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(w.data());
     clickCell(t->GridDersOgretmen, 1, 0);
     clickCell(t->GridGunSaat2, 0, 0);
     bool refused = false;
