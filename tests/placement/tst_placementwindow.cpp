@@ -125,6 +125,14 @@ class TestPlacementWindow : public QObject, WindowFixture<W> {
         if (opened_ != expectOpen) qWarning("the window %s", opened_ ? "opened" : "closed itself");
         return w;
     }
+    // FİZİK with two groups and KİMYA with none, and the main window shown.
+    static void grouplessOfferingInAShownMainWindow(AnaFrm& main) {
+        addOffering("9. SINIF", "FİZİK", "Ece Kaya", "2");
+        addOffering("9. SINIF", "KİMYA", "Ali Can", "0");
+        main.resize(1400, 900);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
 
 private slots:
     void init() { newStore(); }
@@ -444,12 +452,8 @@ private slots:
     // The check runs at every activation: an offering without groups clicked, another window activated,
     // then this one again: the warning once, and the window closes.
     void activationCheckAfterAnotherWindow() {
-        addOffering("9. SINIF", "FİZİK", "Ece Kaya", "2");
-        addOffering("9. SINIF", "KİMYA", "Ali Can", "0");
         AnaFrm main;
-        main.resize(1400, 900);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        grouplessOfferingInAShownMainWindow(main);
         ExpectDialogs dialogs;
         auto* w = new W;
         QPointer<W> alive(w);
@@ -473,12 +477,8 @@ private slots:
 
     // The program losing the focus and getting it back (a dialog, another program) is no other window.
     void activationCheckIgnoresLostFocus() {
-        addOffering("9. SINIF", "FİZİK", "Ece Kaya", "2");
-        addOffering("9. SINIF", "KİMYA", "Ali Can", "0");
         AnaFrm main;
-        main.resize(1400, 900);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        grouplessOfferingInAShownMainWindow(main);
         ExpectDialogs dialogs;
         auto* w = new W;
         QPointer<W> alive(w);
