@@ -40,16 +40,6 @@ void addSlot(const QString& gun, const QString& saat) {
 void addOffering(const QString& sinif, const QString& ders, const QVariant& ogretmen) {
     insertRow("dersler", {{"drssınıf", sinif}, {"dersadı", ders}, {"ögretmen", ogretmen}, {"grupsayısı", "2"}});
 }
-void addGroup(const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup,
-              const QString& gun, const QString& saat, const QVariant& derslik = QVariant()) {
-    insertRow("program", {{"drssınıf", sinif},
-                          {"dersadı", ders},
-                          {"ögretmen", ogretmen},
-                          {"grup", grup},
-                          {"gün", gun},
-                          {"saat", saat},
-                          {"derslik", derslik}});
-}
 // An enrolment, placed in a group (or not, with an empty group).
 void addEnrolment(const QString& no, const QString& sinif, const QString& ders, const QString& ogretmen,
                   const QString& grup, const QVariant& derslik = QVariant()) {
@@ -99,9 +89,9 @@ void smallSchool() {
     addRoom("A101", renkOf(kMavi));
     addRoom("B204", renkOf(kTuruncu));
     addRoom("Lab", renkOf(kYesil));
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
-    addGroup(k10, "FİZİK", "Zeynep", "1.GRUP", kP, k34, "B204");
-    addGroup(k9, "TÜRKÇE", "Ali", "1.GRUP", kP, k12);
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
+    addCourseGroup(k10, "FİZİK", "Zeynep", "1.GRUP", kP, k34, "B204");
+    addCourseGroup(k9, "TÜRKÇE", "Ali", "1.GRUP", kP, k12);
     addEnrolment("1", k9, "MATEMATİK", "Zeynep", "1.GRUP");
     addEnrolment("2", k9, "MATEMATİK", "Zeynep", "");  // not placed yet
     addEnrolment("3", k10, "FİZİK", "Zeynep", "1.GRUP", "B204");
@@ -212,13 +202,13 @@ void TestRoomAssignment::roomColour() {
 }
 
 void TestRoomAssignment::writeRoomMatchesTeacherAndLabel() {
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
-    addGroup(k9, "MATEMATİK", "ZEYNEP", "2.GRUP", kP, k34);  // same teacher, letter case aside
-    addGroup(k9, "matematik", "Zeynep", "1.GRUP", kS, k12);  // another label: letter case counts
-    addGroup(k9, "MATEMATİK", "Ayşe", "1.GRUP", kP, k12);    // another teacher
-    addEnrolment("1", k9, "MATEMATİK", "zeynep", "1.GRUP");  // placed
-    addEnrolment("2", k9, "MATEMATİK", "Zeynep", "");        // not placed
-    addEnrolment("3", k9, "MATEMATİK", "Ayşe", "1.GRUP");    // another teacher's group
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
+    addCourseGroup(k9, "MATEMATİK", "ZEYNEP", "2.GRUP", kP, k34);  // same teacher, letter case aside
+    addCourseGroup(k9, "matematik", "Zeynep", "1.GRUP", kS, k12);  // another label: letter case counts
+    addCourseGroup(k9, "MATEMATİK", "Ayşe", "1.GRUP", kP, k12);    // another teacher
+    addEnrolment("1", k9, "MATEMATİK", "zeynep", "1.GRUP");        // placed
+    addEnrolment("2", k9, "MATEMATİK", "Zeynep", "");              // not placed
+    addEnrolment("3", k9, "MATEMATİK", "Ayşe", "1.GRUP");          // another teacher's group
     int written = 0;
     QVERIFY(runAction([&](Store& db) {
         written = DerslikAtamaStore::DerslikYaz(db, "Zeynep", {label(k9, "MATEMATİK", "1.GRUP")}, "A101");
@@ -239,8 +229,8 @@ void TestRoomAssignment::writeRoomMatchesTeacherAndLabel() {
 void TestRoomAssignment::writeRoomTakesEveryRowOfTheGroup() {
     // The slot is not matched: a group stored on two slots gets the room on both. A NULL part of
     // the label reads as "".
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kS, k34, "B204");
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kS, k34, "B204");
     insertRow("program", {{"drssınıf", QVariant()}, {"dersadı", "RESİM"}, {"ögretmen", "Zeynep"}, {"grup", ""}});
     QVERIFY(runAction([&](Store& db) {
         DerslikAtamaStore::DerslikYaz(db, "Zeynep", {label(k9, "MATEMATİK", "1.GRUP")}, "A101");
@@ -290,8 +280,8 @@ void TestRoomAssignment::gridShowsTeachersAgainstOpenSlots() {
 void TestRoomAssignment::groupsOnTheGrid() {
     smallSchool();
     // A group on a slot that is not open, and one of a teacher with no offering, are not shown.
-    addGroup(k9, "TÜRKÇE", "Ali", "2.GRUP", kS, k12, "A101");
-    addGroup(k9, "BİYOLOJİ", "Deniz", "1.GRUP", kP, k12, "A101");
+    addCourseGroup(k9, "TÜRKÇE", "Ali", "2.GRUP", kS, k12, "A101");
+    addCourseGroup(k9, "BİYOLOJİ", "Deniz", "1.GRUP", kP, k12, "A101");
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
     QVERIFY(w.open());
@@ -324,7 +314,7 @@ void TestRoomAssignment::roomColours() {
     addSlot(kP, k12);
     addOffering(k9, "MATEMATİK", "Zeynep");
     if (renk.isValid()) addRoom("A101", renk);
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12, "A101");
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12, "A101");
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
     QVERIFY(w.open());
@@ -337,8 +327,8 @@ void TestRoomAssignment::lastOfTwoGroupsInOneSlotShows() {
     addSlot(kP, k12);
     addOffering(k9, "MATEMATİK", "Zeynep");
     addRoom("A101", renkOf(kMavi));
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12, "A101");
-    addGroup(k9, "MATEMATİK", "zeynep", "2.GRUP", kP, k12);
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12, "A101");
+    addCourseGroup(k9, "MATEMATİK", "zeynep", "2.GRUP", kP, k12);
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
     QVERIFY(w.open());
@@ -349,7 +339,7 @@ void TestRoomAssignment::lastOfTwoGroupsInOneSlotShows() {
 
 void TestRoomAssignment::noOpenSlot() {
     addOffering(k9, "MATEMATİK", "Zeynep");
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
     addRoom("A101", renkOf(kMavi));
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
@@ -469,7 +459,7 @@ void TestRoomAssignment::sameRoomInAnotherSlotIsAccepted() {
 void TestRoomAssignment::emptyRoomListRefusesEveryAssignment() {
     addSlot(kP, k12);
     addOffering(k9, "MATEMATİK", "Zeynep");
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kP, k12);
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
     QVERIFY(w.open());
@@ -492,8 +482,8 @@ void TestRoomAssignment::wholeTeacher() {
     QFETCH(int, row);
     smallSchool();
     addSlot(kS, k12);  // column 4
-    addGroup(k10, "FİZİK", "Zeynep", "2.GRUP", kS, k12);
-    addGroup(k9, "TÜRKÇE", "Ali", "2.GRUP", kS, k12, "A101");
+    addCourseGroup(k10, "FİZİK", "Zeynep", "2.GRUP", kS, k12);
+    addCourseGroup(k9, "TÜRKÇE", "Ali", "2.GRUP", kS, k12, "A101");
     addEnrolment("5", k10, "FİZİK", "Zeynep", "2.GRUP");
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
@@ -552,7 +542,7 @@ void TestRoomAssignment::removeARoom() {
 void TestRoomAssignment::groupInTwoSlotColumns() {
     smallSchool();
     addSlot(kS, k12);  // column 4
-    addGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kS, k12);
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kS, k12);
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
     QVERIFY(w.open());
@@ -602,8 +592,8 @@ void TestRoomAssignment::removeEveryRoom() {
     Baglanti().exec(QStringLiteral(R"(UPDATE "program" SET "derslik" = 'A101' WHERE "ögretmen" = 'Ali')"));
     Baglanti().exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "derslik" = 'A101' WHERE "ögrno" = '4')"));
     // Groups not shown keep their rooms: a closed slot, a teacher with no offering.
-    addGroup(k9, "TÜRKÇE", "Ali", "2.GRUP", kS, k12, "Lab");
-    addGroup(k9, "BİYOLOJİ", "Deniz", "1.GRUP", kP, k12, "Lab");
+    addCourseGroup(k9, "TÜRKÇE", "Ali", "2.GRUP", kS, k12, "Lab");
+    addCourseGroup(k9, "BİYOLOJİ", "Deniz", "1.GRUP", kP, k12, "Lab");
     addEnrolment("6", k9, "BİYOLOJİ", "Deniz", "1.GRUP", "Lab");
     ExpectDialogs dialogs;
     Frm5DerslikAtama w;
@@ -649,7 +639,7 @@ void TestRoomAssignment::removeEveryRoomOnAnEmptyGrid() {
 void TestRoomAssignment::assignFailureRollsBack() {
     smallSchool();
     addSlot(kS, k12);
-    addGroup(k10, "FİZİK", "Zeynep", "2.GRUP", kS, k12);
+    addCourseGroup(k10, "FİZİK", "Zeynep", "2.GRUP", kS, k12);
     addEnrolment("5", k10, "FİZİK", "Zeynep", "2.GRUP");
     Baglanti().exec(QStringLiteral(R"(CREATE TRIGGER engel BEFORE UPDATE ON "ögrencidersleri"
                                       WHEN NEW."ögrno" = '5' BEGIN SELECT RAISE(ABORT, 'disk dolu'); END)"));
@@ -748,11 +738,11 @@ void TestRoomAssignment::screenshot() {
         for (int g = 0; g < 4; ++g) {
             const int slot = (t * 2 + g * 2) % 9;
             const QVariant room = (t + g) % 3 == 0 ? QVariant() : QVariant(rooms[(t + g) % rooms.size()].first);
-            addGroup(k9, lessons[t], teachers[t], QStringLiteral("%1.GRUP").arg(g + 1), days[slot / 3],
-                     blocks[slot % 3], room);
+            addCourseGroup(k9, lessons[t], teachers[t], QStringLiteral("%1.GRUP").arg(g + 1), days[slot / 3],
+                           blocks[slot % 3], room);
         }
     }
-    addGroup(k9, "KİMYA", "Zeynep Ak", "9.GRUP", kS, k34, "Eski Oda");  // a room no longer entered
+    addCourseGroup(k9, "KİMYA", "Zeynep Ak", "9.GRUP", kS, k34, "Eski Oda");  // a room no longer entered
     ExpectDialogs dialogs;
     AnaFrm::registerWindow(Frm5DerslikAtama::kMenuButton, [] { return new Frm5DerslikAtama; });
     AnaFrm main;

@@ -17,17 +17,6 @@ inline void addOffering(const QString& sinif, const QString& ders, const QString
     insertRow("dersler", {{"drssınıf", sinif}, {"dersadı", ders}, {"ögretmen", ogretmen}, {"grupsayısı", grupsayisi}});
 }
 
-inline void addGroup(const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup,
-                     const QString& gun, const QString& saat, const QString& derslik) {
-    insertRow("program", {{"drssınıf", sinif},
-                          {"dersadı", ders},
-                          {"ögretmen", ogretmen},
-                          {"grup", grup},
-                          {"gün", gun},
-                          {"saat", saat},
-                          {"derslik", derslik}});
-}
-
 inline QString pupilName(int no) {
     return QStringLiteral("Öğrenci %1").arg(no);
 }
@@ -102,10 +91,10 @@ inline QStringList absences() {
 inline void twoOfferings() {
     addOffering(k9, "FİZİK", "Ece Kaya", "3");
     addOffering(k9, "KİMYA", "Ali Can", "1");
-    addGroup(k9, "FİZİK", "Ece Kaya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
-    addGroup(k9, "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");
-    addGroup(k9, "FİZİK", "Ece Kaya", "3.GRUP", "CUMA", "3-4. DERS", "D3");
-    addGroup(k9, "KİMYA", "Ali Can", "1.GRUP", "SALI", "3-4. DERS", "D4");
+    addCourseGroup(k9, "FİZİK", "Ece Kaya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
+    addCourseGroup(k9, "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");
+    addCourseGroup(k9, "FİZİK", "Ece Kaya", "3.GRUP", "CUMA", "3-4. DERS", "D3");
+    addCourseGroup(k9, "KİMYA", "Ali Can", "1.GRUP", "SALI", "3-4. DERS", "D4");
     enrol(1, "FİZİK", "Ece Kaya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
     enrol(2, "FİZİK", "Ece Kaya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
     enrol(3, "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");

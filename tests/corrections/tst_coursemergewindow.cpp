@@ -52,8 +52,8 @@ void hover(Grid* g, int row, int col) {
 // Two class levels more than twoOfferings(): TARİH of 10. SINIF and TÜRKÇE of 5. SINIF.
 void school() {
     twoOfferings();
-    addGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "CUMA", "5-6. DERS", "D6");
-    addGroup("5. SINIF", "TÜRKÇE", "Can Er", "1.GRUP", "", "", "");
+    addCourseGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "CUMA", "5-6. DERS", "D6");
+    addCourseGroup("5. SINIF", "TÜRKÇE", "Can Er", "1.GRUP", "", "", "");
     enrol(11, "TARİH", "Oya Gül", "1.GRUP", "", "", "", "10. SINIF");
 }
 
@@ -151,8 +151,8 @@ private slots:
     // the wheel over it scrolls the list.
     void hoverButtonAndScrollingOnShownWindow() {
         for (int i = 1; i <= 40; ++i)
-            addGroup(k9, QStringLiteral("DERS %1").arg(i, 2, 10, QChar(u'0')), "Can Er", "1.GRUP", "SALI", "1-2. DERS",
-                     "");
+            addCourseGroup(k9, QStringLiteral("DERS %1").arg(i, 2, 10, QChar(u'0')), "Can Er", "1.GRUP", "SALI",
+                           "1-2. DERS", "");
         ExpectDialogs dialogs;
         W* w = openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -197,7 +197,7 @@ private slots:
     // emptied it is accepted and the input takes its class level.
     void addingRules() {
         school();
-        addGroup(k9, "KİMYA", "Ali Can", "1.GRUP", "SALI", "3-4. DERS", "D4");  // stored twice
+        addCourseGroup(k9, "KİMYA", "Ali Can", "1.GRUP", "SALI", "3-4. DERS", "D4");  // stored twice
         ExpectDialogs dialogs;
         W* w = openWindow();
         Grid& g = *w->GridDersOgretmen;

@@ -53,7 +53,7 @@ private slots:
     // NULL key column counts for no group; a group stored twice is listed twice.
     void courseListAndCounts() {
         twoOfferings();
-        addGroup(k9, "KİMYA", "Ali Can", "1.GRUP", "SALI", "3-4. DERS", "D4");
+        addCourseGroup(k9, "KİMYA", "Ali Can", "1.GRUP", "SALI", "3-4. DERS", "D4");
         enrol(5, "fizik", "ECE KAYA", "1.grup", "", "");
         enrol(6, "FİZİK", "Ece Kaya", QVariant(), QVariant(), QVariant());
         const QList<CourseGroups::CourseGroupRow> rows = CourseGroups::programRows(Baglanti());

@@ -38,9 +38,9 @@ QColor rgb(int r, int g, int b) {
 void school() {
     twoOfferings();
     for (int no = 1; no <= 4; ++no) addPupil(no);
-    addGroup(k9, "FİZİK", "Ece Kaya", "4.GRUP", "PAZARTESİ", "1-2. DERS", "D5");
-    addGroup(k9, "BİYOLOJİ", "Mert Ak", "1.GRUP", "SALI", "3-4. DERS", "D6");
-    addGroup(k9, "TÜRKÇE", "Can Er", "1.GRUP", "", "", "");
+    addCourseGroup(k9, "FİZİK", "Ece Kaya", "4.GRUP", "PAZARTESİ", "1-2. DERS", "D5");
+    addCourseGroup(k9, "BİYOLOJİ", "Mert Ak", "1.GRUP", "SALI", "3-4. DERS", "D6");
+    addCourseGroup(k9, "TÜRKÇE", "Can Er", "1.GRUP", "", "", "");
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ private slots:
         school();
         addPupil(5, "9. sınıf");
         addPupil(6, "10. SINIF");
-        addGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "CUMA", "5-6. DERS", "D7");
+        addCourseGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "CUMA", "5-6. DERS", "D7");
         ExpectDialogs dialogs;
         W* w = openWindow();
         QCOMPARE(w->ComboSinif->count(), 8);
@@ -96,11 +96,11 @@ private slots:
     void courseGroupOrderAndColours() {
         const QStringList days = {"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA"};
         for (int i = 0; i < 9; ++i)
-            addGroup(i % 2 ? "10. SINIF" : k9, "DERS", "Can Er", QStringLiteral("%1.GRUP").arg(10 - i), days[i / 2],
-                     i % 2 ? "11-12. DERS" : "3-4. DERS", "");
-        addGroup(k9, "DERS", "Can Er", "2.GRUP", "PAZARTESİ", "3-4. DERS", "");
-        addGroup("12. SINIF", "EK", "Can Er", "1.GRUP", "", "", "");
-        addGroup("13. SINIF", "EK", "Can Er", "1.GRUP", "PAZAR", "1-2. DERS", "");
+            addCourseGroup(i % 2 ? "10. SINIF" : k9, "DERS", "Can Er", QStringLiteral("%1.GRUP").arg(10 - i),
+                           days[i / 2], i % 2 ? "11-12. DERS" : "3-4. DERS", "");
+        addCourseGroup(k9, "DERS", "Can Er", "2.GRUP", "PAZARTESİ", "3-4. DERS", "");
+        addCourseGroup("12. SINIF", "EK", "Can Er", "1.GRUP", "", "", "");
+        addCourseGroup("13. SINIF", "EK", "Can Er", "1.GRUP", "PAZAR", "1-2. DERS", "");
         enrol(1, "DERS", "Can Er", "2.GRUP", "PAZARTESİ", "3-4. DERS");
         ExpectDialogs dialogs;
         W* w = openWindow();
@@ -366,8 +366,8 @@ private slots:
     // for the record).
     void screenshotInMainWindow() {
         school();
-        addGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "CUMA", "5-6. DERS", "D7");
-        addGroup("12. SINIF", "EDEBİYAT", "Can Er", "2.GRUP", "PERŞEMBE", "7-8. DERS", "D8");
+        addCourseGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "CUMA", "5-6. DERS", "D7");
+        addCourseGroup("12. SINIF", "EDEBİYAT", "Can Er", "2.GRUP", "PERŞEMBE", "7-8. DERS", "D8");
         AnaFrm::registerWindow(W::kMenuButton, [] { return new W; });
         AnaFrm main;
         main.resize(1600, 1000);

@@ -30,17 +30,6 @@ void addOffering(const QString& sinif, const QString& ders, const QString& ogret
     insertRow("dersler", {{"drssınıf", sinif}, {"dersadı", ders}, {"ögretmen", ogretmen}, {"grupsayısı", "1"}});
 }
 
-void addGroup(const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup,
-              const QString& gun, const QString& saat, const QString& derslik) {
-    insertRow("program", {{"drssınıf", sinif},
-                          {"dersadı", ders},
-                          {"ögretmen", ogretmen},
-                          {"grup", grup},
-                          {"gün", gun},
-                          {"saat", saat},
-                          {"derslik", derslik}});
-}
-
 // One enrolment of pupil `no` (named after its number); the placement NULL unless given.
 qint64 enrol(const QString& sinif, const QString& sube, const QString& no, const QString& ders, const QString& ogretmen,
              const QVariant& grup = {}, const QVariant& gun = {}, const QVariant& saat = {},
@@ -69,10 +58,10 @@ void school() {
     addOffering("10. SINIF", "TARİH", "Oya Gül");
     addOffering("9. SINIF", "KİMYA", "Ali Can");
     addOffering("9. SINIF", "FİZİK", "Ece Kaya");
-    addGroup("9. SINIF", "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");
-    addGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
-    addGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "", "", "");
-    addGroup("9. SINIF", "KİMYA", "Ali Can", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D3");
+    addCourseGroup("9. SINIF", "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS", "D2");
+    addCourseGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
+    addCourseGroup("10. SINIF", "TARİH", "Oya Gül", "1.GRUP", "", "", "");
+    addCourseGroup("9. SINIF", "KİMYA", "Ali Can", "1.GRUP", "PAZARTESİ", "1-2. DERS", "D3");
     enrol("9. SINIF", "A", "1", "FİZİK", "Ece Kaya", "2.GRUP", "SALI", "1-2. DERS");
     enrol("9. SINIF", "B", "2", "FİZİK", "Ece Kaya");
     enrol("9. SINIF", "B", "2", "KİMYA", "Ali Can", "1.GRUP", "PAZARTESİ", "1-2. DERS");
@@ -193,11 +182,11 @@ private slots:
         addOffering("9. SINIF", "KİMYA", "Ali Can");
         addOffering("9. SINIF", "BİYOLOJİ", "Can Er");
         addOffering("9. SINIF", "MÜZİK", "Nur Ak");
-        addGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
-        addGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
-        addGroup("9. SINIF", "kimya", "ALİ CAN", "1.GRUP", "CUMA", "1-2. DERS", "D2");
-        addGroup("9. SINIF", "BİYOLOJİ", "Can Er", "1.GRUP", "CUMA", "3-4. DERS", "D3");
-        addGroup("9. SINIF", "MÜZİK", "Nur Ak", "1.GRUP", "CUMA", "5-6. DERS", "D4");
+        addCourseGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
+        addCourseGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
+        addCourseGroup("9. SINIF", "kimya", "ALİ CAN", "1.GRUP", "CUMA", "1-2. DERS", "D2");
+        addCourseGroup("9. SINIF", "BİYOLOJİ", "Can Er", "1.GRUP", "CUMA", "3-4. DERS", "D3");
+        addCourseGroup("9. SINIF", "MÜZİK", "Nur Ak", "1.GRUP", "CUMA", "5-6. DERS", "D4");
         enrol("9. SINIF", "A", "1", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS");
         enrol("9. SINIF", "A", "1", "KİMYA", "Ali Can", "1.GRUP", "CUMA", "1-2. DERS");
         enrol("9. SINIF", "A", "2", "BİYOLOJİ", "Can Er", "5.GRUP", "CUMA", "3-4. DERS");
@@ -221,7 +210,7 @@ private slots:
     // A name with an apostrophe is listed, placed and removed like any other.
     void apostropheInName() {
         addOffering("9. SINIF", "FİZİK", "Ece Kaya");
-        addGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
+        addCourseGroup("9. SINIF", "FİZİK", "Ece Kaya", "1.GRUP", "SALI", "1-2. DERS", "D1");
         insertRow("ögrencidersleri", {{"ögrsınıf", "9. SINIF"},
                                       {"şube", "A"},
                                       {"ögrno", "7"},

@@ -91,6 +91,17 @@ qint64 insertRow(const QString& table, const QList<std::pair<QString, QVariant>>
     return db.lastInsertRowId();
 }
 
+void addCourseGroup(const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup,
+                    const QString& gun, const QString& saat, const QVariant& derslik) {
+    insertRow("program", {{"drssınıf", sinif},
+                          {"dersadı", ders},
+                          {"ögretmen", ogretmen},
+                          {"grup", grup},
+                          {"gün", gun},
+                          {"saat", saat},
+                          {"derslik", derslik}});
+}
+
 void editCellText(Grid& grid, int row, int col, const QString& text) {
     grid.setCurrentCell(row, col);
     grid.editCell();

@@ -48,6 +48,10 @@ int countRows(const QString& table, const KeyMatch& key);
 //     insertRow("ögrenciler", {{"ögrsınıf", "9. SINIF"}, {"şube", QVariant()}, {"ögrno", "12"}, {"adsoyad", "Ali"}});
 qint64 insertRow(const QString& table, const QList<std::pair<QString, QVariant>>& values);
 
+// A course group's row in "program"; the room NULL unless given.
+void addCourseGroup(const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grup,
+                    const QString& gun, const QString& saat, const QVariant& derslik = QVariant());
+
 // --- Windows -----------------------------------------------------------------------------------------
 
 // A real mouse click (or double-click) on a grid cell, scrolled into view first, so that the grid
