@@ -47,13 +47,7 @@ void enrol(const QString& spec) {
 
 void group(const QString& sinif, const QString& ders, const QString& ogretmen, int n, const QString& gun,
            const QString& saat) {
-    insertRow("program", {{"drssınıf", sinif},
-                          {"dersadı", ders},
-                          {"ögretmen", ogretmen},
-                          {"grup", QStringLiteral("%1.GRUP").arg(n)},
-                          {"gün", gun},
-                          {"saat", saat},
-                          {"derslik", QStringLiteral("D%1").arg(n)}});
+    addCourseGroup(sinif, ders, ogretmen, QStringLiteral("%1.GRUP").arg(n), gun, saat, QStringLiteral("D%1").arg(n));
 }
 
 void offering(const QString& sinif, const QString& ders, const QString& ogretmen, const QString& grupSayisi) {

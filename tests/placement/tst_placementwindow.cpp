@@ -36,13 +36,7 @@ void addOffering(const QString& sinif, const QString& ders, const QString& ogret
 
 void addGroup(const QString& sinif, const QString& ders, const QString& ogretmen, int n, const QString& gun,
               const QString& saat) {
-    insertRow("program", {{"drssınıf", sinif},
-                          {"dersadı", ders},
-                          {"ögretmen", ogretmen},
-                          {"grup", QStringLiteral("%1.GRUP").arg(n)},
-                          {"gün", gun},
-                          {"saat", saat},
-                          {"derslik", QStringLiteral("D%1").arg(n)}});
+    addCourseGroup(sinif, ders, ogretmen, QStringLiteral("%1.GRUP").arg(n), gun, saat, QStringLiteral("D%1").arg(n));
 }
 
 // Pupil i of a class level, enrolled in an offering; "gün" as given (QVariant() stores NULL).
