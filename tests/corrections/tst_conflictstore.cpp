@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ConflictRows.h"
 #include "ConflictStore.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
@@ -11,30 +12,17 @@
 // of an offering with their "DOLU" marks and the group change.
 namespace {
 
+using namespace ConflictRows;
+
 using namespace ConflictStore;
 
 Store& db() {
     return Baglanti();
 }
 
-QVariant cell(const QString& text) {
-    return text == u"~" ? QVariant() : QVariant(text);
-}
-
-// An enrolment from "class|no|name|lesson class|lesson|teacher|group|day|block|room"; "~" stores NULL,
-// and the fields left out are NULL.
-qint64 enrol(const QString& spec) {
-    static const QStringList names{"ögrsınıf", "ögrno", "adsoyad", "drssınıf", "dersadı",
-                                   "ögretmen", "grup",  "gün",     "saat",     "derslik"};
-    const QStringList f = spec.split(u'|');
-    QList<std::pair<QString, QVariant>> values{{"şube", "A"}};
-    for (int i = 0; i < names.size(); ++i) values.append({names[i], i < f.size() ? cell(f[i]) : QVariant()});
-    return insertRow("ögrencidersleri", values);
-}
-
 // A program row from "class|lesson|teacher|group|day|block|room".
-void group(const QString& spec) {
-    const QStringList f = spec.split(u'|');
+void group(const QString& fields) {
+    const QStringList f = fields.split(u'|');
     insertRow("program", {{"drssınıf", cell(f[0])},
                           {"dersadı", cell(f[1])},
                           {"ögretmen", cell(f[2])},

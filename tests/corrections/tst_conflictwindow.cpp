@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "AnaFrm.h"
+#include "ConflictRows.h"
 #include "Frm82KursCakismalari.h"
 #include "FrmGrupDegistirme.h"
 #include "RPR6CakisanOgrenciler.h"
@@ -22,6 +23,8 @@
 // (button and double-click), the deletion, the group change window and the printed list.
 namespace {
 
+using namespace ConflictRows;
+
 using W = Frm82KursCakismalari;
 
 Store& db() {
@@ -29,21 +32,6 @@ Store& db() {
 }
 
 const QColor kRed = Text::colorFromWindows(0xFF);
-
-QVariant cell(const QString& text) {
-    return text == u"~" ? QVariant() : QVariant(text);
-}
-
-// An enrolment from "class|no|name|lesson class|lesson|teacher|group|day|block|room"; "~" and the
-// fields left out store NULL.
-void enrol(const QString& spec) {
-    static const QStringList names{"ögrsınıf", "ögrno", "adsoyad", "drssınıf", "dersadı",
-                                   "ögretmen", "grup",  "gün",     "saat",     "derslik"};
-    const QStringList f = spec.split(u'|');
-    QList<std::pair<QString, QVariant>> values{{"şube", "A"}};
-    for (int i = 0; i < names.size(); ++i) values.append({names[i], i < f.size() ? cell(f[i]) : QVariant()});
-    insertRow("ögrencidersleri", values);
-}
 
 void group(const QString& sinif, const QString& ders, const QString& ogretmen, int n, const QString& gun,
            const QString& saat) {
