@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "StoreKey.h"
+#include "text/Text.h"
 
 namespace FeeTable {
 
@@ -26,6 +27,9 @@ QString fold(const QString& ad) {
 }  // namespace
 
 std::optional<double> readNumber(const QString& text) {
+    // The locale takes any "." for grouping ("0.083" would be 83): a point that groups no thousands
+    // was meant as a decimal point, and the text is no Turkish number.
+    if (!Text::turkishGroupingValid(text)) return std::nullopt;
     bool ok = false;
     const double v = turkish().toDouble(text, &ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -91,14 +95,16 @@ QList<Person> rows(const QStringList& yoneticiler, const QList<ProgramRow>& prog
 
 Amounts rowAmounts(const QString& gunduzSaat, const QString& geceSaat, double gunduzUcret, double geceUcret) {
     Amounts a;
-    const std::optional<double> gunduz = readNumber(gunduzSaat);
-    const std::optional<double> gece = readNumber(geceSaat);
-    a.gunduzGecersiz = !gunduzSaat.isEmpty() && !gunduz;
-    a.geceGecersiz = !geceSaat.isEmpty() && !gece;
-    a.toplamSaat = numberText(gunduz.value_or(0) + gece.value_or(0));
+    std::optional<double> gunduz = readNumber(gunduzSaat);
+    std::optional<double> gece = readNumber(geceSaat);
     std::optional<double> gunduzTutar, geceTutar, toplam;
     if (gunduz) gunduzTutar = gunduzUcret * *gunduz;
     if (gece) geceTutar = geceUcret * *gece;
+    // Hours whose amount is too large to compute are as wrong as hours that are no number.
+    if (gunduzTutar && !std::isfinite(*gunduzTutar)) gunduz = gunduzTutar = std::nullopt;
+    if (geceTutar && !std::isfinite(*geceTutar)) gece = geceTutar = std::nullopt;
+    a.gunduzGecersiz = !gunduzSaat.isEmpty() && !gunduz;
+    a.geceGecersiz = !geceSaat.isEmpty() && !gece;
     // The total from the unrounded amounts.
     if (gunduzTutar && geceTutar)
         toplam = *gunduzTutar + *geceTutar;
@@ -106,6 +112,13 @@ Amounts rowAmounts(const QString& gunduzSaat, const QString& geceSaat, double gu
         toplam = gunduzTutar;
     else if (geceTutar)
         toplam = geceTutar;
+    const double saat = gunduz.value_or(0) + gece.value_or(0);
+    if (!std::isfinite(saat) || (toplam && !std::isfinite(*toplam))) {
+        // Two cells each within range whose sum is not: both are marked, nothing is computed.
+        a.gunduzGecersiz = a.geceGecersiz = true;
+        return a;
+    }
+    a.toplamSaat = numberText(saat);
     if (gunduzTutar) a.gunduzTutar = amountText(*gunduzTutar);
     if (geceTutar) a.geceTutar = amountText(*geceTutar);
     if (toplam) a.toplamTutar = amountText(*toplam);
