@@ -3,8 +3,10 @@
 // laid out and its preview painted. Min, median and max over a few runs; what misses its goal (a window
 // 300 ms, a report 1 s) is marked.
 //
-//     QT_QPA_PLATFORM=offscreen build/bin/bench_windows [pupils] [runs]
+//     QT_QPA_PLATFORM=offscreen build/bin/bench_windows [pupils] [runs] [name]
 //
+// With a name, only the windows and reports whose name holds it are timed (a window is opened once
+// to learn its name).
 // The windows are those of the program's window table (WindowTable.cpp), so a new window is measured as
 // soon as it is registered there; reports are added as BenchReports.h says.
 
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     Fonts::install();
     const int pupils = argc > 1 ? std::atoi(argv[1]) : 3000;
     const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 5);
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
     QTemporaryDir dir;
     VeritabaniYolu = QDir(dir.path()).filePath(QStringLiteral("datakurs.db"));
@@ -115,6 +118,14 @@ int main(int argc, char** argv) {
     std::printf("windows (goal %lld ms)\n", static_cast<long long>(kWindowGoalMs));
     for (const MenuTable::Item& item : MenuTable::items()) {
         if (!AnaFrm::hasWindow(item.index)) continue;
+        if (!only.isEmpty()) {
+            main.BtnMenu_Click(item.index);
+            Drive::settle();
+            const ChildWindow* w = main.openWindow(item.index);
+            const bool wanted = w && w->objectName().contains(only);
+            closeAll(main);
+            if (!wanted) continue;
+        }
         QList<qint64> ms;
         QString name;
         for (int run = 0; run < runs; ++run) {
@@ -137,6 +148,7 @@ int main(int argc, char** argv) {
 
     std::printf("reports (goal %lld ms)\n", static_cast<long long>(kReportGoalMs));
     for (const BenchReport& report : benchReports()) {
+        if (!report.name.contains(only)) continue;
         QList<qint64> ms;
         int pages = 0;
         try {

@@ -69,6 +69,7 @@ private slots:
     void spaceClicksTheRowsBox();
     void noHeadingRowAndFrozenEditing();
     void mergedHeadingsAndFrozenColumns();
+    void mergedRangeFollowsEveryChange();
     void hiddenRowsAndScrolling();
     void largeFillShowsLastRow();
     void refillAndButtonOverCell();
@@ -835,6 +836,47 @@ void TstGrid::noHeadingRowAndFrozenEditing() {
     qobject_cast<QLineEdit*>(f.editor())->setText("donmuş");
     f.commitEdit();
     QCOMPARE(f.text(15, 0), QString("donmuş"));
+}
+
+// The merged areas are worked out once and looked up per cell: every change of the cells, the rows
+// or the merging is seen by the next question, and by the views.
+void TstGrid::mergedRangeFollowsEveryChange() {
+    Grid g;
+    g.resize(360, 240);
+    g.setCols(3);
+    g.setRows(1);
+    g.setMergeCells(Grid::Merge::Free);
+    g.setMergeCol(1, true);
+    for (const char* t : {"A", "A", "B", "B", "B"}) g.addRow({"", QString::fromUtf8(t), ""});
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 2));
+    QCOMPARE(g.mergedRange(4, 1), QRect(1, 3, 1, 3));
+    g.setText(2, 1, "B");
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 1));
+    QCOMPARE(g.mergedRange(4, 1), QRect(1, 2, 1, 4));
+    g.removeRow(3);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 2, 1, 3));
+    g.addRow({"", "A"}, 1);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 1, 1, 2));
+    g.sort(1, Grid::Sort::GenericDescending);
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 3));
+    QCOMPARE(g.mergedRange(5, 1), QRect(1, 4, 1, 2));
+    g.setRows(3);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 1, 1, 2));
+    QCOMPARE(g.mergedRange(5, 1), QRect(1, 5, 1, 1));  // outside the grid: the cell alone
+    g.setMergeCol(1, false);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 2, 1, 1));
+    g.setMergeCol(1, true);
+
+    // The views take what the questions worked out, and lose it again.
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QCOMPARE(g.cellRect(1, 1), g.cellRect(2, 1));
+    QVERIFY(g.cellRect(1, 1).height() > g.cellRect(1, 0).height());
+    g.setText(2, 1, "C");
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 1));
+    settle();
+    QCOMPARE(g.cellRect(1, 1).height(), g.cellRect(1, 0).height());
 }
 
 void TstGrid::mergedHeadingsAndFrozenColumns() {
