@@ -1042,6 +1042,15 @@ bool Grid::handleKey(QKeyEvent* event) {
             if (d->editing == Editing::None) return false;
             startEdit(QString());
             return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            if (d->editAdvance != EditAdvance::Down || ctrl) return false;
+            // Past the last (first) row the key moves the focus on, as from any other control.
+            const int step = event->key() == Qt::Key_Tab ? 1 : -1;
+            if (stepRow(d->row, step) == d->row) return false;
+            moveCurrent(step, 0);
+            return true;
+        }
         default:
             break;
     }
@@ -1080,6 +1089,14 @@ void Grid::setComboList(const QString& list) { d->comboList = list; }
 void Grid::editCell() { startEdit(QString()); }
 
 bool Grid::isEditing() const { return d->editor; }
+
+Grid::EditAdvance Grid::editAdvance() const {
+    return d->editAdvance;
+}
+
+void Grid::setEditAdvance(EditAdvance advance) {
+    d->editAdvance = advance;
+}
 
 void Grid::commitEdit() { closeEditor(true); }
 
@@ -1185,15 +1202,18 @@ bool Grid::handleEditorEvent(QEvent* event) {
             case Qt::Key_Enter:
                 if (combo && combo->view()->isVisible()) return false;
                 commitEdit();
+                if (d->editAdvance == EditAdvance::Down) moveCurrent(1, 0);
                 return true;
             case Qt::Key_Tab:
+            case Qt::Key_Backtab: {
+                const int step = key->key() == Qt::Key_Tab ? 1 : -1;
                 commitEdit();
-                moveCurrent(0, 1);
+                if (d->editAdvance == EditAdvance::Down)
+                    moveCurrent(step, 0);
+                else
+                    moveCurrent(0, step);
                 return true;
-            case Qt::Key_Backtab:
-                commitEdit();
-                moveCurrent(0, -1);
-                return true;
+            }
             case Qt::Key_Up:
             case Qt::Key_Down:
                 if (combo) return false;

@@ -60,6 +60,7 @@ struct Grid::Private {
     int pressCol = -1;
 
     Editing editing = Editing::None;
+    EditAdvance editAdvance = EditAdvance::Across;
     QString comboList;
     QPointer<QWidget> editor;
     int editRow = -1;
