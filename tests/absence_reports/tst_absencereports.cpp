@@ -156,6 +156,8 @@ private slots:
     void dateColumns_data();
     void dateColumns();
     void datesWrittenOtherwiseAreTwoDates();
+    void recordsWithoutADate_data();
+    void recordsWithoutADate();
     void emptyStore();
     void absenceTable();
     void absenceTableCountsGroupsApart();
@@ -287,6 +289,61 @@ void TestAbsenceReports::datesWrittenOtherwiseAreTwoDates() {
     QStringList dates{w->GridTarihler->text(1, 2), w->GridTarihler->text(2, 2)};
     dates.sort();
     QCOMPARE(dates, (QStringList{"01.02.2019", "1.2.2019"}));
+}
+
+// What the window lists and what its four reports print with everything ticked: the dates, the
+// table, the pupils' totals, then each report's page titles and rows.
+QStringList listsAndReports(Frm* w) {
+    QStringList out = rowsText(*w->GridTarihler) + rowsText(*w->GridTablo, 0) + rowsText(*w->GridOgrenci);
+    w->GridTarihler_Click(0, 0);
+    w->GridDersOgretmen_Click(0, 0);
+    w->GridOgrenci_Click(0, 0);
+    QStringList cells;
+    for (int c = 1; c <= 12; ++c) cells << QStringLiteral("lbl%1").arg(c);
+    RPR7TarihDevamsizlik2 byDate(w);
+    RPR6DersDevamsizlik2 byGroup(w);
+    RPR8OgrenciDevamsizlik2 byPupil(w);
+    RPR9DevamsizlikTablosu2 table(w);
+    for (Report* r : std::initializer_list<Report*>{&byDate, &byGroup, &byPupil, &table}) {
+        if (!r->run()) return {QStringLiteral("%1 did not run").arg(r->objectName())};
+        out << QString::number(r->pageCount());
+        for (const QString& title :
+             {QStringLiteral("LBLbaslik"), QStringLiteral("LBLders"), QStringLiteral("LBLadsoyad")})
+            out << onEveryPage(*r, title);
+        for (const QStringList& row : detailRows(*r, cells)) out << row.join(u'|');
+    }
+    return out;
+}
+
+// A record whose date is NULL, empty or blanks belongs to no day: the window and every report show
+// what they show without it. (It used to head the first date column with nothing, which stopped the
+// table's count at once, and to print a page titled with no date.)
+void TestAbsenceReports::recordsWithoutADate_data() {
+    QTest::addColumn<QString>("tarih");
+    QTest::newRow("NULL") << "<null>";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+void TestAbsenceReports::recordsWithoutADate() {
+    QFETCH(QString, tarih);
+    smallSchool();
+    QStringList expected;
+    {
+        ExpectDialogs dialogs;
+        expected = listsAndReports(openWindow());
+        QVERIFY(dialogs.verify());
+    }
+    QVERIFY(expected.contains(QStringLiteral("1|05.02.2019")));
+    closeWindowAndStore();
+    newStore();
+    // Ali (Matematik 1.GRUP) and Zeynep (Fizik) without a date, stored before every dated record.
+    absence(pupil9(12, "Ali Işık"), kMat, "1.GRUP", tarih);
+    absence({"10. SINIF", "A Şubesi", "5", "Zeynep Ak"}, kFiz, "1.GRUP", tarih);
+    smallSchool();
+    ExpectDialogs dialogs;
+    QCOMPARE(listsAndReports(openWindow()), expected);
+    QVERIFY(dialogs.verify());
 }
 
 void TestAbsenceReports::emptyStore() {
