@@ -77,6 +77,30 @@ private:
     int groupRow_ = 1;
 };
 
+// One detail record per text: a row label ("satır 0", ...) and the text beside it.
+class TextColumn : public Report {
+public:
+    explicit TextColumn(QStringList texts) : texts_(std::move(texts)) {
+        setMargins(360);
+        detail().setHeight(300);
+        detail().addLabel("LBLno", 0, 0, 1500, 300);
+        detail().addLabel("LBLmetin", 1500, 0, 3000, 300).right();
+    }
+
+protected:
+    void reportStart() override { row_ = 0; }
+    void fetchData(bool& eof) override {
+        if (row_ >= texts_.size()) return;
+        label("LBLno").setText(QStringLiteral("satır %1").arg(row_));
+        label("LBLmetin").setText(texts_[row_++]);
+        eof = false;
+    }
+
+private:
+    QStringList texts_;
+    int row_ = 0;
+};
+
 Rows groupRows(const QList<QPair<QString, int>>& groups) {
     Rows rows;
     for (const auto& g : groups)
@@ -151,6 +175,8 @@ private slots:
     void linesBoxesPicturesAndText();
     void exportsReadBack();
     void xlsWriterLargeWorkbook();
+    void xlsPlainNumbers_data();
+    void xlsPlainNumbers();
     void previewToolsAndNavigation();
     void previewOutlivesItsReport();
     void reprintStartsFromTheDesignedLayout();
@@ -456,6 +482,65 @@ void TestReport::exportsReadBack() {
     }
     QVERIFY(!QFile::exists(bad));
     keepArtifact(pdf, QStringLiteral("engine-grouped.pdf"));
+}
+
+void TestReport::xlsPlainNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("format");  // shows the value as printed in a Turkish spreadsheet
+    QTest::newRow("whole") << "12" << true << 12.0 << "0";
+    QTest::newRow("zero") << "0" << true << 0.0 << "0";
+    QTest::newRow("negative") << "-3" << true << -3.0 << "0";
+    QTest::newRow("decimal comma") << "2,5" << true << 2.5 << "0.0";
+    QTest::newRow("amount") << "93,05" << true << 93.05 << "0.00";
+    QTest::newRow("amount with thousands") << "1.234,50" << true << 1234.5 << "#,##0.00";
+    QTest::newRow("thousands") << "12.345.678" << true << 12345678.0 << "#,##0";
+    QTest::newRow("trailing zeros kept") << "0,500" << true << 0.5 << "0.000";
+    QTest::newRow("fifteen digits") << "123456789012345" << true << 123456789012345.0 << "0";
+    QTest::newRow("leading zero") << "05" << false << 0.0 << "";
+    QTest::newRow("group name") << "1.GRUP" << false << 0.0 << "";
+    QTest::newRow("date") << "12.03.2019" << false << 0.0 << "";
+    QTest::newRow("decimal point") << "1.5" << false << 0.0 << "";
+    QTest::newRow("leading group of 0") << "0.083" << false << 0.0 << "";
+    QTest::newRow("class level") << "9. SINIF" << false << 0.0 << "";
+    QTest::newRow("blank before") << " 4" << false << 0.0 << "";
+    QTest::newRow("plus sign") << "+4" << false << 0.0 << "";
+    QTest::newRow("minus zero") << "-0" << false << 0.0 << "";
+    QTest::newRow("comma without digits") << "4," << false << 0.0 << "";
+    QTest::newRow("sixteen digits") << "1234567890123456" << false << 0.0 << "";
+    QTest::newRow("exponent") << "1e5" << false << 0.0 << "";
+    QTest::newRow("dash") << "-" << false << 0.0 << "";
+}
+
+// A printed number becomes a number cell that a spreadsheet can sum, shown as it was printed; a text
+// that only looks like one (a school number "05", "1.GRUP", a date) stays text.
+void TestReport::xlsPlainNumbers() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(double, value);
+    QFETCH(QString, format);
+    TextColumn r({QStringLiteral("başlık"), text, QStringLiteral("7")});
+    QVERIFY(r.run());
+    QTemporaryDir dir;
+    const QString xls = tempPath(dir, "sayilar.xls");
+    r.exportXls(xls);
+    QString error;
+    const auto cells = xlsCells(xls, 0, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QPair<int, int> at{-1, -1};
+    for (auto it = cells.constBegin(); it != cells.constEnd(); ++it)
+        if (it.value() == QStringLiteral("satır 1")) at = {it.key().first, it.key().second + 1};
+    QVERIFY(at.first >= 0);
+    const auto numbers = xlsNumbers(xls);
+    QCOMPARE(numbers.contains(at), number);
+    if (number)
+        QCOMPARE(numbers.value(at), (XlsNumber{value, format}));
+    else
+        QCOMPARE(cells.value(at), text);
+    // The row's label and the other rows are as they were.
+    QCOMPARE(numbers.size(), number ? 2 : 1);
+    QVERIFY(cells.values().contains(QStringLiteral("başlık")));
 }
 
 void TestReport::xlsWriterLargeWorkbook() {
