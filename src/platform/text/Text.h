@@ -19,7 +19,7 @@ double leadingNumber(const QString& text);
 // "1000.000" and "1,5.0" fail: such a "." is a decimal point typed the English way, not grouping.
 bool turkishGroupingValid(QStringView text);
 
-// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4); held in range.
 long long roundHalfEven(double value);
 
 // Upper case with the Turkish rules (i -> İ, ı -> I).
