@@ -3,7 +3,9 @@
 // laid out and its preview painted. Min, median and max over a few runs; what misses its goal (a window
 // 300 ms, a report 1 s) is marked.
 //
-//     QT_QPA_PLATFORM=offscreen build/bin/bench_windows [pupils] [runs]
+//     QT_QPA_PLATFORM=offscreen build/bin/bench_windows [pupils] [runs] [teacher chars] [pupil chars]
+//
+// With the last two, the first teacher's and the first pupil's names are made that long (LongTexts.h).
 //
 // The windows are those of the program's window table (WindowTable.cpp), so a new window is measured as
 // soon as it is registered there; reports are added as BenchReports.h says.
@@ -22,6 +24,7 @@
 #include "AnaFrm.h"
 #include "BenchReports.h"
 #include "ChildWindow.h"
+#include "LongTexts.h"
 #include "MenuTable.h"
 #include "School.h"
 #include "Veritabani.h"
@@ -103,6 +106,11 @@ int main(int argc, char** argv) {
         "%d absences; written in %lld ms\n",
         school.pupils, school.offerings, school.groups, school.programRows, school.enrolments, school.placedEnrolments,
         school.absences, static_cast<long long>(timer.elapsed()));
+    if (argc > 3) {
+        const int teacherChars = std::atoi(argv[3]), pupilChars = argc > 4 ? std::atoi(argv[4]) : 0;
+        lengthenNames(Baglanti(), teacherChars, pupilChars);
+        std::printf("the first teacher's name %d characters long, the first pupil's %d\n", teacherChars, pupilChars);
+    }
 
     ScriptedDialogs dialogs;
     registerMenuWindows();
