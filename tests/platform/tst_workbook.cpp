@@ -526,6 +526,49 @@ private slots:
         if (QByteArray(QTest::currentDataTag()) == "UTF-16") QCOMPARE(whole, (QStringList{"S a", u"T ş"_qs, "E a"}));
     }
 
+    // A text, a CDATA section or a comment longer than a chunk is scanned in pieces, never held whole;
+    // the pieces read as the whole would, wherever a reference or a line end falls.
+    void scannerLongTexts_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QByteArray>("expected");
+        // references and CR LF around every place a piece may end
+        QByteArray text, decoded;
+        for (int i = 0; text.size() < 3 * 1024 * 1024; ++i) {
+            const QByteArray filler(1000 + i % 97, 'a' + char(i % 26));
+            text += filler + "&amp;&#x130;\r\n&lt;\r";
+            decoded += filler + "&\xC4\xB0\n<\n";
+        }
+        QTest::newRow("text") << "<a>" + text + "</a>" << decoded;
+        QByteArray cdata = text, cdataDecoded = text;
+        cdata.replace("\r", "]]\r");  // ends of a section all but made
+        cdataDecoded = cdata;
+        cdataDecoded.replace("\r\n", "\n").replace('\r', '\n');
+        QTest::newRow("CDATA") << "<a><![CDATA[" + cdata + "]]></a>" << cdataDecoded;
+        QTest::newRow("comment") << "<a>x<!--" + cdata + "-->y</a>" << QByteArray("xy");
+    }
+    void scannerLongTexts() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QByteArray, expected);
+        for (const qint64 chunk : {qint64(1000), qint64(65536), qint64(65537), qint64(1 << 20)}) {
+            qint64 at = 0;
+            XmlScanner x(
+                [&](char* into, qint64 max) {
+                    const qint64 n = qMin(qMin(max, chunk), qint64(xml.size()) - at);
+                    memcpy(into, xml.constData() + at, size_t(n));
+                    at += n;
+                    return n;
+                },
+                QStringLiteral("parça"));
+            std::string text;
+            QCOMPARE(x.next(), XmlScanner::StartElement);
+            x.readElementText(text);
+            QCOMPARE(x.next(), XmlScanner::EndDocument);
+            QCOMPARE(QByteArray::fromStdString(text), expected);
+            QVERIFY2(x.bufferBytes() <= 4 * 65536 + 2 * size_t(chunk),
+                     qPrintable(QStringLiteral("%1 bytes held").arg(x.bufferBytes())));
+        }
+    }
+
     // A file larger than the bound is refused before it is read.
     void oversizedFile() {
         QTemporaryDir dir;
