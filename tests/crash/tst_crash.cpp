@@ -26,7 +26,7 @@
 #include "Drive.h"
 #include "Kurum.h"
 #include "School.h"
-#include "TestSupport.h"
+#include "TestShard.h"
 #include "Veritabani.h"
 #include "dialogs/ScriptedDialogs.h"
 #include "grid/Grid.h"

@@ -5,7 +5,7 @@
 
 #include "HostileWorkbooks.h"
 #include "ProcessMemory.h"
-#include "TestSupport.h"
+#include "TestShard.h"
 #include "workbook/Workbook.h"
 
 // Workbooks made to stall or swamp a reader (HostileWorkbooks.h), each refused or read within a bound

@@ -134,10 +134,3 @@ void clickCell(Grid* grid, int row, int col, bool twice) {
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-bool inTestShard(int row) {
-    const QStringList shard = qEnvironmentVariable("ULVENRA_TEST_SHARD").split(u'/');
-    if (shard.size() != 2) return true;
-    const int k = shard[0].toInt(), n = shard[1].toInt();
-    return n < 1 || row % n == k - 1;
-}

@@ -78,7 +78,3 @@ void keepScreenshot(class QWidget* widget, const QString& name);
 
 // The path of a committed fixture (in the source tree's tests/fixtures, or where ULVENRA_FIXTURES says).
 QString fixturePath(const QString& name);
-
-// Whether the data row of that index is this run's: all rows when the test runs whole, else every n-th
-// from the k-th when CTest runs it in n shards (ULVENRA_TEST_SHARD=k/n, from ulvenra_test's SHARDS).
-bool inTestShard(int row);
