@@ -42,6 +42,7 @@
 #include "ImportTransfer.h"
 #include "LayoutReader.h"
 #include "Veritabani.h"
+#include "XlsMaker.h"
 #include "dialogs/ScriptedDialogs.h"
 #include "grid/Grid.h"
 #include "store/Store.h"
@@ -179,25 +180,10 @@ bool writeXlsx(const QString& path, const Table& table) {
 
 // --- .xls: BIFF8 records in a compound file, as the spreadsheet programs write them ---------------
 
-void put16(QByteArray& b, quint32 v) {
-    b += char(v & 0xFF);
-    b += char((v >> 8) & 0xFF);
-}
-void put32(QByteArray& b, quint32 v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-void putDouble(QByteArray& b, double v) {
-    quint64 bits;
-    std::memcpy(&bits, &v, 8);
-    put32(b, quint32(bits));
-    put32(b, quint32(bits >> 32));
-}
-void record(QByteArray& out, quint16 id, const QByteArray& data) {
-    put16(out, id);
-    put16(out, quint32(data.size()));
-    out += data;
-}
+using XlsMaker::put16;
+using XlsMaker::put32;
+using XlsMaker::putDouble;
+using XlsMaker::record;
 
 // A whole number that fits the 30 bits of an RK value, as RK.
 bool toRk(double v, quint32& rk) {
@@ -286,16 +272,7 @@ QByteArray biff8(const Table& table, const QString& sheetName) {
     int columns = 0;
     for (const QList<Cell>& row : table) columns = qMax(columns, int(row.size()));
 
-    const auto bof = [](quint16 type) {
-        QByteArray d;
-        put16(d, 0x0600);
-        put16(d, type);
-        put16(d, 0x0DBB);
-        put16(d, 0x07CC);
-        put32(d, 0);
-        put32(d, 0x06);
-        return d;
-    };
+    using XlsMaker::bof;
     QByteArray globals;
     record(globals, 0x0809, bof(0x0005));
     {
@@ -314,19 +291,8 @@ QByteArray biff8(const Table& table, const QString& sheetName) {
         d += QByteArray(14, '\0');
         record(globals, 0x00E0, d);
     }
-    QByteArray name;
-    name += char(sheetName.size());
-    name += char(1);
-    for (QChar ch : sheetName) put16(name, ch.unicode());
     const qsizetype boundSheetAt = globals.size();
-    {
-        QByteArray d;
-        put32(d, 0);  // the sheet's offset, set below
-        d += char(0);
-        d += char(0);
-        d += name;
-        record(globals, 0x0085, d);
-    }
+    record(globals, 0x0085, XlsMaker::boundSheet(0, sheetName));  // the sheet's offset, set below
     writeSst(globals, strings.list, total);
     record(globals, 0x000A, {});
 
@@ -350,87 +316,10 @@ QByteArray biff8(const Table& table, const QString& sheetName) {
     return stream;
 }
 
-// A compound file of 512-byte sectors holding one stream "Workbook" (at least 4096 bytes, so it
-// is no small stream): the stream, its directory, the allocation table and, for a large stream,
-// the sectors that list the table's sectors beyond the 109 of the header.
-QByteArray compoundFile(QByteArray stream) {
-    const quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD, kDifSector = 0xFFFFFFFC;
-    if (stream.size() < 4096) stream.append(QByteArray(4096 - stream.size(), '\0'));
-    const quint32 size = quint32(stream.size());
-    const quint32 dataSectors = (size + 511) / 512;
-    quint32 fatSectors = 1, difSectors = 0;
-    for (;;) {
-        const quint32 total = dataSectors + 1 + fatSectors + difSectors;
-        const quint32 needFat = (total + 127) / 128;
-        const quint32 needDif = needFat > 109 ? (needFat - 109 + 126) / 127 : 0;
-        if (needFat == fatSectors && needDif == difSectors) break;
-        fatSectors = needFat;
-        difSectors = needDif;
-    }
-    const quint32 dirSector = dataSectors, firstFat = dataSectors + 1, firstDif = firstFat + fatSectors;
-    QList<quint32> fat(fatSectors * 128, kFree);
-    for (quint32 i = 0; i < dataSectors; ++i) fat[i] = i + 1 < dataSectors ? i + 1 : kEnd;
-    fat[dirSector] = kEnd;
-    for (quint32 i = 0; i < fatSectors; ++i) fat[firstFat + i] = kFatSector;
-    for (quint32 i = 0; i < difSectors; ++i) fat[firstDif + i] = kDifSector;
-
-    QByteArray out;
-    out += QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    out += QByteArray(16, '\0');
-    put16(out, 0x003E);
-    put16(out, 0x0003);
-    put16(out, 0xFFFE);
-    put16(out, 9);
-    put16(out, 6);
-    out += QByteArray(6, '\0');
-    put32(out, 0);
-    put32(out, fatSectors);
-    put32(out, dirSector);
-    put32(out, 0);
-    put32(out, 4096);
-    put32(out, kEnd);
-    put32(out, 0);
-    put32(out, difSectors ? firstDif : kEnd);
-    put32(out, difSectors);
-    for (quint32 i = 0; i < 109; ++i) put32(out, i < fatSectors ? firstFat + i : kFree);
-
-    out += stream;
-    out.append(QByteArray(qsizetype(dataSectors) * 512 - size, '\0'));
-    const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
-        QByteArray e;
-        for (QChar c : name) put16(e, c.unicode());
-        e.append(QByteArray(64 - e.size(), '\0'));
-        put16(e, name.isEmpty() ? 0 : quint32(name.size() + 1) * 2);
-        e += char(type);
-        e += char(1);
-        put32(e, 0xFFFFFFFF);
-        put32(e, 0xFFFFFFFF);
-        put32(e, child);
-        e += QByteArray(16 + 4 + 16, '\0');
-        put32(e, start);
-        put32(e, size);
-        put32(e, 0);
-        return e;
-    };
-    out += entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
-    out += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, size);
-    out += entry(QString(), 0, 0xFFFFFFFF, 0, 0);
-    out += entry(QString(), 0, 0xFFFFFFFF, 0, 0);
-    for (quint32 v : fat) put32(out, v);
-    for (quint32 d = 0; d < difSectors; ++d) {
-        for (quint32 i = 0; i < 127; ++i) {
-            const quint32 n = 109 + d * 127 + i;
-            put32(out, n < fatSectors ? firstFat + n : kFree);
-        }
-        put32(out, d + 1 < difSectors ? firstDif + d + 1 : kEnd);
-    }
-    return out;
-}
-
 bool writeXls(const QString& path, const Table& table) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    return f.write(compoundFile(biff8(table, QStringLiteral("Sayfa1")))) > 0;
+    return f.write(XlsMaker::compoundFile(biff8(table, QStringLiteral("Sayfa1")))) > 0;
 }
 
 // --- measuring -----------------------------------------------------------------------------------

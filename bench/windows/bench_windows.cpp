@@ -3,7 +3,10 @@
 // laid out and its preview painted. Min, median and max over a few runs; what misses its goal (a window
 // 300 ms, a report 1 s) is marked.
 //
-//     QT_QPA_PLATFORM=offscreen build/bin/bench_windows [pupils] [runs] [name]
+//     QT_QPA_PLATFORM=offscreen build/bin/bench_windows [pupils] [runs] [name] [teacher chars] [pupil chars]
+//
+// With the last two, the first teacher's and the first pupil's names are made that long (LongTexts.h);
+// a name of "-" then times every window and report.
 //
 // With a name, only the windows and reports whose name holds it are timed (a window is opened once
 // to learn its name).
@@ -24,6 +27,7 @@
 #include "AnaFrm.h"
 #include "BenchReports.h"
 #include "ChildWindow.h"
+#include "LongTexts.h"
 #include "MenuTable.h"
 #include "School.h"
 #include "Veritabani.h"
@@ -92,7 +96,8 @@ int main(int argc, char** argv) {
     Fonts::install();
     const int pupils = argc > 1 ? std::atoi(argv[1]) : 3000;
     const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 5);
-    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (only == QStringLiteral("-")) only.clear();
 
     QTemporaryDir dir;
     VeritabaniYolu = QDir(dir.path()).filePath(QStringLiteral("datakurs.db"));
@@ -106,6 +111,11 @@ int main(int argc, char** argv) {
         "%d absences; written in %lld ms\n",
         school.pupils, school.offerings, school.groups, school.programRows, school.enrolments, school.placedEnrolments,
         school.absences, static_cast<long long>(timer.elapsed()));
+    if (argc > 4) {
+        const int teacherChars = std::atoi(argv[4]), pupilChars = argc > 5 ? std::atoi(argv[5]) : 0;
+        lengthenNames(Baglanti(), teacherChars, pupilChars);
+        std::printf("the first teacher's name %d characters long, the first pupil's %d\n", teacherChars, pupilChars);
+    }
 
     ScriptedDialogs dialogs;
     registerMenuWindows();
