@@ -74,10 +74,11 @@ private:
         if (!pages_.isEmpty()) itemsPerPage_ = qMax(itemsPerPage_, pages_.last().items.size());
         page.items.reserve(itemsPerPage_);
         pages_.append(std::move(page));
+        const ReportPage& added = pages_.last();
         ReportSection& pf = r_.pageFooter();
         footerHeight_ = hasContent(pf) ? pf.printHeight() : 0;
-        bodyBottom_ = page.size.height() - page.margins.bottom() - footerHeight_;
-        y_ = page.margins.top();
+        bodyBottom_ = added.size.height() - added.margins.bottom() - footerHeight_;
+        y_ = added.margins.top();
         r_.pageStart();
         if (first && hasContent(r_.reportHeader())) {
             const ReportSection::Printed printed = r_.reportHeader().printed();
