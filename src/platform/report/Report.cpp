@@ -76,7 +76,7 @@ private:
         pages_.append(std::move(page));
         const ReportPage& added = pages_.last();
         ReportSection& pf = r_.pageFooter();
-        footerHeight_ = hasContent(pf) ? pf.printHeight() : 0;
+        footerHeight_ = hasContent(pf) ? pf.printed(r_.footerRoom()).height : 0;
         bodyBottom_ = added.size.height() - added.margins.bottom() - footerHeight_;
         y_ = added.margins.top();
         r_.pageStart();
@@ -97,7 +97,7 @@ private:
     QList<PageItem> formatFooter() {
         QList<PageItem> list;
         ReportSection& pf = r_.pageFooter();
-        if (pf.isVisible() && pf.count() > 0) format(pf.printed(), left(), 0, list);
+        if (pf.isVisible() && pf.count() > 0) format(pf.printed(r_.footerRoom()), left(), 0, list);
         return list;
     }
 
@@ -132,6 +132,7 @@ private:
         }
         if (!sub) {
             if (!bodyEmpty_ && y_ + h > bodyBottom_) {
+                if (d.onlyWhereItFits()) return;
                 newPageFor(footerBefore);
                 // The page may hold more than the one before (a header of another height).
                 printed = d.printed(bodyHeight());
@@ -204,13 +205,17 @@ private:
                     if (l->text().isEmpty() && !l->borders().any() && !l->backColor().isValid()) continue;
                     it.kind = PageItem::Text;
                     it.text = l->text();
+                    // A text made smaller to fit its box prints at that size.
+                    const double size = pc.size > 0 ? pc.size : l->format().size;
                     it.look = lookOf(
                         c,
                         [&](const PageLook& k) {
-                            return k.format == l->format() && k.back == l->backColor() && k.borders == l->borders();
+                            return k.format.size == size && k.back == l->backColor() && k.borders == l->borders() &&
+                                   sameButSize(k.format, l->format());
                         },
                         [&](PageLook& k) {
                             k.format = l->format();
+                            k.format.size = size;
                             k.back = l->backColor();
                             k.borders = l->borders();
                         });
@@ -267,6 +272,11 @@ private:
     }
     void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record = 0) {
         format(s, x0, y0, out, record, [](const ReportSection::PrintedControl&) { return true; });
+    }
+
+    static bool sameButSize(TextFormat a, const TextFormat& b) {
+        a.size = b.size;
+        return a == b;
     }
 
     // The look of a control's next item: the one its last item had while `same` holds, else a new one
@@ -453,7 +463,7 @@ bool Report::showWindow(QMdiArea* over, QWidget* owner) {
 void Report::closePreview() {
     if (!preview_) return;
     QWidget* window = qobject_cast<QMdiSubWindow*>(preview_->parentWidget()) ? preview_->parentWidget()
-                                                                            : static_cast<QWidget*>(preview_);
+                                                                             : static_cast<QWidget*>(preview_);
     window->close();
 }
 
@@ -462,8 +472,18 @@ void Report::previewGone() {
     emit previewClosed();
 }
 
-void Report::print(QPrinter& printer) const { ReportExport::print(printer, pages_); }
-void Report::paintPages(QPagedPaintDevice& device) const { ReportExport::paintPages(device, pages_); }
-void Report::exportPdf(const QString& path) const { ReportExport::writePdf(pages_, path); }
-void Report::exportXls(const QString& path) const { ReportExport::writeXls(pages_, path); }
-void Report::exportRtf(const QString& path) const { ReportExport::writeRtf(pages_, path); }
+void Report::print(QPrinter& printer) const {
+    ReportExport::print(printer, pages_);
+}
+void Report::paintPages(QPagedPaintDevice& device) const {
+    ReportExport::paintPages(device, pages_);
+}
+void Report::exportPdf(const QString& path) const {
+    ReportExport::writePdf(pages_, path);
+}
+void Report::exportXls(const QString& path) const {
+    ReportExport::writeXls(pages_, path);
+}
+void Report::exportRtf(const QString& path) const {
+    ReportExport::writeRtf(pages_, path);
+}
