@@ -1,14 +1,16 @@
 // The import of a whole school, beside the floors the machine sets for it.
 //
 // Writes a newer-layout workbook of N pupils × 20 columns (texts in the shared strings, numbers as
-// numbers) as .xlsx and as .xls, then measures in one run:
+// numbers) as .xlsx and as .xls, then measures in one run (each figure the median of a few runs in one
+// process, the reads also the first read in a fresh process):
 //   - reading the .xlsx against unzipping its sheet part with libzip (the floor), and the peak
 //     memory of a process that only reads it, against the unpacked sheet's size;
 //   - reading the .xls;
 //   - what the user does in the import window: open (the sheet list), display, transfer into an
 //     empty store, and a second transfer (nothing to add);
 //   - the transfer alone against inserting the same rows into an empty store with one prepared
-//     statement per table in one transaction (the floor).
+//     statement per table in one transaction (the floor), with the transfer's page cache and its
+//     binding of ready UTF-8 texts.
 // It prints a hash of every cell's text of both files and of the stored rows: a faster reader or
 // transfer must print the same ones.
 //
@@ -33,6 +35,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -356,16 +359,26 @@ double msSince(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The best of a few runs: the machine is shared and noisy.
-double best(int runs, const std::function<void()>& work) {
-    double ms = 1e100;
+double medianOf(QList<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The median of a few runs: the machine is shared and noisy.
+double median(int runs, const std::function<void()>& work) {
+    QList<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
         work();
-        ms = qMin(ms, msSince(t));
+        ms << msSince(t);
     }
-    return ms;
+    return medianOf(ms);
+}
+
+// The transfer's page cache (ImportTransfer's CacheRoom), for the floors.
+void transferCache() {
+    Baglanti().exec(QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
 qint64 unzipSheet(const QString& path) {
@@ -478,6 +491,7 @@ QString storeHash() {
 // The floor of the transfer: the same rows into an empty store, one prepared statement per table,
 // one transaction.
 double insertFloor(const QList<TableRows>& tables) {
+    transferCache();
     QElapsedTimer t;
     t.start();
     Transaction transaction(Baglanti());
@@ -499,13 +513,26 @@ double insertFloor(const QList<TableRows>& tables) {
     return msSince(t);
 }
 
-// The same through SQLite's own interface, without the Qt layer: the machine's floor.
+// The same through SQLite's own interface, without the Qt layer: the machine's floor. Like the transfer
+// it binds texts made UTF-8 beforehand (the transfer makes each distinct text once) and has its cache.
 double insertFloorC(const QList<TableRows>& tables) {
+    QList<QList<QList<QByteArray>>> utf8;
+    for (const TableRows& table : tables) {
+        QList<QList<QByteArray>> rows;
+        for (const QList<QVariant>& row : table.rows) {
+            QList<QByteArray> texts;
+            for (const QVariant& v : row) texts << v.toString().toUtf8();
+            rows << texts;
+        }
+        utf8 << rows;
+    }
+    transferCache();
     QElapsedTimer t;
     t.start();
     sqlite3* db = Baglanti().handle();
     Transaction transaction(Baglanti());
-    for (const TableRows& table : tables) {
+    for (qsizetype ti = 0; ti < tables.size(); ++ti) {
+        const TableRows& table = tables[ti];
         QStringList quoted, marks;
         for (const QString& c : table.columns) {
             quoted << Store::quote(c);
@@ -516,11 +543,10 @@ double insertFloorC(const QList<TableRows>& tables) {
                                    .toUtf8();
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
-        for (const QList<QVariant>& row : table.rows) {
-            for (int i = 0; i < row.size(); ++i) {
-                const QString text = row[i].toString();
-                sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-            }
+        for (const QList<QByteArray>& row : utf8[ti]) {
+            for (int i = 0; i < row.size(); ++i)
+                sqlite3_bind_text(statement, i + 1, row[i].isNull() ? "" : row[i].constData(), int(row[i].size()),
+                                  SQLITE_STATIC);
             if (sqlite3_step(statement) != SQLITE_DONE) std::printf("floor insert failed\n");
             sqlite3_reset(statement);
         }
@@ -671,15 +697,17 @@ int main(int argc, char** argv) {
     std::printf("workbook of %d pupils x 20 columns: .xlsx %.1f KiB (sheet part %.1f MiB unpacked), .xls %.1f KiB\n",
                 pupils, QFileInfo(xlsx).size() / 1024.0, sheetBytes / 1048576.0, QFileInfo(xls).size() / 1024.0);
 
-    // Reading, each the best of 5, beside the floor.
+    // Reading, each the median of 5 in this process, beside the floor; then the first read of a fresh
+    // process.
     const int runs = 5;
     QString xlsxHash, xlsHash;
-    const double unzipMs = best(runs, [&] { unzipSheet(xlsx); });
-    double xlsxMs = 1e100, xlsMs = 1e100;
+    const double unzipMs = median(runs, [&] { unzipSheet(xlsx); });
+    QList<double> xlsxRuns, xlsRuns;
     for (int i = 0; i < runs; ++i) {
-        xlsxMs = qMin(xlsxMs, readWorkbook(xlsx, i == 0 ? &xlsxHash : nullptr));
-        xlsMs = qMin(xlsMs, readWorkbook(xls, i == 0 ? &xlsHash : nullptr));
+        xlsxRuns << readWorkbook(xlsx, i == 0 ? &xlsxHash : nullptr);
+        xlsRuns << readWorkbook(xls, i == 0 ? &xlsHash : nullptr);
     }
+    const double xlsxMs = medianOf(xlsxRuns), xlsMs = medianOf(xlsRuns);
     std::printf("unzip the sheet part (floor):  %8.1f ms\n", unzipMs);
     std::printf("read the .xlsx:                %8.1f ms  = %.1f x the floor   cells hash %s\n", xlsxMs,
                 xlsxMs / unzipMs, qPrintable(xlsxHash));
@@ -688,9 +716,11 @@ int main(int argc, char** argv) {
     const QString self = QCoreApplication::applicationFilePath();
     for (const QString& file : {xlsx, xls}) {
         const ReadFigures f = readInChild(self, file);
-        std::printf("a process reading the %-5s: peak RSS %.1f MiB (%.1f MiB before reading, %.1f MiB for reading",
-                    file.endsWith(u"x") ? ".xlsx" : ".xls", f.peak / 1024.0, f.before / 1024.0,
-                    (f.peak - f.before) / 1024.0);
+        std::printf(
+            "a process reading the %-5s: first read %.1f ms, peak RSS %.1f MiB (%.1f MiB before reading, "
+            "%.1f MiB for reading",
+            file.endsWith(u"x") ? ".xlsx" : ".xls", f.ms, f.peak / 1024.0, f.before / 1024.0,
+            (f.peak - f.before) / 1024.0);
         if (file == xlsx) std::printf(" = %.2f x the unpacked sheet", (f.peak - f.before) * 1024.0 / sheetBytes);
         std::printf(")\n");
     }
@@ -700,7 +730,7 @@ int main(int argc, char** argv) {
     const WindowFigures w = windowFlow(xlsx);
     const double transferMs = w.transferMs;
     // The transfer alone, from the rows the window showed, against the floor; each into an empty
-    // store, the best of 3.
+    // store, the median of 3.
     TableSource source;
     {
         Workbook book;
@@ -712,20 +742,21 @@ int main(int argc, char** argv) {
     }
     const QList<TableRows> rows = storedTables();
     const QString storePath = QDir(dir.path()).filePath(QStringLiteral("bos.db"));
-    double floorMs = 1e100, floorCMs = 1e100, aloneMs = 1e100;
+    QList<double> floorRuns, floorCRuns, aloneRuns;
     QString aloneHash;
     for (int i = 0; i < 3; ++i) {
         openStore(storePath);
-        floorMs = qMin(floorMs, insertFloor(rows));
+        floorRuns << insertFloor(rows);
         openStore(storePath);
-        floorCMs = qMin(floorCMs, insertFloorC(rows));
+        floorCRuns << insertFloorC(rows);
         openStore(storePath);
         QElapsedTimer t;
         t.start();
         ImportTransfer(ImportLayout::Newer, Baglanti()).run(source);
-        aloneMs = qMin(aloneMs, msSince(t));
+        aloneRuns << msSince(t);
         aloneHash = storeHash();
     }
+    const double floorMs = medianOf(floorRuns), floorCMs = medianOf(floorCRuns), aloneMs = medianOf(aloneRuns);
     std::printf("insert the same rows, Qt:      %8.1f ms\n", floorMs);
     std::printf("insert the same rows, SQLite (floor): %.1f ms\n", floorCMs);
     std::printf(

@@ -280,8 +280,12 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
         if (!head.isEmpty() && !dateColumn.contains(head)) dateColumn.insert(head, c);
     }
     const bool read = showStoreErrors([&] {
-        const Enrolments enrolments(Baglanti());
-        const AbsenceDates absences(Baglanti());
+        // Only the ticked groups' rows are read.
+        QList<GroupKey> ticked;
+        for (int r : ticks_->tickedRows())
+            ticked << GroupKey{{g.text(r, gSinif), g.text(r, gDers), g.text(r, gOgretmen)}, g.text(r, gGrup)};
+        const Enrolments enrolments(Baglanti(), ticked);
+        const AbsenceDates absences(Baglanti(), ticked);
         // The bar shows the group being read and how far it is a few times a second: a bar set and
         // painted for every group or row costs more than the fill itself.
         int limit = 0;

@@ -135,7 +135,7 @@ void checkRowWhole(const ReportPage& page, int record, double least) {
     for (const PageItem* c : cells) {
         QCOMPARE(c->rect.height(), height);
         QCOMPARE(c->rect.top(), cells.first()->rect.top());
-        QVERIFY2(ReportText::height(c->text, c->format, c->rect.width()) <= height,
+        QVERIFY2(ReportText::height(c->text, c->format(), c->rect.width()) <= height,
                  qPrintable(QStringLiteral("%1 cut: %2").arg(c->name, c->text)));
     }
 }
@@ -598,13 +598,13 @@ void TestAbsenceReports::tableReport() {
     const int cols = w->GridTablo->cols();
     // Heads of DERS ADI, ÖĞRETMEN and the count lie flat; the dates read upwards, one unit wide.
     QCOMPARE(p.text("trhLBL3")->text, QStringLiteral("DERS ADI"));
-    QCOMPARE(p.text("trhLBL3")->format.angle, 0);
+    QCOMPARE(p.text("trhLBL3")->format().angle, 0);
     QCOMPARE(p.text("trhLBL3")->rect.width(), 7.0 * unit);
     QCOMPARE(p.text("trhLBL6")->text, day(0));
-    QCOMPARE(p.text("trhLBL6")->format.angle, 900);
+    QCOMPARE(p.text("trhLBL6")->format().angle, 900);
     QCOMPARE(p.text("trhLBL6")->rect.width(), double(unit));
-    QVERIFY(p.text("trhLBL6")->format.bold);
-    QCOMPARE(p.text("trhLBL6")->format.size, 8.0);
+    QVERIFY(p.text("trhLBL6")->format().bold);
+    QCOMPARE(p.text("trhLBL6")->format().size, 8.0);
     QVERIFY(!p.named(RunTimeLabels::headName("trhLBL", cols - 1)).isEmpty());
     QVERIFY(p.named("trhLBL2").isEmpty());
     QVERIFY(p.named("lbl0").isEmpty());
@@ -615,8 +615,8 @@ void TestAbsenceReports::tableReport() {
              (ReportRows{{"10. SINIF\r\nFizik-1.GRUP", "Can Demir", "0", "-", dates > 1 ? "-" : ""},
                          {"9. SINIF\r\nMatematik-1.GRUP", "Ece Kaya", "12", "9", dates > 1 ? "11" : ""}}));
     const PageItem* cell = p.text("lbl6");
-    QCOMPARE(cell->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl4")->format.align, ReportStyle::Left);
+    QCOMPARE(cell->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl4")->format().align, ReportStyle::Left);
     QCOMPARE(cell->rect.height(), 400.0);
     // The whole table stands inside the margins.
     checkInsideMargins(report);
@@ -678,14 +678,14 @@ void TestAbsenceReports::groupReportUnits() {
     const ReportPage& p = report.pages()[0];
     const int countCol = w->GridDersOgrenci->cols() - 1;
     QCOMPARE(p.text("trhLBL5")->rect.width(), 5.0 * unit);
-    QCOMPARE(p.text("trhLBL5")->format.angle, 0);
-    QCOMPARE(p.text("trhLBL6")->format.angle, 900);
-    QCOMPARE(p.text("trhLBL6")->format.size, 7.0);
+    QCOMPARE(p.text("trhLBL5")->format().angle, 0);
+    QCOMPARE(p.text("trhLBL6")->format().angle, 900);
+    QCOMPARE(p.text("trhLBL6")->format().size, 7.0);
     QCOMPARE(p.text(RunTimeLabels::headName("trhLBL", countCol))->text, QStringLiteral("TOPLAM"));
-    QCOMPARE(p.text(RunTimeLabels::headName("trhLBL", countCol))->format.angle, 900);
-    QCOMPARE(p.text("lbl6")->format.size, 6.0);
-    QCOMPARE(p.text("lbl6")->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl5")->format.align, ReportStyle::Left);
+    QCOMPARE(p.text(RunTimeLabels::headName("trhLBL", countCol))->format().angle, 900);
+    QCOMPARE(p.text("lbl6")->format().size, 6.0);
+    QCOMPARE(p.text("lbl6")->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl5")->format().align, ReportStyle::Left);
     QCOMPARE(detailRows(report, {"lbl5", RunTimeLabels::cellName(countCol)}),
              (ReportRows{{"Öğrenci 1", QString::number(dates)},
                          {"Öğrenci 2", ""},
@@ -836,8 +836,8 @@ void TestAbsenceReports::dateReport() {
     QCOMPARE(p.text("trhLBL5")->rect.width(), 4.0 * 691);
     QCOMPARE(p.text("trhLBL4")->rect.width(), 691.0);
     QCOMPARE(p.text("trhLBL6")->text, QStringLiteral("DERS-GRUP"));
-    QCOMPARE(p.text("lbl2")->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl5")->format.align, ReportStyle::Left);
+    QCOMPARE(p.text("lbl2")->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl5")->format().align, ReportStyle::Left);
     QCOMPARE(p.text("LBLtarih")->text, Text::formatDate(QDate::currentDate()));
     checkInsideMargins(report);
 }
@@ -953,8 +953,8 @@ void TestAbsenceReports::pupilReportPagesNameTheirPupil() {
     const ReportPage& p = report.pages()[0];
     QCOMPARE(p.text("trhLBL4")->rect.width(), 6.0 * 478);
     QCOMPARE(p.text("trhLBL6")->text, QStringLiteral("AÇIKLAMA"));
-    QCOMPARE(p.text("lbl6")->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl4")->format.align, ReportStyle::Left);
+    QCOMPARE(p.text("lbl6")->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl4")->format().align, ReportStyle::Left);
     QVERIFY(
         p.hasText(QStringLiteral("AÇIKLAMA : Bir kursa toplam 7 hafta (14 ders saati) devamsızlık yaptığınız "
                                  "takdirde kurs kaydınız silinecektir.")));

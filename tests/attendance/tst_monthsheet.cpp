@@ -951,7 +951,7 @@ void TestMonthSheet::reportRowsColoursAndSentence() {
                                                     {"2", "Zeki Ay", "", "3", "", "", "İ", "G ", "3"}}));
     const auto colours = [&](int c) {
         QList<QColor> list;
-        for (const PageItem* i : p.named(RunTimeLabels::cellName(c))) list << i->back;
+        for (const PageItem* i : p.named(RunTimeLabels::cellName(c))) list << i->back();
         return list;
     };
     // ... and the report light red, over a Saturday's yellow too.
@@ -962,8 +962,8 @@ void TestMonthSheet::reportRowsColoursAndSentence() {
     QCOMPARE(colours(dayCol(10)), (QList<QColor>{kWhite, kWhite}));  // "G " is no mark
     QCOMPARE(colours(1), (QList<QColor>{kWhite, kWhite}));
     // The weekend's day-number heads are yellow once a teacher row is printed.
-    QCOMPARE(p.text(QStringLiteral("trhLBL6"))->back, kYellow);
-    QCOMPARE(p.text(QStringLiteral("trhLBL8"))->back, kWhite);
+    QCOMPARE(p.text(QStringLiteral("trhLBL6"))->back(), kYellow);
+    QCOMPARE(p.text(QStringLiteral("trhLBL8"))->back(), kWhite);
     QCOMPARE(p.text(QStringLiteral("LBLaciklama"))->text,
              QStringLiteral("Yukarıdaki görevlilerce OCAK-2019 ayında toplam 5 saat ekders okutulmuştur."));
 
@@ -1034,8 +1034,8 @@ void TestMonthSheet::reportWithoutTeachers() {
     for (int c = 2; c <= 32; ++c) {
         const bool weekend =
             MonthSheet::isWeekendHead(p.text(RunTimeLabels::headName(QStringLiteral("günLBL"), c))->text);
-        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("günLBL"), c))->back, weekend ? kYellow : kWhite);
-        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("trhLBL"), c))->back, kWhite);
+        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("günLBL"), c))->back(), weekend ? kYellow : kWhite);
+        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("trhLBL"), c))->back(), kWhite);
     }
 }
 

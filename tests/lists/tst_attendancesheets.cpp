@@ -293,11 +293,11 @@ void TestAttendanceSheets::eachGroupItsOwnDates() {
     QCOMPARE(wednesday.text(QStringLiteral("LBLsaat"))->text, QStringLiteral("3-4. DERS"));
     QCOMPARE(wednesday.text(QStringLiteral("LBLderslik"))->text, QStringLiteral("Z-2"));
     // The heads read upwards; the fixed heads carry the pupil table's heads.
-    QCOMPARE(monday.text(dateHead(1))->format.angle, 900);
+    QCOMPARE(monday.text(dateHead(1))->format().angle, 900);
     QCOMPARE(monday.text(dateHead(1))->rect.height(), 720.0);
     QCOMPARE(monday.text(QStringLiteral("günLBL10"))->text, QStringLiteral("ÖĞRENCİ AD SOYAD"));
-    QCOMPARE(monday.text(QStringLiteral("günLBL10"))->format.angle, 0);
-    QVERIFY(monday.text(QStringLiteral("günLBL10"))->format.bold);
+    QCOMPARE(monday.text(QStringLiteral("günLBL10"))->format().angle, 0);
+    QVERIFY(monday.text(QStringLiteral("günLBL10"))->format().bold);
     // "D" in date cell 3 of Ece's row, nothing in Can's; numbering restarts per group.
     const QStringList cells = QStringList{"lbl0", "lbl7", "lbl8", "lbl9", "lbl10"} + dateCells(1, 4);
     QCOMPARE(detailRows(*sheet, cells),
@@ -389,16 +389,16 @@ void TestAttendanceSheets::signedSheetHeads() {
     const PageItem* ad = page.text(QStringLiteral("imza10"));
     QCOMPARE(ad->text, QStringLiteral("ÖĞRENCİ AD SOYAD"));
     QCOMPARE(ad->rect.height(), 960.0);
-    QCOMPARE(ad->format.size, 7.0);
+    QCOMPARE(ad->format().size, 7.0);
     for (int k = 1; k <= 41; ++k) {
         const PageItem* imza = page.text(QStringLiteral("imza%1").arg(11 + k));
         const PageItem* date = page.text(dateHead(k));
         QCOMPARE(imza->text, QStringLiteral("imza"));
-        QCOMPARE(imza->format.angle, 900);
-        QCOMPARE(imza->format.size, 6.0);
-        QCOMPARE(date->format.angle, 0);
-        QCOMPARE(date->format.size, 5.0);
-        QVERIFY(!date->format.bold);
+        QCOMPARE(imza->format().angle, 900);
+        QCOMPARE(imza->format().size, 6.0);
+        QCOMPARE(date->format().angle, 0);
+        QCOMPARE(date->format().size, 5.0);
+        QVERIFY(!date->format().bold);
         QCOMPARE(date->rect.left(), imza->rect.left());
         QCOMPARE(date->rect.top(), imza->rect.bottom());
         QCOMPARE(date->text, k <= 10 ? dates("09.01.2019", 10)[k - 1] : kEmptyDate);
@@ -624,8 +624,8 @@ void TestAttendanceSheets::longTextsFit() {
     const QString prefix = signedSheet ? QStringLiteral("imza") : QStringLiteral("günLBL");
     for (int col : {F::oSira, F::oSinif, F::oSube, F::oNo, F::oAd}) {
         const PageItem* head = page.text(prefix + QString::number(col));
-        QVERIFY2(!ReportText::fit(head->text, head->format, head->rect.size()).wordBroken, qPrintable(head->text));
-        QVERIFY(head->format.size >= 6);
+        QVERIFY2(!ReportText::fit(head->text, head->format(), head->rect.size()).wordBroken, qPrintable(head->text));
+        QVERIFY(head->format().size >= 6);
     }
     QCOMPARE(misfitText(*sheet), QString());
     keepPdf(*sheet,

@@ -648,10 +648,10 @@ void TestFeeApproval::letterFromTheBoxes() {
             {"2", "Zeki Ay", "Öğretmen", "01.10.2018\r\n30.12.2018", "12", "4", "", "4", "93,05", "", "93,05"},
             {"3", "Ece Naz", "Öğretmen", "01.10.2018\r\n30.12.2018", "12", "2", "2", "4", "46,53", "49,85", "96,38"}}));
     const PageItem* name = p.text(QStringLiteral("LBL2"));
-    QCOMPARE(name->format.align, ReportStyle::Left);
-    QCOMPARE(p.text(QStringLiteral("LBL4"))->format.align, ReportStyle::Center);
-    QCOMPARE(p.text(QStringLiteral("LBL9"))->format.size, 9.0);
-    QVERIFY(name->borders.any());
+    QCOMPARE(name->format().align, ReportStyle::Left);
+    QCOMPARE(p.text(QStringLiteral("LBL4"))->format().align, ReportStyle::Center);
+    QCOMPARE(p.text(QStringLiteral("LBL9"))->format().size, 9.0);
+    QVERIFY(name->borders().any());
     // The lines start right under the sub-headings, and the two-line dates make a row taller than
     // designed with every cell of it.
     QCOMPARE(name->rect.top() - p.margins.top(), 8868.0);

@@ -91,8 +91,8 @@ QByteArray xlsBytes(const QList<ReportPage>& pages) {
             if (it.kind == PageItem::Text) texts.append(&it);
         for (const ReportCells::Cell& cell : ReportCells::place(texts, rows, cols)) {
             const PageItem& look = cell.look();
-            const int st =
-                w.addStyle(XlsWriter::CellStyle{look.format, cell.items.first()->back, cell.items.first()->borders});
+            const int st = w.addStyle(
+                XlsWriter::CellStyle{look.format(), cell.items.first()->back(), cell.items.first()->borders()});
             const int r0 = rowBase + cell.r0, r1 = rowBase + cell.r1 - 1, c1 = cell.c1 - 1;
             if (r1 > r0 || c1 > cell.c0) {
                 for (int r = r0; r <= r1; ++r)

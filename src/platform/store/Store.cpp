@@ -472,6 +472,11 @@ QString Query::text(QStringView column) const {
     return v.isNull() ? QString() : v.toString();
 }
 
+QString Query::text(int index) const {
+    const QVariant v = q_.value(index);
+    return v.isNull() ? QString() : v.toString();
+}
+
 bool Query::isNull(QStringView column) const {
     return q_.value(indexOf(column)).isNull();
 }

@@ -113,6 +113,9 @@ public:
     bool next();
     QString operator[](QStringView column) const { return text(column); }
     QString text(QStringView column) const;
+    // The column at that place of the result (from 0); for long scans that read by place without a
+    // row object per record.
+    QString text(int index) const;
     bool isNull(QStringView column) const;
     Row row() const;
 
