@@ -6,7 +6,9 @@
 namespace Text {
 
 namespace {
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 }  // namespace
 
 double leadingNumber(const QString& text) {
@@ -51,9 +53,13 @@ long long roundHalfEven(double value) {
     return result;
 }
 
-QString turkishUpper(const QString& text) { return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(text); }
+QString turkishUpper(const QString& text) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(text);
+}
 
-QString turkishLower(const QString& text) { return QLocale(QLocale::Turkish, QLocale::Turkey).toLower(text); }
+QString turkishLower(const QString& text) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toLower(text);
+}
 
 char16_t foldChar(char16_t c) {
     if (c < 0x80) return (c >= u'a' && c <= u'z') ? (c == u'i' ? u'\u0130' : char16_t(c - 32)) : c;
@@ -68,7 +74,9 @@ QString fold(QStringView text) {
     return out;
 }
 
-QString formatDate(const QDate& date) { return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString(); }
+QString formatDate(const QDate& date) {
+    return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
+}
 
 QDate parseDate(const QString& text) {
     const QString t = text.trimmed();
@@ -77,9 +85,13 @@ QDate parseDate(const QString& text) {
     return d;
 }
 
-int twipsToPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+int twipsToPixels(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
 
-int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 QColor colorFromWindows(qint64 value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
