@@ -48,9 +48,13 @@ void fitRowHeights(Grid& grid, int firstRow) {
         for (int c = 0; c < grid.cols(); ++c) {
             const QString text = grid.text(r, c);
             if (text.isEmpty() || grid.colWidth(c) <= 0) continue;
-            // The painted text keeps 3 pixels free at each side and 1 above and below.
+            // The painted text keeps 3 pixels free at each side and 1 above and below, in the cell's own
+            // weight and size.
             const double width = Text::twipsToPixels(grid.colWidth(c)) - 6;
-            need = std::max(need, textHeight(grid.font(), text, width, grid.wordWrap()) + 2);
+            QFont font = grid.font();
+            if (grid.cellFontBold(r, c)) font.setBold(true);
+            if (grid.cellFontSize(r, c) > 0) font.setPointSizeF(grid.cellFontSize(r, c));
+            need = std::max(need, textHeight(font, text, width, grid.wordWrap()) + 2);
         }
         const int twips = Text::pixelsToTwips(int(std::ceil(need)) + 1);
         if (twips > grid.rowHeight(r)) grid.setRowHeight(r, std::max(grid.rowHeightMin(), twips));
