@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace Text {
 
@@ -46,6 +47,12 @@ double leadingNumber(const QString& text) {
 }
 
 long long roundHalfEven(double value) {
+    // Past the range of the result the cast is undefined: such a value is held at the end it lies
+    // beyond (2^63 is exact in a double; the largest double below it casts safely).
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isnan(value)) return 0;
+    if (value >= kLimit) return std::numeric_limits<long long>::max();
+    if (value < -kLimit) return std::numeric_limits<long long>::min();
     const double floorValue = std::floor(value);
     const double diff = value - floorValue;
     long long result = static_cast<long long>(floorValue);
