@@ -26,6 +26,14 @@ TempStore::~TempStore() {
     resetSharedValues();
 }
 
+BusyTimeout::BusyTimeout(int ms) : before_(Baglanti().busyTimeout()) {
+    Baglanti().setBusyTimeout(ms);
+}
+
+BusyTimeout::~BusyTimeout() {
+    Baglanti().setBusyTimeout(before_);
+}
+
 ExpectDialogs::~ExpectDialogs() {
     verify();
 }
