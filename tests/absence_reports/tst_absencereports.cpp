@@ -70,7 +70,7 @@ QStringList onEveryPage(const Report& report, const QString& name) {
 // The right edge of the widest printed text on any page, and the page's right margin line.
 void checkInsideMargins(const Report& report) {
     for (const ReportPage& p : report.pages()) {
-        for (const PageItem& i : p.items) {
+        for (const PageItem& i : p.items()) {
             QVERIFY2(i.rect.right() <= p.size.width() - p.margins.right() + 0.5,
                      qPrintable(QStringLiteral("%1 reaches %2").arg(i.name).arg(i.rect.right())));
             QVERIFY(i.rect.left() >= p.margins.left() - 0.5);
@@ -121,7 +121,7 @@ void groupOf(const QStringList& offering, const QString& grup, int n, int absent
 // The cells ("lbl" + column) printed for one detail record.
 QList<const PageItem*> cellsOf(const ReportPage& page, int record) {
     QList<const PageItem*> cells;
-    for (const PageItem& i : page.items)
+    for (const PageItem& i : page.items())
         if (i.record == record && i.name.startsWith(QStringLiteral("lbl"))) cells << &i;
     return cells;
 }

@@ -668,7 +668,7 @@ private:
 
 QStringList headsOn(const ReportPage& p) {
     QStringList heads;
-    for (const PageItem& it : p.items)
+    for (const PageItem& it : p.items())
         if (it.name.startsWith(QStringLiteral("basLBL"))) heads.append(it.text);
     return heads;
 }
@@ -790,11 +790,12 @@ void TestReport::brokenWordPaintsInsideItsBox() {
     painter.scale(0.25, 0.25);
     ReportPage page = r.pages()[0];
     const PageItem head = *page.text(QStringLiteral("günLBL0"));
-    page.items = {head};
+    PageItem top = head;
     PageLook look = *head.look;
     look.borders = Borders();
     look.format.valign = ReportStyle::Top;
-    page.items.first().look = std::make_shared<const PageLook>(look);
+    top.look = std::make_shared<const PageLook>(look);
+    page.setItems({top});
     ReportExport::paintPage(painter, page);
     painter.end();
     auto inkIn = [&](const QRectF& twips) {
@@ -1287,7 +1288,7 @@ void TestReport::cutTextShowsWholeLinesOnly() {
     look.format = f;
     it.look = std::make_shared<const PageLook>(look);
     it.rect = QRectF(400, 400, 2000, 2.5 * line);
-    page.items = {it};
+    page.setItems({it});
     QImage img(400, 400, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter painter(&img);
@@ -1341,21 +1342,31 @@ void TestReport::itemsOfAControlShareTheirLook() {
     QVERIFY(r.run());
     QVERIFY(r.pageCount() > 10);
     QSet<const PageLook*> looks;
-    int lines = 0;
-    for (const ReportPage& page : r.pages())
-        for (const PageItem& it : page.items) {
+    QSet<const PageShape*> shapes;
+    int lines = 0, bands = 0;
+    for (const ReportPage& page : r.pages()) {
+        for (const PageBand& b : page.bands) {
+            shapes.insert(b.shape.get());
+            ++bands;
+        }
+        for (const PageItem& it : page.items()) {
             looks.insert(it.look.get());
             if (it.kind != PageItem::Line) continue;
             // Each rule lies where its own record printed, in the colour of its record.
             const PageItem* label = nullptr;
-            for (const PageItem& other : page.items)
+            for (const PageItem& other : page.items())
                 if (other.kind == PageItem::Text && other.record == it.record) label = &other;
             QVERIFY(label);
             QCOMPARE(it.line(), QLineF(1540, label->rect.top() + 280, 5340, label->rect.top() + 280));
             QCOMPARE(it.penColor(), QColor(++lines > 500 ? Qt::red : Qt::black));
         }
+    }
     QCOMPARE(lines, 1000);
     QCOMPARE(looks.size(), 3);  // the label's, and the rule's in black and in red
+    // The records lie on the pages as a band each over one of two shapes (the rule black or red):
+    // a record costs its texts, not its items.
+    QCOMPARE(bands, 1000);
+    QCOMPARE(shapes.size(), 2);
 }
 
 QTEST_MAIN(TestReport)

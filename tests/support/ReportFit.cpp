@@ -10,7 +10,7 @@ QList<Misfit> misfits(const Report& report) {
     // Items of the same text, look and box are measured once (a page header repeats on every page).
     QHash<QString, QString> known;  // -> why it does not fit, "" when it fits
     for (int p = 0; p < report.pageCount(); ++p) {
-        for (const PageItem& it : report.pages()[p].items) {
+        for (const PageItem& it : report.pages()[p].items()) {
             if (it.kind != PageItem::Text || it.text.isEmpty()) continue;
             const TextFormat& f = it.format();
             const QString key = it.text + u'\x1f' + f.family + u'|' + QString::number(f.size) + u'|' +

@@ -7,7 +7,7 @@
 namespace {
 
 void collect(const ReportPage& page, const QStringList& labels, QList<int>& order, QHash<int, QStringList>& rows) {
-    for (const PageItem& it : page.items) {
+    for (const PageItem& it : page.items()) {
         if (it.kind != PageItem::Text || it.record == 0) continue;
         const int column = labels.indexOf(it.name);
         if (column < 0) continue;

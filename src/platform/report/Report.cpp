@@ -25,7 +25,7 @@ public:
         for (;;) {
             // The footer as it stands before the next record: the footer of the page that record
             // might not fit on.
-            QList<PageItem> footerBefore;
+            QList<PageBand> footerBefore;
             const bool open = !pages_.isEmpty();
             if (open) footerBefore = formatFooter();
             bool eof = true;
@@ -58,7 +58,7 @@ public:
 
 private:
     double left() const { return r_.margins().left(); }
-    QList<PageItem>& items() { return pages_.last().items; }
+    QList<PageBand>& items() { return pages_.last().bands; }
     // The most a detail may take: a whole page's body.
     double bodyHeight() const { return bodyBottom_ - bodyTop_; }
 
@@ -69,10 +69,10 @@ private:
         page.size = r_.pageSize();
         page.margins = r_.margins();
         page.documentName = r_.documentName();
-        // Pages of a report are alike: room for as many items as the fullest page so far, so that
-        // a page's list is not grown (and its items moved) again and again as it fills.
-        if (!pages_.isEmpty()) itemsPerPage_ = qMax(itemsPerPage_, pages_.last().items.size());
-        page.items.reserve(itemsPerPage_);
+        // Pages of a report are alike: room for as many bands as the fullest page so far, so that
+        // a page's list is not grown (and its bands moved) again and again as it fills.
+        if (!pages_.isEmpty()) bandsPerPage_ = qMax(bandsPerPage_, pages_.last().bands.size());
+        page.bands.reserve(bandsPerPage_);
         pages_.append(std::move(page));
         const ReportPage& added = pages_.last();
         ReportSection& pf = r_.pageFooter();
@@ -94,8 +94,8 @@ private:
         bodyEmpty_ = true;
     }
 
-    QList<PageItem> formatFooter() {
-        QList<PageItem> list;
+    QList<PageBand> formatFooter() {
+        QList<PageBand> list;
         ReportSection& pf = r_.pageFooter();
         if (pf.isVisible() && pf.count() > 0) format(pf.printed(r_.footerRoom()), left(), 0, list);
         return list;
@@ -103,21 +103,21 @@ private:
 
     // Puts the footer items (formatted at y 0) at the foot of the page, in the room kept for the
     // footer when the page started.
-    void closePage(const QList<PageItem>& footer) {
+    void closePage(const QList<PageBand>& footer) {
         ReportPage& page = pages_.last();
         const double top = page.size.height() - page.margins.bottom() - footerHeight_;
-        for (PageItem it : footer) {
-            it.rect.translate(0, top);
-            page.items.append(std::move(it));
+        for (PageBand b : footer) {
+            b.drop = top;
+            page.bands.append(std::move(b));
         }
     }
 
-    void newPageFor(const QList<PageItem>& footer) {
+    void newPageFor(const QList<PageBand>& footer) {
         closePage(footer);
         startPage(false);
     }
 
-    void placeDetail(const QList<PageItem>& footerBefore) {
+    void placeDetail(const QList<PageBand>& footerBefore) {
         ReportSection& d = r_.detail();
         if (!d.isVisible()) return;
         const int record = ++records_;
@@ -193,18 +193,25 @@ private:
     }
 
     template <class Filter>
-    void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record, Filter keep) {
+    void format(const ReportSection::Printed& s, double x0, double y0, QList<PageBand>& out, int record, Filter keep) {
+        shape_.clear();
+        PageBand band;
+        band.at = QPointF(x0, y0);
+        band.record = record;
+        band.texts.reserve(s.controls.size());
+        const ReportControl* first = nullptr;
         for (const ReportSection::PrintedControl& pc : s.controls) {
             const ReportControl* c = pc.control;
             if (!keep(pc)) continue;
-            PageItem it;
-            it.rect = pc.box.translated(x0, y0);
+            PageShapeItem it;
+            it.box = pc.box;
+            const QRectF rect = pc.box.translated(x0, y0);
             switch (c->kind()) {
                 case ReportControl::Label: {
                     const auto* l = static_cast<const ReportLabel*>(c);
                     if (l->text().isEmpty() && !l->borders().any() && !l->backColor().isValid()) continue;
                     it.kind = PageItem::Text;
-                    it.text = l->text();
+                    band.texts.append(l->text());
                     // A text made smaller to fit its box prints at that size.
                     const double size = pc.size > 0 ? pc.size : l->format().size;
                     it.look = lookOf(
@@ -224,7 +231,7 @@ private:
                 case ReportControl::Line: {
                     const auto* l = static_cast<const ReportLine*>(c);
                     it.kind = PageItem::Line;
-                    const QLineF line = l->line().translated(x0, y0 + pc.shift).translated(-it.rect.topLeft());
+                    const QLineF line = l->line().translated(x0, y0 + pc.shift).translated(-rect.topLeft());
                     it.look = lookOf(
                         c,
                         [&](const PageLook& k) {
@@ -266,17 +273,36 @@ private:
                     continue;
             }
             it.name = c->name();
-            it.record = record;
-            out.append(std::move(it));
+            if (!first) first = c;
+            shape_.append(std::move(it));
         }
+        if (shape_.isEmpty()) return;
+        if (band.texts.isEmpty()) band.texts = QList<QString>();  // no room kept for none
+        band.shape = shapeOf(first);
+        out.append(std::move(band));
     }
-    void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record = 0) {
+    void format(const ReportSection::Printed& s, double x0, double y0, QList<PageBand>& out, int record = 0) {
         format(s, x0, y0, out, record, [](const ReportSection::PrintedControl&) { return true; });
     }
 
     static bool sameButSize(TextFormat a, const TextFormat& b) {
         a.size = b.size;
         return a == b;
+    }
+
+    // The shape just formatted (shape_): the one formatted last from the same first control while
+    // alike, else a copy.
+    std::shared_ptr<const PageShape> shapeOf(const ReportControl* first) {
+        std::shared_ptr<const PageShape>& last = shapes_[first];
+        const auto same = [](const PageShapeItem& a, const PageShapeItem& b) {
+            // Boxes to the last bit (QRectF's == is fuzzy): the pages come out as laid.
+            return a.kind == b.kind && a.box.x() == b.box.x() && a.box.y() == b.box.y() &&
+                   a.box.width() == b.box.width() && a.box.height() == b.box.height() && a.look == b.look &&
+                   a.name == b.name;
+        };
+        if (!last || !std::equal(last->begin(), last->end(), shape_.begin(), shape_.end(), same))
+            last = std::make_shared<const PageShape>(shape_);
+        return last;
     }
 
     // The look of a control's next item: the one its last item had while `same` holds, else a new one
@@ -300,8 +326,10 @@ private:
     double footerHeight_ = 0;
     bool bodyEmpty_ = true;
     int records_ = 0;
-    qsizetype itemsPerPage_ = 0;
+    qsizetype bandsPerPage_ = 0;
     QHash<const ReportControl*, std::shared_ptr<const PageLook>> looks_;
+    QHash<const ReportControl*, std::shared_ptr<const PageShape>> shapes_;
+    PageShape shape_;  // the items of the band being formatted
 };
 
 Report::Report(QObject* parent) : QObject(parent) {

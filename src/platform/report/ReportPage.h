@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QList>
 #include <QMarginsF>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -50,12 +51,38 @@ private:
     const PageLook& lookOrDefault() const;
 };
 
+// Items laid out alike: a section printed for one record gives the same boxes and looks as for the
+// record before, only elsewhere on the page and with other texts. A page keeps such runs of items as
+// bands over one shared shape, so that a long table costs a text per cell instead of a whole item.
+struct PageShapeItem {
+    PageItem::Kind kind = PageItem::Text;
+    QRectF box;  // from the band's corner
+    std::shared_ptr<const PageLook> look;
+    QString name;
+};
+using PageShape = QList<PageShapeItem>;
+
+struct PageBand {
+    std::shared_ptr<const PageShape> shape;
+    QPointF at;            // the corner the boxes are placed from
+    double drop = 0;       // then moved down by this (a footer put at the page's foot)
+    int record = 0;        // as PageItem::record
+    QList<QString> texts;  // the texts of the shape's text items, in order
+};
+
 // One printed page: its paper size and what is on it, in printing order.
 struct ReportPage {
     QSizeF size;        // twips, orientation applied
     QMarginsF margins;  // the report's margins, twips
     QString documentName;
-    QList<PageItem> items;
+    QList<PageBand> bands;
+
+    // The items, in printing order, made from the bands anew; for painting and exports.
+    QList<PageItem> laidOut() const;
+    // The same, made once and kept with the page; for tests.
+    const QList<PageItem>& items() const;
+    // Puts these items on the page instead of what it had.
+    void setItems(const QList<PageItem>& items);
 
     // For tests and exports: the items made from the control of that name.
     QList<const PageItem*> named(const QString& name) const;
@@ -65,4 +92,7 @@ struct ReportPage {
     QStringList texts() const;
     // Whether some text item shows exactly this text.
     bool hasText(const QString& text) const;
+
+private:
+    mutable std::shared_ptr<const QList<PageItem>> items_;
 };

@@ -39,7 +39,7 @@ QPageLayout layoutFor(const ReportPage& page) {
 }  // namespace
 
 void paintPage(QPainter& p, const ReportPage& page) {
-    for (const PageItem& it : page.items) {
+    for (const PageItem& it : page.laidOut()) {
         switch (it.kind) {
             case PageItem::Text:
                 if (it.back().isValid()) p.fillRect(it.rect, it.back());
@@ -97,7 +97,8 @@ void print(QPrinter& printer, const QList<ReportPage>& pages) {
 void writePdf(const QList<ReportPage>& pages, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(ReportError::FileAccess, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
+        throw ReportError(ReportError::FileAccess,
+                          QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
@@ -106,7 +107,8 @@ void writePdf(const QList<ReportPage>& pages, const QString& path) {
         paintPages(writer, pages);
     }
     if (!file.commit())
-        throw ReportError(ReportError::FileAccess, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
+        throw ReportError(ReportError::FileAccess,
+                          QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
 }
 
 }  // namespace ReportExport

@@ -19,13 +19,20 @@ namespace {
 // The Windows-1254 byte of a letter, for readers that do not take the Unicode form; 0 when none.
 char ansiByte(char16_t c) {
     switch (c) {
-        case u'ğ': return char(0xF0);
-        case u'Ğ': return char(0xD0);
-        case u'ı': return char(0xFD);
-        case u'İ': return char(0xDD);
-        case u'ş': return char(0xFE);
-        case u'Ş': return char(0xDE);
-        default: break;
+        case u'ğ':
+            return char(0xF0);
+        case u'Ğ':
+            return char(0xD0);
+        case u'ı':
+            return char(0xFD);
+        case u'İ':
+            return char(0xDD);
+        case u'ş':
+            return char(0xFE);
+        case u'Ş':
+            return char(0xDE);
+        default:
+            break;
     }
     if (c >= 0xA0 && c <= 0xFF && c != 0xD0 && c != 0xDD && c != 0xDE && c != 0xF0 && c != 0xFD && c != 0xFE)
         return char(c);
@@ -104,8 +111,8 @@ QByteArray num(double v) {
 
 QByteArray pageSettings(const ReportPage& p) {
     QByteArray s = "\\pgwsxn" + num(p.size.width()) + "\\pghsxn" + num(p.size.height()) + "\\marglsxn" +
-                   num(p.margins.left()) + "\\margrsxn" + num(p.margins.right()) + "\\margtsxn" +
-                   num(p.margins.top()) + "\\margbsxn" + num(qMax(0.0, p.margins.bottom() - 200));
+                   num(p.margins.left()) + "\\margrsxn" + num(p.margins.right()) + "\\margtsxn" + num(p.margins.top()) +
+                   "\\margbsxn" + num(qMax(0.0, p.margins.bottom() - 200));
     if (p.size.width() > p.size.height()) s += "\\lndscpsxn";
     return s;
 }
@@ -125,8 +132,8 @@ QByteArray borderWords(RtfBuilder& b, const Borders& bd) {
 }
 
 // One band: texts that overlap in height, laid out as table rows.
-void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& band, double marginLeft,
-               double pageLeft, double pageRight) {
+void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& band, double marginLeft, double pageLeft,
+               double pageRight) {
     // Every row spans the page's texts from left to right, so that readers which join adjacent rows
     // into one table have no reason to stretch a row.
     QList<double> xs{pageLeft, pageRight}, ys;
@@ -201,7 +208,8 @@ QByteArray rtfBytes(const QList<ReportPage>& pages) {
         if (pi == 0) body += "\\sectd" + pageSettings(p) + "\n";
         QList<const PageItem*> texts;
         double pageLeft = p.size.width(), pageRight = 0;
-        for (const PageItem& it : p.items)
+        const QList<PageItem> items = p.laidOut();
+        for (const PageItem& it : items)
             if (it.kind == PageItem::Text) {
                 texts.append(&it);
                 pageLeft = qMin(pageLeft, it.rect.left());
@@ -255,7 +263,8 @@ void writeRtf(const QList<ReportPage>& pages, const QString& path) {
     const QByteArray bytes = rtfBytes(pages);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(ReportError::FileAccess, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
+        throw ReportError(ReportError::FileAccess,
+                          QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
 }
 
 }  // namespace ReportExport

@@ -57,13 +57,13 @@ std::optional<PlainNumber> plainNumber(const QString& text) {
 
 QByteArray xlsBytes(const QList<ReportPage>& pages) {
     XlsWriter w;
-    const QString sheetName =
-        pages.isEmpty() || pages.first().documentName.trimmed().isEmpty() ? QStringLiteral("Rapor")
-                                                                          : pages.first().documentName.trimmed();
+    const QString sheetName = pages.isEmpty() || pages.first().documentName.trimmed().isEmpty()
+                                  ? QStringLiteral("Rapor")
+                                  : pages.first().documentName.trimmed();
     // Columns shared by all pages; coarser when there would be more than a sheet takes.
     QList<double> xs;
     for (const ReportPage& p : pages)
-        for (const PageItem& it : p.items)
+        for (const PageItem& it : p.laidOut())
             if (it.kind == PageItem::Text) xs << it.rect.left() << it.rect.right();
     QList<double> cols;
     for (double tol = 45;; tol *= 2) {
@@ -75,8 +75,9 @@ QByteArray xlsBytes(const QList<ReportPage>& pages) {
 
     int rowBase = 0, sheets = 1;
     for (const ReportPage& p : pages) {
+        const QList<PageItem> items = p.laidOut();
         QList<double> ys;
-        for (const PageItem& it : p.items)
+        for (const PageItem& it : items)
             if (it.kind == PageItem::Text) ys << it.rect.top() << it.rect.bottom();
         if (ys.isEmpty()) continue;
         const QList<double> rows = edges(ys, 30);
@@ -87,7 +88,7 @@ QByteArray xlsBytes(const QList<ReportPage>& pages) {
         }
         for (int r = 0; r + 1 < rows.size(); ++r) w.setRowHeight(sheet, rowBase + r, rows[r + 1] - rows[r]);
         QList<const PageItem*> texts;
-        for (const PageItem& it : p.items)
+        for (const PageItem& it : items)
             if (it.kind == PageItem::Text) texts.append(&it);
         for (const ReportCells::Cell& cell : ReportCells::place(texts, rows, cols)) {
             const PageItem& look = cell.look();
@@ -115,7 +116,8 @@ void writeXls(const QList<ReportPage>& pages, const QString& path) {
     const QByteArray bytes = xlsBytes(pages);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(ReportError::FileAccess, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
+        throw ReportError(ReportError::FileAccess,
+                          QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, file.errorString()));
 }
 
 }  // namespace ReportExport
