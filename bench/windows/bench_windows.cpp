@@ -41,6 +41,7 @@
 #include "Veritabani.h"
 #include "WindowTable.h"
 #include "dialogs/ScriptedDialogs.h"
+#include "process/Memory.h"
 #include "report/Report.h"
 #include "text/Fonts.h"
 
@@ -208,6 +209,7 @@ std::function<Report*()> printClick(QWidget* window, const QString& button) {
 }
 
 int main(int argc, char** argv) {
+    Memory::keepFreedMemory();  // as the program does
     QApplication app(argc, argv);
     Fonts::install();
     if (argc > 2 && QByteArray(argv[1]) == "--school") {

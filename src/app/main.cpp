@@ -5,9 +5,11 @@
 #include "Veritabani.h"
 #include "WindowTable.h"
 #include "dialogs/QtTranslations.h"
+#include "process/Memory.h"
 #include "text/Fonts.h"
 
 int main(int argc, char** argv) {
+    Memory::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ulvenra"));
     QApplication::setOrganizationName(QStringLiteral("Ulvenra"));
