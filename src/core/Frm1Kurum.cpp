@@ -80,11 +80,7 @@ void Frm1Kurum::load() {
     setSizeTwips(kGridWidth + 600, 7560);
     GridAyarla();
     VeriAl();
-    try {
-        KurumBilgiAl();
-    } catch (const StoreError&) {
-        // The window opens with what it could read.
-    }
+    KurumBilgiAl();
 }
 
 void Frm1Kurum::GridAyarla() {
@@ -103,13 +99,9 @@ void Frm1Kurum::GridAyarla() {
 }
 
 void Frm1Kurum::VeriAl() {
-    try {
-        const Row row = Baglanti().first(QStringLiteral("SELECT * FROM \"Kurum\" ORDER BY rowid LIMIT 1"));
-        if (row.size() == 0) return;
-        for (int r = 0; r < kRowCount; ++r) GrdKurum->setText(r, 1, row.text(QStringView(kRows[r].column)));
-    } catch (const StoreError&) {
-        // The window opens with what it could read.
-    }
+    const Row row = Baglanti().first(QStringLiteral("SELECT * FROM \"Kurum\" ORDER BY rowid LIMIT 1"));
+    if (row.size() == 0) return;
+    for (int r = 0; r < kRowCount; ++r) GrdKurum->setText(r, 1, row.text(QStringView(kRows[r].column)));
 }
 
 void Frm1Kurum::GrdKurum_AfterEdit(int, int) {

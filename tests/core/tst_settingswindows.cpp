@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "AnaFrm.h"
 #include "Frm10VeritabaniTemizleme.h"
@@ -278,22 +279,8 @@ private slots:
         KurumBilgiAl();
         main.refreshCaption();
         QTemporaryDir out;
-        const QString junk = out.filePath(QStringLiteral("bos.ulv"));
-        QFile(junk).open(QIODevice::WriteOnly);
         auto* w = new Frm10VeritabaniTemizleme;
         w->open();
-        {
-            ExpectDialogs dialogs;
-            dialogs.chooseFile(junk).press(Dialogs::Ok);
-            w->BtnGeriYukle->click();
-            QCOMPARE(dialogs.prompts()[0].title, QStringLiteral("YEDEK VERİ TABANI AÇ"));
-            QCOMPARE(dialogs.last().title, QStringLiteral("Hata Oluştu."));
-            QVERIFY(dialogs.last().text.endsWith(
-                QStringLiteral("\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp tekrar deneyiniz.")));
-        }
-        QCOMPARE(main.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Şimdiki Okul"));
-        QCOMPARE(countRows(QStringLiteral("Kurum")), 1);
-
         const QString older = out.filePath(QStringLiteral("eski.ulv"));
         {
             Store s;
@@ -317,6 +304,55 @@ private slots:
             dialogs.cancelFile();
             w->BtnGeriYukle->click();
         }
+        w->closeWindow();
+    }
+
+    // A file that cannot be restored: the box says why in Turkish (the number and SQLite's own text
+    // after it), and tells to close the other user's copy only when another program holds the lock.
+    void restoreRefused_data() {
+        QTest::addColumn<QByteArray>("content");  // of the chosen file; "backup": a good backup
+        QTest::addColumn<bool>("locked");         // the store locked by another program meanwhile
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty file") << QByteArray() << false
+                                    << "Seçilen dosya bu programın veri tabanı değil: ögrenciler, dersler, "
+                                       "ögrencidersleri, Kurum tabloları yok.";
+        QTest::newRow("text file") << QByteArray(200, 'x').append("\nYedek değil.\n") << false
+                                   << "Dosya bir veri tabanı dosyası değil ya da şifreli. (Hata kodu: 26, file is "
+                                      "not a database)";
+        QTest::newRow("store locked") << QByteArray("backup") << true
+                                      << AppError::causeText(AppError::Cause::Busy) + " (Hata kodu: 5,";
+    }
+    void restoreRefused() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, locked);
+        QFETCH(QString, reason);
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Şimdiki Okul')"));
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("secilen.ulv"));
+        if (content == "backup") {
+            writeBackup(file, QStringLiteral("Yedekteki Okul"));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        auto* w = new Frm10VeritabaniTemizleme;
+        w->open();
+        {
+            std::optional<StoreLock> lock;
+            if (locked) lock.emplace(StoreLock::Writer);
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(file).press(Dialogs::Ok);
+            w->BtnGeriYukle->click();
+            QCOMPARE(dialogs.prompts().size(), 2);
+            QCOMPARE(dialogs.last().title, QStringLiteral("Hata Oluştu."));
+            const QString advice = QStringLiteral(
+                "\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp tekrar deneyiniz.");
+            QVERIFY2(dialogs.last().text.startsWith(reason), qPrintable(dialogs.last().text));
+            QCOMPARE(dialogs.last().text.endsWith(advice), locked);
+        }
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Şimdiki Okul"));
         w->closeWindow();
     }
 
