@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libzip-dev zlib1g-dev cmake make g++ pkg-config ccache
           fonts-dejavu-core fonts-liberation)
+# Tahoma, Tahoma Bold and MS Sans Serif made to the Windows metrics (loaded from /usr/share/wine/fonts/).
+packages+=(fonts-wine)
 # Qt's own texts (dialog buttons, file dialogs, window menus) in Turkish.
 packages+=(qt6-translations-l10n)
 if [ "${WITH_XVFB:-0}" = 1 ]; then packages+=(xvfb xauth); fi

@@ -51,7 +51,8 @@ RPRDevamsizlikSiniriAsanlar::RPRDevamsizlikSiniriAsanlar(FrmR7DevamsizlikSinirin
             .center()
             .middle()
             .wordWrap(true)
-            .frame();
+            .frame()
+            .shrinkToFit();
 
     auto& d = detail();
     d.setHeight(285);
@@ -66,13 +67,17 @@ RPRDevamsizlikSiniriAsanlar::RPRDevamsizlikSiniriAsanlar(FrmR7DevamsizlikSinirin
         {"LBL4", 2268, 638, 7, true}, {"LBL5", 2906, 2338, 7, false}, {"LBL6", 5244, 3614, 6, false},
         {"LBL7", 8858, 709, 7, true}, {"LBL8", 9567, 921, 7, true},
     };
+    QStringList row;
     for (const Cell& c : cells) {
         ReportLabel& l = d.addLabel(c.name, c.left, 0, c.width, 283).size(c.size).middle().frame();
         if (c.centred)
             l.center();
         else
             l.left();
+        row << l.name();
     }
+    // A lesson with its group and teacher may take three lines: the row grows to hold them.
+    d.growTogether(row);
     pageFooter().setHeight(0);
 }
 

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "DerslikStore.h"
+#include "StoreKey.h"
 #include "store/Store.h"
 
 namespace DerslikAtamaStore {
@@ -27,6 +28,35 @@ QList<CourseGroup> teacherGroups(Store& db, const QString& ogretmen) {
     return groups;
 }
 
+QString teacherFold(const QString& ogretmen) {
+    return storeFold({ogretmen});
+}
+
+QHash<QString, QList<CourseGroup>> groupsByTeacher(Store& db) {
+    QHash<QString, QList<CourseGroup>> groups;
+    Query q = db.query(QStringLiteral(R"(SELECT "ögretmen", "drssınıf", "dersadı", "grup", "gün", "saat", "derslik"
+                                         FROM "program" ORDER BY rowid)"));
+    while (q.next()) {
+        // A NULL teacher equals no name.
+        if (q.isNull(u"ögretmen")) continue;
+        groups[teacherFold(q.text(u"ögretmen"))].append(
+            {q[u"drssınıf"], q[u"dersadı"], q[u"grup"], q[u"gün"], q[u"saat"], q[u"derslik"]});
+    }
+    return groups;
+}
+
+RoomColours::RoomColours(Store& db) {
+    Query q = db.query(QStringLiteral(R"(SELECT "derslik", "renk" FROM "derslik" ORDER BY rowid)"));
+    while (q.next())
+        if (!q.isNull(u"derslik"))
+            colours_.insert(storeFold({q.text(u"derslik")}),
+                            DerslikStore::roomColour(q.text(u"renk")).value_or(QColor(Qt::white)));
+}
+
+QColor RoomColours::colour(const QString& derslik) const {
+    return colours_.value(storeFold({derslik}), QColor(Qt::white));
+}
+
 QColor RenkAl(Store& db, const QString& derslik) {
     const QString renk = db.text(
         QStringLiteral(R"(SELECT "renk" FROM "derslik" WHERE "derslik" = ? ORDER BY rowid DESC LIMIT 1)"), {derslik});
@@ -35,16 +65,25 @@ QColor RenkAl(Store& db, const QString& derslik) {
 
 namespace {
 
-// The rows of the teacher in one table whose label matches, read fresh, then written by row id.
-int writeRoom(Store& db, const QString& table, const QString& ogretmen, const QSet<QString>& labels,
-              const QString& derslik) {
+// The rows of the teachers in one table whose label matches, read once, then written by row id. One
+// teacher is looked up by the store; several come from one read of the whole table.
+int writeRoom(Store& db, const QString& table, const QList<TeacherGroups>& groups, const QString& derslik) {
+    QHash<QString, QSet<QString>> wanted;
+    for (const TeacherGroups& g : groups)
+        wanted[teacherFold(g.ogretmen)].unite(QSet<QString>(g.labels.begin(), g.labels.end()));
     const QString q = Store::quote(table);
+    const QString columns = QStringLiteral(R"(SELECT rowid AS "id", "ögretmen", "drssınıf", "dersadı", "grup" FROM )");
+    const QList<Row> rows =
+        groups.size() == 1
+            ? db.select(columns + q + QStringLiteral(R"( WHERE "ögretmen" = ? ORDER BY rowid)"), {groups[0].ogretmen})
+            : db.select(columns + q + QStringLiteral(" ORDER BY rowid"));
     QList<qint64> matching;
-    for (const Row& r : db.select(QStringLiteral(R"(SELECT rowid AS "id", "drssınıf", "dersadı", "grup" FROM )") + q +
-                                      QStringLiteral(R"( WHERE "ögretmen" = ? ORDER BY rowid)"),
-                                  {ogretmen}))
-        if (labels.contains(roomGridLabel(r[u"drssınıf"], r[u"dersadı"], r[u"grup"])))
+    for (const Row& r : rows) {
+        if (r.isNull(u"ögretmen")) continue;
+        const auto labels = wanted.constFind(teacherFold(r[u"ögretmen"]));
+        if (labels != wanted.constEnd() && labels->contains(roomGridLabel(r[u"drssınıf"], r[u"dersadı"], r[u"grup"])))
             matching.append(r[u"id"].toLongLong());
+    }
     const QString update = QStringLiteral(R"(UPDATE )") + q + QStringLiteral(R"( SET "derslik" = ? WHERE rowid = ?)");
     for (qint64 id : matching) db.exec(update, {derslik, id});
     return int(matching.size());
@@ -52,17 +91,27 @@ int writeRoom(Store& db, const QString& table, const QString& ogretmen, const QS
 
 }  // namespace
 
-int DerslikYaz(Store& db, const QString& ogretmen, const QStringList& labels, const QString& derslik) {
-    if (labels.isEmpty()) return 0;
-    const QSet<QString> wanted(labels.begin(), labels.end());
+int DerslikYaz(Store& db, const QList<TeacherGroups>& groups, const QString& derslik) {
+    QList<TeacherGroups> named;
+    for (const TeacherGroups& g : groups)
+        if (!g.labels.isEmpty()) named.append(g);
+    if (named.isEmpty()) return 0;
     // The empty text, never NULL: no room.
     const QString room = derslik.isNull() ? QStringLiteral("") : derslik;
-    return writeRoom(db, QStringLiteral("program"), ogretmen, wanted, room) +
-           writeRoom(db, QStringLiteral("ögrencidersleri"), ogretmen, wanted, room);
+    return writeRoom(db, QStringLiteral("program"), named, room) +
+           writeRoom(db, QStringLiteral("ögrencidersleri"), named, room);
+}
+
+int DerslikYaz(Store& db, const QString& ogretmen, const QStringList& labels, const QString& derslik) {
+    return DerslikYaz(db, QList<TeacherGroups>{{ogretmen, labels}}, derslik);
 }
 
 int DerslikSil(Store& db, const QString& ogretmen, const QStringList& labels) {
     return DerslikYaz(db, ogretmen, labels, QStringLiteral(""));
+}
+
+int DerslikSil(Store& db, const QList<TeacherGroups>& groups) {
+    return DerslikYaz(db, groups, QStringLiteral(""));
 }
 
 }  // namespace DerslikAtamaStore

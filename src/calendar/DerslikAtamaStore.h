@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,16 +40,40 @@ QStringList readTeachers(Store& db);
 // The `program` rows of a teacher, in store order.
 QList<CourseGroup> teacherGroups(Store& db, const QString& ogretmen);
 
+// The `program` rows of every teacher from one read of the table: under teacherFold(name) the rows
+// teacherGroups(name) gives.
+QHash<QString, QList<CourseGroup>> groupsByTeacher(Store& db);
+QString teacherFold(const QString& ogretmen);
+
 // The colour of a room: the `renk` of the last row of that name (letter case not counting) in store
 // order; white when the store holds no such room or its `renk` is no whole number from 0 to 16777215.
 QColor RenkAl(Store& db, const QString& derslik);
+
+// The colour of every room from one read of the table: colour(name) is what RenkAl(db, name) gives.
+class RoomColours {
+public:
+    explicit RoomColours(Store& db);
+    QColor colour(const QString& derslik) const;
+
+private:
+    QHash<QString, QColor> colours_;  // by the name's fold
+};
+
+// Course groups of one teacher, named by their labels.
+struct TeacherGroups {
+    QString ogretmen;
+    QStringList labels;
+};
 
 // Gives the course groups of a teacher named by `labels` the room `derslik` ("" takes the room off): their
 // `program` rows first, then their placed enrolments; each table is read once. Returns the number of rows
 // written. Runs inside the caller's transaction; throws StoreError.
 int DerslikYaz(Store& db, const QString& ogretmen, const QStringList& labels, const QString& derslik);
+// The same for the groups of many teachers at once, each table still read once.
+int DerslikYaz(Store& db, const QList<TeacherGroups>& groups, const QString& derslik);
 
 // Takes the room off the course groups of a teacher named by `labels`, in both tables.
 int DerslikSil(Store& db, const QString& ogretmen, const QStringList& labels);
+int DerslikSil(Store& db, const QList<TeacherGroups>& groups);
 
 }  // namespace DerslikAtamaStore

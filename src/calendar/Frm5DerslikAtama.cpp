@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QSet>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "AnaFrm.h"
 #include "DerslikAtamaStore.h"
@@ -163,10 +164,10 @@ void Frm5DerslikAtama::GunSaatAl() {
 void Frm5DerslikAtama::OgretmenAl() {
     Grid& g = *GridTablo;
     g.setRows(kHeadRows);
+    QSet<QString> listed;
     for (const QString& teacher : DerslikAtamaStore::readTeachers(Baglanti())) {
-        bool listed = false;
-        for (int r = kHeadRows; r < g.rows() && !listed; ++r) listed = g.text(r, 1) == teacher;
-        if (listed) continue;
+        if (listed.contains(teacher)) continue;
+        listed.insert(teacher);
         for (int height : {kLessonRowTwips, kRoomRowTwips}) {
             const int r = g.addRow();
             g.setText(r, 1, teacher);
@@ -200,17 +201,21 @@ void Frm5DerslikAtama::OgretmenDersAl() {
     g.setRedraw(false);
     GridTabloTemizle();
     showStoreErrors([&] {
+        // Each table read once: the course groups of every teacher, the colour of every room.
         Store& db = Baglanti();
+        const QHash<QString, QList<DerslikAtamaStore::CourseGroup>> groups = DerslikAtamaStore::groupsByTeacher(db);
+        const DerslikAtamaStore::RoomColours colours(db);
+        QHash<QString, int> slotCol;  // the first column of each day and block
+        for (int c = g.cols() - 1; c >= kFirstSlotCol; --c) slotCol.insert(g.text(0, c) + u'\n' + g.text(1, c), c);
         for (int i = kHeadRows; i + 1 < g.rows(); i += 2) {
-            for (const DerslikAtamaStore::CourseGroup& group : DerslikAtamaStore::teacherGroups(db, g.text(i, 1))) {
-                int col = -1;
-                for (int c = kFirstSlotCol; c < g.cols() && col < 0; ++c)
-                    if (g.text(0, c) == group.gun && g.text(1, c) == group.saat) col = c;
+            for (const DerslikAtamaStore::CourseGroup& group :
+                 groups.value(DerslikAtamaStore::teacherFold(g.text(i, 1)))) {
+                const int col = slotCol.value(group.gun + u'\n' + group.saat, -1);
                 if (col < 0) continue;
                 g.setText(i, col, group.label());
                 g.setText(i + 1, col, group.derslik);
                 if (!group.derslik.isEmpty()) {
-                    const QColor colour = DerslikAtamaStore::RenkAl(db, group.derslik);
+                    const QColor colour = colours.colour(group.derslik);
                     g.setCellBackColor(i, col, colour);
                     g.setCellBackColor(i + 1, col, colour);
                 } else {
@@ -267,10 +272,24 @@ void Frm5DerslikAtama::RenkAl() {
     showStoreErrors([&] { renk_ = DerslikAtamaStore::RenkAl(Baglanti(), derslik_); });
 }
 
-bool Frm5DerslikAtama::DerslikKontrolEt(int col) const {
+bool Frm5DerslikAtama::DerslikKontrolEt(int col, int lessonRow) const {
     for (int r = kHeadRows; r < GridTablo->rows(); ++r)
-        if (GridTablo->text(r, col) == derslik_) return true;
+        if (lessonRowOf(r) != lessonRow && GridTablo->text(r, col) == derslik_) return true;
     return false;
+}
+
+QList<int> Frm5DerslikAtama::columnsOf(int lessonRow, const QString& label) const {
+    QList<int> cols;
+    for (int c = kFirstSlotCol; c < GridTablo->cols(); ++c)
+        if (GridTablo->text(lessonRow, c) == label) cols.append(c);
+    return cols;
+}
+
+// The room goes on every row of the group, whatever its slot: it is refused when another teacher holds
+// it in any slot the group stands on.
+bool Frm5DerslikAtama::clashes(int lessonRow, const QString& label) const {
+    const QList<int> cols = columnsOf(lessonRow, label);
+    return std::any_of(cols.begin(), cols.end(), [&](int c) { return DerslikKontrolEt(c, lessonRow); });
 }
 
 void Frm5DerslikAtama::GridTablo_DblClick(int mouseRow, int mouseCol) {
@@ -295,22 +314,25 @@ void Frm5DerslikAtama::GridTablo_DblClick(int mouseRow, int mouseCol) {
 
 void Frm5DerslikAtama::assignOne(int lessonRow, int col) {
     Grid& g = *GridTablo;
-    if (DerslikKontrolEt(col)) {
+    const QString teacher = g.text(lessonRow, 1);
+    const QString label = g.text(lessonRow, col);
+    // Without a room selected every assignment is refused, as an empty room is found in any empty cell.
+    if (derslik_.isEmpty() || clashes(lessonRow, label)) {
         Dialogs::message(QStringLiteral("Bu derslik başka bir öğretmen tarafından kullanılıyor. \r\n"
                                         "Lütfen başka derslik seçiniz.\r\n\r\nKullanılan derslik: ") +
                              derslik_,
                          Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
-    const QString teacher = g.text(lessonRow, 1);
-    const QString label = g.text(lessonRow, col);
     const QString room = derslik_;
     if (!runAction([&](Store& db) { DerslikAtamaStore::DerslikYaz(db, teacher, {label}, room); })) return;
     showRoom(lessonRow, label, room, renk_);
 }
 
 // Without a room selected there is nothing to put: the check finds an empty room in any empty cell, and
-// in a column without one it would write the empty room over the course group's room.
+// in a column without one it would write the empty room over the course group's room. A course group
+// whose every slot holds the room already, or one of whose slots holds it for another teacher, is left
+// as it is, without a word.
 void Frm5DerslikAtama::assignTeacher(int lessonRow) {
     if (derslik_.isEmpty()) return;
     Grid& g = *GridTablo;
@@ -318,8 +340,12 @@ void Frm5DerslikAtama::assignTeacher(int lessonRow) {
     QStringList labels;
     for (int c = kFirstSlotCol; c < g.cols(); ++c) {
         const QString label = g.text(lessonRow, c);
-        if (label.isEmpty() || DerslikKontrolEt(c)) continue;
-        if (!labels.contains(label)) labels.append(label);
+        if (label.isEmpty() || labels.contains(label)) continue;
+        const QList<int> cols = columnsOf(lessonRow, label);
+        const bool held =
+            std::all_of(cols.begin(), cols.end(), [&](int col) { return g.text(lessonRow + 1, col) == derslik_; });
+        if (held || clashes(lessonRow, label)) continue;
+        labels.append(label);
     }
     if (labels.isEmpty()) return;
     const QString room = derslik_;
@@ -354,7 +380,7 @@ void Frm5DerslikAtama::BtnDerslikSilTumu_Click() {
         return;
     Grid& g = *GridTablo;
     // Every course group shown, teacher by teacher.
-    QList<std::pair<QString, QStringList>> groups;
+    QList<DerslikAtamaStore::TeacherGroups> groups;
     for (int i = kHeadRows; i + 1 < g.rows(); i += 2) {
         QStringList labels;
         for (int c = kFirstSlotCol; c < g.cols(); ++c)
@@ -363,9 +389,7 @@ void Frm5DerslikAtama::BtnDerslikSilTumu_Click() {
     }
     {
         BusyCursor busy;
-        const bool done = runAction([&](Store& db) {
-            for (const auto& [teacher, labels] : groups) DerslikAtamaStore::DerslikSil(db, teacher, labels);
-        });
+        const bool done = runAction([&](Store& db) { DerslikAtamaStore::DerslikSil(db, groups); });
         if (!done) return;
         OgretmenDersAl();
     }

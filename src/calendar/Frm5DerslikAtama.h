@@ -15,7 +15,7 @@ class QPushButton;
 // their rooms below, numbered 1, 3, 5, ...) against one column per open slot, each course group in its
 // room's colour. A double-click on a course group puts the room selected in the list on it, or takes
 // its room off; a double-click on a teacher puts the room on every course group of the teacher whose
-// slot does not hold it yet. A room another teacher has in the same slot is refused.
+// slot does not hold it yet. A room another teacher has in a slot the course group stands on is refused.
 class Frm5DerslikAtama : public ChildWindow {
     Q_OBJECT
 public:
@@ -54,8 +54,13 @@ private:
     void GridTabloAyarla();
     void DerslikAl();
     void RenkAl();
-    // Whether a cell of the column, below the heads, holds the current room.
-    bool DerslikKontrolEt(int col) const;
+    // Whether a cell of the column, below the heads and outside the teacher pair of `lessonRow`, holds
+    // the current room.
+    bool DerslikKontrolEt(int col, int lessonRow) const;
+    // The slot columns in which the teacher's lesson row shows the course group.
+    QList<int> columnsOf(int lessonRow, const QString& label) const;
+    // Whether another teacher holds the current room in a slot of the course group.
+    bool clashes(int lessonRow, const QString& label) const;
     // One course group gets the current room, or the teacher's every course group whose slot lacks it.
     void assignOne(int lessonRow, int col);
     void assignTeacher(int lessonRow);

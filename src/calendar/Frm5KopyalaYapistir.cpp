@@ -78,6 +78,8 @@ void Frm5KopyalaYapistir::load() {
     CBgun1->setCurrentIndex(0);
     CBgun1->blockSignals(false);
     connect(CBgun1, &QComboBox::currentIndexChanged, this, &Frm5KopyalaYapistir::CBgun1_Click);
+    // Choosing the day that is already chosen changes no index, and still resets the boxes.
+    connect(CBgun1, &QComboBox::activated, this, &Frm5KopyalaYapistir::CBgun1_Click);
     CBgun1_Click();
 }
 

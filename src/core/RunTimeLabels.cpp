@@ -15,6 +15,7 @@ ReportLabel& RunTimeLabels::AclblStil1(const QString& acCaption, int acSol, int 
                                        const QColor& Renk, bool FBolt, std::optional<double> Fsize) {
     ReportLabel& l = report_.pageHeader().addLabel(headName(column), acSol, acUst, acGen, acYuk, acCaption);
     l.bold(FBolt).angle(qint16(Don)).size(Fsize.value_or(headSize)).opaque().frame().center().middle().show();
+    l.shrinkToFit(kHeadingFloor);
     l.setBackColor(Renk);
     if (options_.weekendHeadsYellow && isWeekendHead(acCaption)) l.setBackColor(yellow());
     return l;

@@ -20,7 +20,8 @@ class ReportLabel;
 // Within one section no two labels may share a name (the column runs once per prefix). Made while
 // the report runs, the labels belong to that run: the next run starts without them.
 //
-// A heading (AclblStil1) is centred both ways, bold, in the heading size; a cell (AclblStil2) is
+// A heading (AclblStil1) is centred both ways, bold, in the heading size, set smaller down to
+// kHeadingFloor points where a word of it would break or its lines would not fit; a cell (AclblStil2) is
 // aligned as asked, in its own size and weight, and breaks its text into lines. Sizes are twips,
 // angles tenths of a degree (900 reads upwards; the box is not turned, the caller passes the width
 // and height the text is to stand in), alignment codes those of the engine (0 left, 1 right,
@@ -56,6 +57,8 @@ public:
         double headSize = 8;              // AclblStil1's font size, points
         bool weekendHeadsYellow = false;  // headings "Cmt" and "Paz" turn yellow
     };
+
+    static constexpr double kHeadingFloor = 6;
 
     explicit RunTimeLabels(Report& report);
     RunTimeLabels(Report& report, Options options);

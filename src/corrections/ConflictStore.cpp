@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "GroupCount.h"
 #include "GroupKey.h"
 #include "OfferingKey.h"
 #include "PlacementStore.h"
@@ -181,8 +182,7 @@ QList<GroupChoice> DersGrupAl(Store& store, const Course& enrolment, const std::
     const QList<Course> pupilCourses = OgrKursAl(store, enrolment.ogrNo, enrolment.adSoyad);
     QList<GroupChoice> out;
     for (const Row& row : offeringRows) {
-        // The group count is a small whole number; anything past that range counts as that many.
-        const int n = std::clamp(PlacementStore::wholeNumber(row.text(u"grupsayısı")), 0, 32767);
+        const int n = GroupCount::read(row.text(u"grupsayısı"));
         for (int i = 1; i <= n; ++i) {
             const QString name = PlacementStore::groupName(i);
             if (name == enrolment.grup) continue;

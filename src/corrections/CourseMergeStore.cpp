@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "GroupCount.h"
 #include "KeyIndex.h"
+#include "PlacementStore.h"
 #include "store/Store.h"
 #include "text/Text.h"
 
@@ -84,6 +86,36 @@ QHash<QString, QList<EnrolmentRow>> enrolmentsOf(Store& store, const QList<Merge
     return out;
 }
 
+// The dersler rows of the merged groups' offerings whose every group is gone: no program row of the
+// offering is left (the new group's included) and each of its groups 1..count was in the merge. An
+// offering with a group outside the merge keeps its row, so that group can still be scheduled.
+void removeMergedOfferings(Store& store, const QList<GroupKey>& groups) {
+    QHash<QString, QSet<QString>> mergedNames;  // by offering fold: the folds of its merged group names
+    QList<OfferingKey> offerings;
+    for (const GroupKey& g : groups) {
+        const QString offering = g.offering.match(OfferingKey::Whole, Nulls::NoMatch).fold();
+        if (!mergedNames.contains(offering)) offerings << g.offering;
+        mergedNames[offering].insert(storeFold({g.grup}));
+    }
+    for (const OfferingKey& o : offerings) {
+        const KeyMatch offering = o.match(OfferingKey::Whole, Nulls::NoMatch);
+        if (offering.existsIn(store, QStringLiteral("program"))) continue;
+        const QSet<QString>& merged = mergedNames[offering.fold()];
+        QList<qint64> emptied;
+        for (const Row& row :
+             store.select(QStringLiteral(R"(SELECT rowid AS "id", "grupsayısı" FROM "dersler" WHERE )") +
+                              offering.where() + QStringLiteral(" ORDER BY rowid"),
+                          offering.values())) {
+            const int count = GroupCount::read(row.text(u"grupsayısı"));
+            // More groups than were merged cannot all be among them.
+            bool all = count <= merged.size();
+            for (int n = 1; all && n <= count; ++n) all = merged.contains(storeFold({PlacementStore::groupName(n)}));
+            if (all) emptied << row[u"id"].toLongLong();
+        }
+        for (qint64 id : emptied) store.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE rowid = ?)"), {id});
+    }
+}
+
 }  // namespace
 
 void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupKey>& groups, const NewCourse& course,
@@ -147,14 +179,12 @@ void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupK
         }
     }
     for (const GroupKey& g : groups) groupMatch(g).deleteFrom(store, QStringLiteral("program"));
-    for (const GroupKey& g : groups) {
-        const KeyMatch offering = g.offering.match(OfferingKey::Whole, Nulls::NoMatch);
-        if (!offering.existsIn(store, QStringLiteral("program"))) offering.deleteFrom(store, QStringLiteral("dersler"));
-    }
     store.exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "grup", "ögretmen", "gün", "saat",
                                                         "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
                {course.key.offering.sinif, course.key.offering.ders, course.key.grup, course.key.offering.ogretmen,
                 course.gun, course.saat, course.derslik});
+    removeMergedOfferings(store, groups);
+    // A row the new group's offering has already keeps its count.
     const KeyMatch newOffering = course.key.offering.match(OfferingKey::Whole, Nulls::NoMatch);
     if (!newOffering.existsIn(store, QStringLiteral("dersler")))
         store.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı")

@@ -47,10 +47,12 @@ struct MergePupil {
 //    in two merged groups, once moved, keeps the first); then the pupil's enrolments of the old group
 //    take the new group's key, day, block and room, and the pupil's absence records of the old group
 //    the new key.
-// 2. The program rows of every merged group are deleted; an offering's dersler row goes with them
-//    once no program row of that offering is left (another group of it still refers to it).
-// 3. One program row for the new group; a dersler row for its offering with group count "1" unless
-//    that offering has one already.
+// 2. The program rows of every merged group are deleted and one program row for the new group is
+//    added.
+// 3. A merged offering's dersler row is deleted only when none of its groups is left: no program row
+//    of the offering remains (the new one included) and every group 1..its count was in the merge.
+// 4. A dersler row for the new group's offering with group count "1", unless that offering has one
+//    already (which keeps its count).
 void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupKey>& groups, const NewCourse& course,
                bool clearClashes);
 

@@ -48,9 +48,26 @@ QComboBox* makeList(QWidget* parent, const char* name) {
     return c;
 }
 
-// Picks the entry whose text equals the value; none (empty text) when no entry does.
+// Entries that show a stored value the list does not offer carry this mark.
+constexpr int kStoredRole = Qt::UserRole + 1;
+
+void dropStoredEntries(QComboBox* list) {
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->itemData(i, kStoredRole).toBool()) list->removeItem(i);
+}
+
+// Picks the entry whose text equals the value (exactly). A stored value that is no entry (a group past
+// 20.GRUP, a name in other letters, another block label) is shown as an entry of its own, so that the
+// merge writes it as it stands rather than an empty text; an empty value picks nothing.
 void pickEntry(QComboBox* list, const QString& value) {
-    list->setCurrentIndex(list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    dropStoredEntries(list);
+    int i = list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0 && !value.isEmpty()) {
+        list->addItem(value);
+        i = list->count() - 1;
+        list->setItemData(i, true, kStoredRole);
+    }
+    list->setCurrentIndex(i);
 }
 
 // The hover button of a list: it follows the mouse over the first column and covers that row's first
@@ -401,13 +418,23 @@ void Frm92GrupBirlestirme::BtnTemizle_Click() {
     TXTders->clear();
     TXTOgretmen->clear();
     TxtDerslik->clear();
-    for (QComboBox* c : {TxtGrup, TxtGun, TxtSaat}) c->setCurrentIndex(0);
+    for (QComboBox* c : {TxtGrup, TxtGun, TxtSaat}) {
+        dropStoredEntries(c);
+        c->setCurrentIndex(0);
+    }
     BtnCikar->hide();
     LBLderslerfarkli->hide();
     BtnBirlestir->setEnabled(false);
 }
 
 void Frm92GrupBirlestirme::BtnBirlestir_Click() {
+    // Without a name the moved pupils and the new timetable row would be in no group.
+    if (TxtGrup->currentText().trimmed().isEmpty()) {
+        Dialogs::message(QStringLiteral("Yeni grup adı seçilmedi. Lütfen \"Yeni Grup Adı\" listesinden bir grup "
+                                        "seçin."),
+                         Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        return;
+    }
     if (Dialogs::message(
             QStringLiteral("Seçili kurslardaki öğrenciler yeni kurs bilgileri ile birleştirilecek. Devam edelim mi?"),
             Dialogs::Question, Dialogs::YesNo, QStringLiteral("BİRLEŞTİRME ONAYI")) != Dialogs::Yes)

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "ChoiceLists.h"
+#include "GroupCount.h"
 #include "GroupPlanStore.h"
 #include "GroupsLayout.h"
 #include "KeyIndex.h"
@@ -44,6 +45,14 @@ QLabel* narrowLabel(QWidget* parent, const char* name, const QString& text, cons
 long long cellNumber(const QString& text) {
     return Text::roundHalfEven(Text::leadingNumber(text));
 }
+
+// A cell of "GRUP SAYISI" that cannot be saved: neither empty (no count decided yet) nor a whole
+// number from 0 to the most groups an offering can have.
+const QColor kInvalid{255, 170, 170};
+bool invalidCount(const QString& text) {
+    return !text.isEmpty() && !GroupCount::typed(text);
+}
+constexpr int kNamedOfferings = 10;
 
 }  // namespace
 
@@ -255,6 +264,7 @@ void Frm91KursGruplama2::ToplamGrupOgetmenAl() {
 void Frm91KursGruplama2::OgretmenGrupSay() {
     Grid& t = *GridToplamGrup;
     const Grid& g = *GridDersOgretmen;
+    markInvalidCounts();
     const int lastRow = t.rows() - 1;
     const int lastCol = t.cols() - 1;
     if (lastRow < 1) return;
@@ -270,7 +280,7 @@ void Frm91KursGruplama2::OgretmenGrupSay() {
         const int tr = rowOf.value(g.text(r, kColOgretmen), -1);
         const int tc = colOf.value(g.text(r, kColSinif), -1);
         if (tr < 0 || tc < 0) continue;
-        t.setText(tr, tc, QString::number(cellNumber(t.text(tr, tc)) + cellNumber(g.text(r, kColGrup))));
+        t.setText(tr, tc, QString::number(cellNumber(t.text(tr, tc)) + GroupCount::read(g.text(r, kColGrup))));
     }
 
     const long long maximum = cellNumber(TxtEnFazlaGrup->text());
@@ -287,6 +297,35 @@ void Frm91KursGruplama2::OgretmenGrupSay() {
         for (int r = 1; r < lastRow; ++r) sum += cellNumber(t.text(r, c));
         t.setText(lastRow, c, QString::number(sum));
     }
+}
+
+// The counts that cannot be saved stand out; the others have the grid's back colour.
+void Frm91KursGruplama2::markInvalidCounts() {
+    Grid& g = *GridDersOgretmen;
+    for (int r = 1; r < g.rows(); ++r)
+        g.setCellBackColor(r, kColGrup, invalidCount(g.text(r, kColGrup)) ? kInvalid : QColor());
+}
+
+bool Frm91KursGruplama2::countsValid() {
+    const Grid& g = *GridDersOgretmen;
+    QStringList named;
+    int invalid = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+        const QString text = g.text(r, kColGrup);
+        if (!invalidCount(text)) continue;
+        if (++invalid <= kNamedOfferings)
+            named << offeringInRow(g, r, kColSinif).caption() + QStringLiteral(": \"") + text + u'"';
+    }
+    if (invalid == 0) return true;
+    markInvalidCounts();
+    if (invalid > kNamedOfferings) named << QStringLiteral("... ve %1 ders daha").arg(invalid - kNamedOfferings);
+    Dialogs::message(QStringLiteral("Grup sayısı 0 ile %1 arasında bir tam sayı olmalıdır. Şu derslerin grup sayısı "
+                                    "geçersiz:\r\n\r\n")
+                             .arg(GroupCount::kMost) +
+                         named.join(QStringLiteral("\r\n")) +
+                         QStringLiteral("\r\n\r\nLütfen işaretli hücreleri düzeltip tekrar kayıt edin."),
+                     Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+    return false;
 }
 
 void Frm91KursGruplama2::MaxGrupKontrolEt() {
@@ -347,6 +386,7 @@ void Frm91KursGruplama2::Grupla() {
 void Frm91KursGruplama2::GrupKaydet() {
     Grid& g = *GridDersOgretmen;
     if (g.isEditing()) g.commitEdit();
+    if (!countsValid()) return;
     MaxGrupKontrolEt();
     if (fazla_) {
         Dialogs::message(QStringLiteral("Bazı öğretmenlere Max grup sayısından fazla grup verilmiş. Lütfen kontrol "
@@ -355,7 +395,11 @@ void Frm91KursGruplama2::GrupKaydet() {
         return;
     }
     QList<GroupPlanStore::GroupCount> counts;
-    for (int r = 1; r < g.rows(); ++r) counts.append({offeringInRow(g, r, kColSinif), g.text(r, kColGrup)});
+    // Each count as its number reads ("007" is stored "7"); an empty cell stays empty.
+    for (int r = 1; r < g.rows(); ++r) {
+        const std::optional<int> n = GroupCount::typed(g.text(r, kColGrup));
+        counts.append({offeringInRow(g, r, kColSinif), n ? QString::number(*n) : QStringLiteral("")});
+    }
     if (!runAction([&](Store& db) { GroupPlanStore::GrupKaydet(db, counts); })) return;
     Dialogs::message(QStringLiteral("Gruplar kaydedildi."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));

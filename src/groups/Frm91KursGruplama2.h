@@ -15,7 +15,8 @@ class QPushButton;
 // offering's pupil count and its group count, proposed from a pupil limit per group or typed by hand;
 // the totals beside it add up each teacher's groups per class level, in red where a teacher gets more
 // groups than there are open slots (rows of günsaat), and the save is refused while such a teacher
-// exists. The counts in the list are the window's working copy until they are saved.
+// exists. The counts in the list are the window's working copy until they are saved; a count that is
+// not a whole number from 0 to 32767 is marked and refused at the save.
 class Frm91KursGruplama2 : public ChildWindow {
     Q_OBJECT
 public:
@@ -65,6 +66,9 @@ private:
     void Grupla();
     void GrupKaydet();
     void MaxGrupKontrolEt();
+    void markInvalidCounts();
+    // Whether every count can be saved; else the invalid ones are marked and named in a warning.
+    bool countsValid();
     // The totals' heading columns: "SR", "ÖĞRETMEN", one per class level present, "TOPLAM".
     void setUpTotals();
     void ToplamGrupOgetmenAl();

@@ -52,8 +52,14 @@ AttendanceSheet::AttendanceSheet(FrmR2DersOgrenciListesi* frm, Form form)
                              const QString& text) -> ReportLabel& {
         return ph.addLabel(QString::fromUtf8(name), l, t, w, h, text).font(QStringLiteral("Arial"), 7).left().middle();
     };
+    // A value too long for its box (a room or lesson of a long name) is set smaller.
     const auto value = [&](const char* name, double l, double t, double w, double h) -> ReportLabel& {
-        return ph.addLabel(QString::fromUtf8(name), l, t, w, h).font(QStringLiteral("Arial"), 7).bold().left().middle();
+        return ph.addLabel(QString::fromUtf8(name), l, t, w, h)
+            .font(QStringLiteral("Arial"), 7)
+            .bold()
+            .left()
+            .middle()
+            .shrinkToFit(5);
     };
     const QString title = QStringLiteral("KURS YOKLAMA LİSTESİ");
     const QString stored = QStringLiteral("....../....../20......");
@@ -180,6 +186,12 @@ void AttendanceSheet::buildColumnGrid() {
     // Every row writes these: found once, not by name for every row.
     for (int i = 0; i < kFixedCount; ++i) fixedCells_[i] = &label(RunTimeLabels::cellName(kFixed[i].col));
     for (int k = 1; k <= kDateBoxes; ++k) dateCells_[k - 1] = findLabel(RunTimeLabels::cellName(dateBoxColumn(k)));
+    // A name too long for its box takes two lines: the row grows with it, its boxes joined.
+    QStringList row;
+    for (ReportLabel* cell : fixedCells_) row << cell->name();
+    for (ReportLabel* cell : dateCells_)
+        if (cell) row << cell->name();
+    detail().growTogether(row);
 }
 
 void AttendanceSheet::startGroup(int row) {

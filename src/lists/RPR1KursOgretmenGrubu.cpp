@@ -26,7 +26,9 @@ RPR1KursOgretmenGrubu::RPR1KursOgretmenGrubu(FrmR2DersOgrenciListesi* frm) : Rep
     ph.addLabel("LBLtopogr", 9567, 425, 1346, 425, QStringLiteral("0")).size(10).bold().center().middle().frame();
 
     detail().setHeight(255);
+    // A long lesson, block or room name runs over two lines: the row grows to its tallest cell.
     ReportTable(ph, 921, 425, detail(), 283)
+        .growing()
         .headingLook([](ReportLabel& l) { l.size(7).middle().wordWrap(true); })
         .detailLook([](ReportLabel& l) { l.size(7).middle(); })
         .add({{"Label4", "SIRA", "LBL1", 71, 496, ReportStyle::Center},

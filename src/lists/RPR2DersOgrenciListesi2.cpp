@@ -33,6 +33,10 @@ RPR2DersOgrenciListesi2::RPR2DersOgrenciListesi2(FrmR2DersOgrenciListesi* frm) :
     value("LBLokul", 4346, 0, 3308, 378);
     caption("Label3", 7654, 0, 378, QStringLiteral("Öğretim Yılı :"));
     value("LBLogretimyili", 8504, 0, 2551, 378);
+    // A long school name is set smaller first; one that still needs more lines makes its row taller.
+    ph.label(QStringLiteral("LBLokul")).wordWrap(true).shrinkToFit();
+    ph.growTogether({QStringLiteral("Label2"), QStringLiteral("LBLokul"), QStringLiteral("Label3"),
+                     QStringLiteral("LBLogretimyili")});
     caption("Label4", 3496, 378, 283, QStringLiteral("Sınıf :"));
     value("LBLsinif", 4346, 378, 3308, 283);
     caption("Label5", 7654, 378, 283, QStringLiteral("Gün :"));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "GroupCount.h"
 #include "MemoryRoster.h"
 #include "PlacementStore.h"
 #include "UserAction.h"
@@ -29,10 +30,6 @@ namespace {
 const QColor kRed = Text::colorFromWindows(0xFF);
 const QColor kBlack = Text::colorFromWindows(0x0);
 const QColor kDarkBlue = Text::colorFromWindows(0xC00000);
-
-int number(const QString& text) {
-    return wholeNumber(text);
-}
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption) {
     auto* o = new QRadioButton(caption, parent);
@@ -353,7 +350,7 @@ void Frm80OgrenciProgramYerlestirme::setWorkingOffering(int row) {
     AktifDrsSinif = g.text(row, ColSinif);
     AktifDersAdi = g.text(row, ColDers);
     AktifOgretmen = g.text(row, ColOgretmen);
-    GrupSayisi = number(g.text(row, ColGrupSayisi));
+    GrupSayisi = GroupCount::read(g.text(row, ColGrupSayisi));
     FrameXP3->setCaption(QStringLiteral("Gruplar [") + AktifDrsSinif + u'/' + AktifDersAdi + u'/' + AktifOgretmen +
                          u']');
 }
@@ -480,8 +477,8 @@ void Frm80OgrenciProgramYerlestirme::placeRows(Store& store) {
             ListGrup->setText(group, 3, QString::number(c.count));
             YerlesenSayisi = placed;
             // The total follows the row's count (TopluOgrenciSay, kept as it goes).
-            const int before = number(g.text(r, ColYerlesmeyen));
-            const int now = number(g.text(r, ColBasvuran)) - placed;
+            const int before = wholeNumber(g.text(r, ColYerlesmeyen));
+            const int now = wholeNumber(g.text(r, ColBasvuran)) - placed;
             g.setText(r, ColYerlesmeyen, QString::number(now));
             LBL2->setText(QString::number(qint64(Text::leadingNumber(LBL2->text())) - before + now));
         };
@@ -490,7 +487,7 @@ void Frm80OgrenciProgramYerlestirme::placeRows(Store& store) {
         else
             PlacementRun::ProgramKaydetDiger(roster, o, hooks);
         roster.flush();
-        g.setRowForeColor(r, number(g.text(r, ColYerlesmeyen)) > 0 ? kRed : kBlack);
+        g.setRowForeColor(r, wholeNumber(g.text(r, ColYerlesmeyen)) > 0 ? kRed : kBlack);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "Genel.h"
+#include "GroupCount.h"
 #include "GroupPlanStore.h"
 #include "GroupsLayout.h"
 #include "TimetableStore.h"
@@ -327,7 +328,13 @@ void Frm80OgretmenDersProgramiHazirlama::buildTeacherGrid() {
                 closeCell(r, c);
             }
         }
-    // The current cell lies in the head column until a cell is clicked or highlighted.
+    clearTeacherCell();
+}
+
+// The current cell lies in the head column until a cell is clicked or highlighted: KAYDET then has no
+// slot to put a group on.
+void Frm80OgretmenDersProgramiHazirlama::clearTeacherCell() {
+    Grid& t = *GridGunSaat;
     t.setCurrentCell(t.rows() > 1 ? 1 : 0, 0);
 }
 
@@ -497,7 +504,7 @@ void Frm80OgretmenDersProgramiHazirlama::listGroups() {
     Store& db = Baglanti();
     const QHash<QString, OpenSlot> held = TimetableStore::slotsByGroup(db);
     for (const GroupPlanStore::Offering& o : GroupPlanStore::offerings(db)) {
-        const int n = TimetableStore::groupCount(o.grupSayisi);
+        const int n = GroupCount::read(o.grupSayisi);
         if (n == 0) grupsuzDers_ = true;
         for (int number = 1; number <= n; ++number) {
             const GroupKey group{o.key, TimetableStore::groupName(number)};
@@ -675,6 +682,8 @@ void Frm80OgretmenDersProgramiHazirlama::BtnSil2_Click() {
     runAction([&](Store& db) { TimetableStore::MProgSil(db, key); });
     const int remembered = g.row();
     DersOgretmenAl();
+    // The refill drew another teacher's week, whose current cell may lie on a group of this one.
+    clearTeacherCell();
     if (remembered >= 1 && remembered < g.rows()) {
         g.setRow(remembered);
         g.showCell(remembered, kColSira);
@@ -727,6 +736,7 @@ void Frm80OgretmenDersProgramiHazirlama::BtnSil_Click() {
     }
     takeCurrentGroup();
     showTeacher();
+    clearTeacherCell();
     OgretmenProgramAl();
     KursSay();
     DersSecimi();

@@ -94,6 +94,7 @@ private:
     void drawTeacherGrid();
     void drawTeacherGrid(const QList<TimetableStore::ProgramRow>& program);
     void OgretmenProgramAl();
+    void clearTeacherCell();
     void closeCell(int row, int col);
     void highlightCell(int row, int col);
     int dayColumn(const QString& gun) const;

@@ -1,8 +1,6 @@
 #include "TimetableStore.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "store/Store.h"
 #include "text/Text.h"
@@ -19,13 +17,6 @@ QString rowKey(const Query& q) {
 }
 
 }  // namespace
-
-int groupCount(const QString& grupSayisi) {
-    const double n = Text::leadingNumber(grupSayisi);
-    // A count past any whole number is no count a list could hold.
-    if (!(std::abs(n) < std::numeric_limits<int>::max())) return n > 0 ? std::numeric_limits<int>::max() : -1;
-    return int(Text::roundHalfEven(n));
-}
 
 QString groupName(int number) {
     return QString::number(number) + QStringLiteral(".GRUP");

@@ -21,9 +21,6 @@ class Store;
 // exactly (letter case counting); the statements that match by columns compare as the store does.
 namespace TimetableStore {
 
-// The number of course groups of an offering: the leading number of its "grupsayısı", rounded to a
-// whole number, halves to the even one. "" and "abc" give 0, "2.5" gives 2, "3.5" gives 4, "-1" gives -1.
-int groupCount(const QString& grupSayisi);
 // The name of group `number`: "1.GRUP", "2.GRUP", ...
 QString groupName(int number);
 // "9. SINIF\r\nFizik-1.GRUP\r\nEce Kaya"

@@ -52,7 +52,8 @@ CourseTableReport::CourseTableReport(FrmR1ProgramYazdirma2* frm, const Layout& l
     auto& pf = pageFooter();
     pf.setHeight(layout.footerHeight);
     place(pf, "Label4", layout.label4, QStringLiteral("AÇIKLAMALAR:")).size(7).bold();
-    place(pf, "LBLaciklama", layout.aciklama).size(7).wordWrap(true);
+    // A long note makes the foot taller (up to footerRoom(); whole lines only past that).
+    place(pf, "LBLaciklama", layout.aciklama).size(7).wordWrap(true).canGrow();
     place(pf, "LBLtarih", layout.tarih, QStringLiteral("....../....../20......")).center();
     place(pf, "LBLokulmuduru", layout.okulMuduru, QStringLiteral("OkulMüdürü")).center();
 }
@@ -102,24 +103,37 @@ void CourseTableReport::slotRow() {
     const Grid& g = *frm_->GridProgram;
     labels_.headPrefix = kSlotHead;
     labels_.column = 0;
-    labels_.AclblStil1(g.text(1, 0), 0, kSlotTop, kTeacherWidth, kSlotHeight, 0, RunTimeLabels::yellow());
+    QStringList row;
+    row << labels_.AclblStil1(g.text(1, 0), 0, kSlotTop, kTeacherWidth, kSlotHeight, 0, RunTimeLabels::yellow()).name();
     for (int c = 1; c < g.cols(); ++c) {
         labels_.column = c;
-        labels_.AclblStil1(g.text(1, c), kTeacherWidth + (c - 1) * slotWidth_, kSlotTop, slotWidth_, kSlotHeight, 0,
-                           RunTimeLabels::yellow());
+        row << labels_
+                   .AclblStil1(g.text(1, c), kTeacherWidth + (c - 1) * slotWidth_, kSlotTop, slotWidth_, kSlotHeight, 0,
+                               RunTimeLabels::yellow())
+                   .name();
     }
+    // Narrow slot columns: a head that does not fit at the smallest size makes the row taller.
+    pageHeader().growTogether(row);
 }
 
 void CourseTableReport::detailRow() {
     const Grid& g = *frm_->GridProgram;
     const int first = FrmR1ProgramYazdirma2::kFirstRow;
     labels_.column = 0;
-    labels_.AclblStil2(g.text(first, 0), 0, 0, kTeacherWidth, rowHeight_, 0, rowSize_, true, 0, 1);
+    QStringList row;
+    row << labels_.AclblStil2(g.text(first, 0), 0, 0, kTeacherWidth, rowHeight_, 0, rowSize_, true, 0, 1)
+               .shrinkToFit(kCellFloor)
+               .name();
     for (int c = 1; c < g.cols(); ++c) {
         labels_.column = c;
-        labels_.AclblStil2(g.text(first, c), kTeacherWidth + (c - 1) * slotWidth_, 0, slotWidth_, rowHeight_, 0,
-                           rowSize_, false, 2, 1);
+        row << labels_
+                   .AclblStil2(g.text(first, c), kTeacherWidth + (c - 1) * slotWidth_, 0, slotWidth_, rowHeight_, 0,
+                               rowSize_, false, 2, 1)
+                   .shrinkToFit(kCellFloor)
+                   .name();
     }
+    // A cell that does not fit at the smallest size makes its teacher's row taller.
+    detail().growTogether(row);
 }
 
 void CourseTableReport::fetchData(bool& eof) {

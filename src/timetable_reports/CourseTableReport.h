@@ -22,6 +22,9 @@ class FrmR1ProgramYazdirma2;
 //   - heads in the window's heading size, bold, centred, yellow;
 //   - cells "lbl" + column, as high as the window's row height, in its row size: the teacher
 //     numbered from 1 ("1) Ali Veli"), bold, to the left; the slot cells centred.
+// Narrow columns (many open slots): a head or cell that does not fit is set smaller (heads down to
+// RunTimeLabels::kHeadingFloor, cells down to kCellFloor), and where it still does not fit its row
+// grows to hold it. A long note makes the page foot taller.
 // A table without open slots prints its teacher column alone.
 class CourseTableReport : public ReportDesigner {
     Q_OBJECT
@@ -49,6 +52,7 @@ public:
     int rowHeight() const { return rowHeight_; }
 
     static constexpr int kTeacherWidth = 1200;
+    static constexpr double kCellFloor = 5;
     static constexpr int kDayTop = 710;
     static constexpr int kDayHeight = 480;
     static constexpr int kSlotTop = kDayTop + kDayHeight;

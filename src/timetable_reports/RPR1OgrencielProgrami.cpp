@@ -6,10 +6,13 @@
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "report/ReportTable.h"
+#include "report/ReportText.h"
 
 namespace {
 const QString kTitle = QStringLiteral("ÖĞRENCİ EL PROGRAMI");
-}
+// Room a grown note keeps below its last line (as every growing label does).
+constexpr double kNoteRoom = 60;
+}  // namespace
 
 RPR1OgrencielProgrami::RPR1OgrencielProgrami(FrmR1OgrenciElProgrami* frm) : ReportDesigner(frm), frm_(frm) {
     setObjectName(QStringLiteral("RPR1OgrencielProgrami"));
@@ -90,7 +93,41 @@ void RPR1OgrencielProgrami::reportStart() {
 }
 
 void RPR1OgrencielProgrami::AciklamaYukle() {
-    label(QStringLiteral("LBLaciklama")).setText(TimetableNotes::read(Baglanti()));
+    const ReportLabel& note = label(QStringLiteral("LBLaciklama"));
+    noteLines_ = ReportText::lines(TimetableNotes::read(Baglanti()), note.format(), note.width());
+    noteNext_ = 0;
+    noteForFirstPage(0);
+}
+
+void RPR1OgrencielProgrami::setNote(int lines) {
+    label(QStringLiteral("LBLaciklama")).setText(noteLines_.mid(noteNext_, lines).join(QStringLiteral("\r\n")));
+    noteNext_ += lines;
+}
+
+// How many lines of the note, from noteNext_, the foot holds when it may be `room` high.
+static int noteLinesIn(const QStringList& lines, int from, const ReportLabel& note, double room) {
+    const double step = ReportText::metrics(note.format()).height();
+    int n = qMin(int(lines.size()) - from, qMax(1, int(room / step)));
+    // A chunk broken again in its own box may take a line more than its lines: fewer then.
+    while (n > 1 && ReportText::height(lines.mid(from, n).join(QStringLiteral("\r\n")), note.format(), note.width()) +
+                            kNoteRoom >
+                        room)
+        --n;
+    return qMax(0, n);
+}
+
+void RPR1OgrencielProgrami::noteForFirstPage(int rows) {
+    const ReportLabel& note = label(QStringLiteral("LBLaciklama"));
+    // The body between the margins less the page header and the rows, up to what a foot may take.
+    const double body = pageSize().height() - margins().top() - margins().bottom() - pageHeader().printHeight();
+    const double room = qMax(note.height(), qMin(footerRoom(), body - rows * detail().height()) - note.top());
+    setNote(noteLinesIn(noteLines_, noteNext_, note, room));
+}
+
+void RPR1OgrencielProgrami::noteForNextPage() {
+    const ReportLabel& note = label(QStringLiteral("LBLaciklama"));
+    const double body = pageSize().height() - margins().top() - margins().bottom() - pageHeader().printHeight();
+    setNote(noteLinesIn(noteLines_, noteNext_, note, qMin(footerRoom(), body) - note.top()));
 }
 
 // The next ticked pupil from the current list row on: its course rows go into the working grid.
@@ -108,6 +145,17 @@ void RPR1OgrencielProgrami::OgrenciSecimi() {
     }
     ogrenci_ = {g.text(listeSatiri_, 2), g.text(listeSatiri_, 3), g.text(listeSatiri_, 4), g.text(listeSatiri_, 5)};
     frm_->OgrenciProgramAl(ogrenci_, *kaynak_);
+    pupilStarted_ = false;
+    notePages_ = false;
+}
+
+void RPR1OgrencielProgrami::nextPupil() {
+    ++listeSatiri_;
+    dersSatiri_ = 1;
+    if (listeSatiri_ <= frm_->GridOgrenci->rows() - 1) {
+        OgrenciSecimi();
+        emptyDetail();
+    }
 }
 
 void RPR1OgrencielProgrami::emptyDetail() {
@@ -117,6 +165,7 @@ void RPR1OgrencielProgrami::emptyDetail() {
 void RPR1OgrencielProgrami::fetchData(bool& eof) {
     Dialogs::busyCursor();
     detail().setNewPage(ReportSection::None);
+    detail().setVisible(true);
     emptyDetail();
     const Grid& list = *frm_->GridOgrenci;
     if (listeSatiri_ > list.rows() - 1 || bitti_) {
@@ -129,15 +178,30 @@ void RPR1OgrencielProgrami::fetchData(bool& eof) {
     label(QStringLiteral("LBLnumara")).setText(ogrenci_.no);
     label(QStringLiteral("LBLadsoyad")).setText(ogrenci_.ad);
     const Grid& program = *frm_->GridProgram;
-    if (dersSatiri_ > program.rows() - 1) {
-        // The pupil's rows are all printed: an empty row closes the page.
-        ++listeSatiri_;
-        dersSatiri_ = 1;
+    // The foot of a page shows the note as it stands after the page's last record; the foot of the
+    // pupil's first page is set with the pupil's first record, when the page before is closed.
+    if (!pupilStarted_) {
+        pupilStarted_ = true;
+        noteNext_ = 0;
+        noteForFirstPage(program.rows());  // the course rows and the empty row
+    }
+    if (notePages_) {
+        // A page of the rest of the note: no row, the next lines at its foot.
+        detail().setVisible(false);
+        noteForNextPage();
         detail().setNewPage(ReportSection::After);
-        if (listeSatiri_ <= list.rows() - 1) {
-            OgrenciSecimi();
-            emptyDetail();
-        }
+        if (noteNext_ >= noteLines_.size()) nextPupil();
+        eof = false;
+        return;
+    }
+    if (dersSatiri_ > program.rows() - 1) {
+        // The pupil's rows are all printed: an empty row closes the page; the rest of the note, if
+        // any, follows on pages of its own.
+        detail().setNewPage(ReportSection::After);
+        if (noteNext_ < noteLines_.size())
+            notePages_ = true;
+        else
+            nextPupil();
         eof = false;
         return;
     }

@@ -120,6 +120,7 @@ void RPR1OgretmenelProgrami::pageStart() {
 void RPR1OgretmenelProgrami::fetchData(bool& eof) {
     Dialogs::busyCursor();
     detail().setNewPage(ReportSection::None);
+    detail().setOnlyWhereItFits(false);
     emptyDetail();
     if (sonrakiOgretmen_) {
         sonrakiOgretmen_ = false;
@@ -132,10 +133,12 @@ void RPR1OgretmenelProgrami::fetchData(bool& eof) {
     const Grid& program = *frm_->GridProgram;
     if (dersSatiri_ > program.rows() - 1) {
         // The teacher's rows are all printed: an empty row closes the letter, and a page break. The next
-        // teacher is loaded at the next fetch, so that this row's page still names this teacher.
+        // teacher is loaded at the next fetch, so that this row's page still names this teacher. The
+        // empty row is left out where it would stand alone on a page of its own.
         ++ogretmenSatiri_;
         dersSatiri_ = 1;
         detail().setNewPage(ReportSection::After);
+        detail().setOnlyWhereItFits(true);
         sonrakiOgretmen_ = true;
         eof = false;
         return;

@@ -11,10 +11,11 @@ class FrmR1OgretmenElProgrami2;
 // list's order when the report runs. The whole letter (header, number, subject, date, "Sayın: " and
 // the teacher, the body, the principal's block and the table's headings) is the page header, so a
 // table that runs over a page repeats the letter above its continued rows. The teacher's course
-// rows follow from the window's working grid, then one empty row and a page break.
+// rows follow from the window's working grid, then one empty row and a page break; the empty row is
+// left out where it would stand alone on a page (a teacher whose rows just fill the first page).
 //
 // Every page names the teacher whose rows it holds: the next teacher is loaded only at the fetch
-// after the empty row, so a page that holds nothing but that empty row still names its teacher.
+// after the empty row, so the page of the empty row still names its teacher.
 class RPR1OgretmenelProgrami : public ReportDesigner {
     Q_OBJECT
 public:

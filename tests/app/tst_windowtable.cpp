@@ -3,9 +3,15 @@
 
 #include "AnaFrm.h"
 #include "ChildWindow.h"
+#include "Frm80OgrenciProgramYerlestirme.h"
+#include "Frm80OgretmenDersProgramiHazirlama.h"
+#include "Frm82KursCakismalari.h"
+#include "Frm91KursGruplama2.h"
+#include "FrmGrupDegistirme.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "WindowTable.h"
+#include "grid/Grid.h"
 
 // The program's table of menu windows: which window each menu button opens, with its caption.
 class TestWindowTable : public QObject {
@@ -111,6 +117,62 @@ private slots:
         QCOMPARE(w->objectName(), name);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->subWindow()->windowTitle(), caption);
+    }
+
+    // A stored group count far past any list opens every window that turns counts into course groups:
+    // each holds no more than 32767 groups of the offering (it used to build a row per group until
+    // memory ran out), and the group planning shows the count as stored.
+    void hugeStoredGroupCount() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral(R"(INSERT INTO "günsaat" ("gün", "saat") VALUES ('SALI', '1-2. DERS'))"));
+        insertRow(
+            "dersler",
+            {{"drssınıf", "9. SINIF"}, {"dersadı", "FİZİK"}, {"ögretmen", "Ali Can"}, {"grupsayısı", "2000000000"}});
+        // A pupil in 1.GRUP without a slot: a conflict, whose group change lists the offering's other groups.
+        insertRow("ögrencidersleri", {{"ögrsınıf", "9. SINIF"},
+                                      {"şube", "A"},
+                                      {"ögrno", "12"},
+                                      {"adsoyad", "Ece Su"},
+                                      {"drssınıf", "9. SINIF"},
+                                      {"dersadı", "FİZİK"},
+                                      {"ögretmen", "Ali Can"},
+                                      {"grup", "1.GRUP"},
+                                      {"gün", ""},
+                                      {"saat", ""}});
+        AnaFrm main;
+        main.resize(1400, 900);
+        main.show();
+        ExpectDialogs dialogs;
+        const auto open = [&main](int index) {
+            main.BtnMenu_Click(index);
+            return main.openWindow(index);
+        };
+
+        auto* plan = qobject_cast<Frm91KursGruplama2*>(open(8));
+        QVERIFY(plan);
+        QCOMPARE(plan->GridDersOgretmen->rows(), 2);
+        QCOMPARE(plan->GridDersOgretmen->text(1, 6), QStringLiteral("2000000000"));
+
+        auto* timetable = qobject_cast<Frm80OgretmenDersProgramiHazirlama*>(open(9));
+        QVERIFY(timetable && !timetable->isClosing());
+        QCOMPARE(timetable->GridDersOgretmen->rows(), 1 + 32767);
+        QCOMPARE(timetable->GridDersOgretmen->text(32767, 4), QStringLiteral("32767.GRUP"));
+
+        auto* placement = qobject_cast<Frm80OgrenciProgramYerlestirme*>(open(11));
+        QVERIFY(placement && !placement->isClosing());
+        QCOMPARE(placement->GrupSayisi, 32767);
+        QCOMPARE(placement->ListGrup->rows(), 32767);
+
+        auto* conflicts = qobject_cast<Frm82KursCakismalari*>(open(12));
+        QVERIFY(conflicts);
+        QCOMPARE(conflicts->GridOgrenci->rows(), 2);
+        clickCell(conflicts->GridOgrenci, 1, 3);
+        conflicts->BtnGrupDegistir->click();
+        FrmGrupDegistirme* change = conflicts->grupDegistirme();
+        QVERIFY(change);
+        QCOMPARE(change->GridMusaitKurslar->rows(), 1 + 32766);  // every group but the pupil's own
+        change->close();
+        QVERIFY(dialogs.prompts().isEmpty());
     }
 
     // Every window of the table stands behind a menu button.

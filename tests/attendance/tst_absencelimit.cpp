@@ -12,6 +12,7 @@
 #include "Genel.h"
 #include "RPRDevamsizlikSiniriAsanlar.h"
 #include "ReportFiles.h"
+#include "ReportFit.h"
 #include "ReportRows.h"
 #include "TestSupport.h"
 #include "grid/Grid.h"
@@ -153,6 +154,7 @@ private slots:
 
     // The report.
     void reportLines();
+    void longLessonTextGrowsItsRow();
     void screenshotAndPdf();
 
 private:
@@ -647,6 +649,33 @@ void TestAbsenceLimit::reportLines() {
                          {"1", "9. SINIF", "A Şubesi", "12", "Ayşe Işık", "9. SINIF-MATEMATİK-1.GRUP (Ali Öz)", "3",
                           "AKTİF"}}));
     QVERIFY(p.size.width() - p.margins.left() - p.margins.right() >= 10530);
+}
+
+void TestAbsenceLimit::longLessonTextGrowsItsRow() {
+    fx::settings(QStringLiteral("07.01.2019"), QStringLiteral("15.03.2019"), QStringLiteral("3"));
+    const QStringList inkilap{"12. SINIF", "T.C. İnkılap Tarihi ve Atatürkçülük", "1.GRUP", "Ayşe Nur Karaosmanoğlu"};
+    absences(kAyse, kMat1, 3);
+    absences(kCan, inkilap, 4);
+    absences(kEce, kFiz, 3);
+    ExpectDialogs dialogs;
+    F w;
+    openAndScan(w, dialogs, QStringLiteral("3"));
+    RPRDevamsizlikSiniriAsanlar report(&w);
+    QVERIFY(report.run());
+    const ReportPage& p = report.pages()[0];
+    const QList<const PageItem*> lessons = p.named(QStringLiteral("LBL6"));
+    QCOMPARE(lessons.size(), 3);
+    // The row of the long lesson (three lines with its teacher) as high as its lines need, every cell
+    // of it as high; the other rows as designed.
+    for (int r = 0; r < 3; ++r) {
+        const bool isLong = lessons[r]->text.contains(QStringLiteral("İnkılap"));
+        QCOMPARE(lessons[r]->rect.height() > 283, isLong);
+        for (const QString& cell : QStringList{"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL7", "LBL8"})
+            QCOMPARE(p.named(cell)[r]->rect.height(), lessons[r]->rect.height());
+        // (a designed row is two twips higher than its cells)
+        if (r > 0) QVERIFY(qAbs(lessons[r]->rect.top() - lessons[r - 1]->rect.bottom() - 1) <= 1);
+    }
+    QCOMPARE(misfitText(report), QString());
 }
 
 void TestAbsenceLimit::screenshotAndPdf() {

@@ -148,6 +148,8 @@ private slots:
     void assignmentLeavesOtherGroupsAsStored();
     void clashIsRefused();
     void sameRoomInAnotherSlotIsAccepted();
+    void clashInAnyOfTheGroupsSlots_data();
+    void clashInAnyOfTheGroupsSlots();
     void emptyRoomListRefusesEveryAssignment();
     void wholeTeacher_data();
     void wholeTeacher();
@@ -454,6 +456,49 @@ void TestRoomAssignment::sameRoomInAnotherSlotIsAccepted() {
     selectRoom(w, "B204");  // Zeynep's FİZİK has it on Monday 3-4
     clickCell(w.GridTablo, 2, 2, true);
     QCOMPARE(programRooms().last(), QStringLiteral("Ali|TÜRKÇE|1.GRUP|B204"));
+}
+
+// A course group on two slots takes the room in both: a room that another teacher holds in either slot is
+// refused, on the group's cell (with the message) and on the whole teacher (the group left as it is).
+void TestRoomAssignment::clashInAnyOfTheGroupsSlots_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("the group's other slot") << 6 << 2;
+    QTest::newRow("its room cell") << 7 << 2;
+    QTest::newRow("the whole teacher") << 6 << 1;
+}
+
+void TestRoomAssignment::clashInAnyOfTheGroupsSlots() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    smallSchool();
+    addSlot(kS, k12);  // column 4
+    // Zeynep's MATEMATİK also on Tuesday, where Ali has A101.
+    addCourseGroup(k9, "MATEMATİK", "Zeynep", "1.GRUP", kS, k12);
+    addCourseGroup(k9, "TÜRKÇE", "Ali", "2.GRUP", kS, k12, "A101");
+    ExpectDialogs dialogs;
+    Frm5DerslikAtama w;
+    QVERIFY(w.open());
+    const QStringList program = programRooms();
+    const QStringList enrolments = enrolmentRooms();
+    selectRoom(w, "A101");
+    if (col >= 2) dialogs.press(Dialogs::Ok);
+    clickCell(w.GridTablo, row, col, true);
+    if (col >= 2) {
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.last().text, kKullaniliyor + "A101");
+        QCOMPARE(programRooms(), program);
+        QCOMPARE(enrolmentRooms(), enrolments);
+    } else {
+        // FİZİK, on Monday 3-4 only, takes it; MATEMATİK keeps none.
+        QCOMPARE(programRooms(),
+                 QStringList({"Zeynep|MATEMATİK|1.GRUP|<null>", "Zeynep|FİZİK|1.GRUP|A101", "Ali|TÜRKÇE|1.GRUP|<null>",
+                              "Zeynep|MATEMATİK|1.GRUP|<null>", "Ali|TÜRKÇE|2.GRUP|A101"}));
+        QCOMPARE(dialogs.prompts().size(), 0);
+    }
+    // A101 stands once in the Tuesday column.
+    QCOMPARE(countRows("program", R"("gün" = 'SALI' AND "derslik" = 'A101')"), 1);
+    QCOMPARE(w.GridTablo->rowTexts(7), QStringList({"5", "Zeynep", "", col >= 2 ? "B204" : "A101", ""}));
 }
 
 void TestRoomAssignment::emptyRoomListRefusesEveryAssignment() {

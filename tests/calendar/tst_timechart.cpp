@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -75,6 +76,7 @@ private slots:
     void copyWindowStartsWithMondayAsSource();
     void copyButtonFollowsTheTicks();
     void newSourceTicksTheOthersAgain();
+    void sameSourceAgainTicksTheOthersAgain_shownWindow();
     void copyToTickedDaysOnly_data();
     void copyToTickedDaysOnly();
     void copyWindowDisablesTheMainWindow_shownWindow();
@@ -299,6 +301,28 @@ void TestTimeChart::newSourceTicksTheOthersAgain() {
         QCOMPARE(copy->Check1[i]->isChecked(), i != 4);
         QCOMPARE(copy->Check1[i]->isEnabled(), i != 4);
     }
+    QVERIFY(copy->BtnKopyala->isEnabled());
+    copy->close();
+}
+
+// The day already chosen, chosen again from the open list, resets the boxes as another day does.
+void TestTimeChart::sameSourceAgainTicksTheOthersAgain_shownWindow() {
+    ExpectDialogs dialogs;
+    Frm5ZamanCizelgesi w;
+    QVERIFY(w.open());
+    w.show();
+    QPointer<Frm5KopyalaYapistir> copy = openCopy(&w);
+    QVERIFY(QTest::qWaitForWindowExposed(copy));
+    for (int i : {1, 2, 3, 4, 5, 6}) clickBox(copy->Check1[i]);
+    QVERIFY(!copy->BtnKopyala->isEnabled());
+    copy->CBgun1->showPopup();
+    QAbstractItemView* list = copy->CBgun1->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect monday = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, monday.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(copy->kopyalanacakGun(), QStringLiteral("PAZARTESİ"));
+    for (int i = 0; i < 7; ++i) QCOMPARE(copy->Check1[i]->isChecked(), i != 0);
     QVERIFY(copy->BtnKopyala->isEnabled());
     copy->close();
 }

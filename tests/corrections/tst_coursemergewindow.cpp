@@ -273,25 +273,37 @@ private slots:
         QVERIFY(dialogs.verify());
     }
 
-    // A double-click on a data row copies it into the inputs (a value that is no entry of a list
-    // leaves it with nothing picked); on the heading or an empty list it does nothing.
+    // A double-click on a data row copies it into the inputs; a stored value that is no entry of a list
+    // (a group past 20.GRUP, another letter case, another block) is shown as stored, an empty one leaves
+    // the list with nothing picked; on the heading or an empty list it does nothing.
     void doubleClickTakesTheRow_data() {
         QTest::addColumn<QString>("ders");
+        QTest::addColumn<QString>("grup");
         QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("placed") << "KİMYA" << QStringList{k9, "KİMYA", "1.GRUP", "Ali Can", "SALI", "3-4. DERS", "D4"};
-        QTest::newRow("no slot") << "TÜRKÇE" << QStringList{"5. SINIF", "TÜRKÇE", "1.GRUP", "Can Er", "", "", ""};
+        QTest::newRow("placed") << "KİMYA"
+                                << "1.GRUP" << QStringList{k9, "KİMYA", "1.GRUP", "Ali Can", "SALI", "3-4. DERS", "D4"};
+        QTest::newRow("no slot") << "TÜRKÇE"
+                                 << "1.GRUP" << QStringList{"5. SINIF", "TÜRKÇE", "1.GRUP", "Can Er", "", "", ""};
+        QTest::newRow("21.GRUP") << "MÜZİK"
+                                 << "21.GRUP" << QStringList{k9, "MÜZİK", "21.GRUP", "Can Er", "CUMA", "1-2. DERS", ""};
+        QTest::newRow("letter case") << "MÜZİK"
+                                     << "1.grup"
+                                     << QStringList{k9, "MÜZİK", "1.grup", "Can Er", "Cuma", "13-14. DERS", ""};
     }
     void doubleClickTakesTheRow() {
         QFETCH(QString, ders);
+        QFETCH(QString, grup);
         QFETCH(QStringList, inputs);
         school();
+        addCourseGroup(k9, "MÜZİK", "Can Er", "21.GRUP", "CUMA", "1-2. DERS", "");
+        addCourseGroup(k9, "MÜZİK", "Can Er", "1.grup", "Cuma", "13-14. DERS", "");
         ExpectDialogs dialogs;
         W* w = openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->GridBirlestirme_DblClick(0, 3);
         w->GridBirlestirme_DblClick(-1, -1);
         QCOMPARE(w->TXTsinif->text(), "");
-        add(w, ders, "1.GRUP");
+        add(w, ders, grup);
         w->TXTsinif->clear();
         clickCell(w->GridBirlestirme, 0, 3, true);
         QCOMPARE(w->TXTsinif->text(), "");
@@ -301,6 +313,52 @@ private slots:
                          w->TxtGun->currentText(), w->TxtSaat->currentText(), w->TxtDerslik->text()}),
             inputs);
         QVERIFY(w->BtnBirlestir->isEnabled());
+        // The lists keep their own entries and show the stored value as one more, once.
+        QCOMPARE(w->TxtGrup->count(), grup == u"1.GRUP" ? 20 : 21);
+        clickCell(w->GridBirlestirme, 1, 3, true);
+        QCOMPARE(w->TxtGrup->count(), grup == u"1.GRUP" ? 20 : 21);
+        w->BtnTemizle->click();
+        QCOMPARE(w->TxtGrup->count(), 20);
+        QCOMPARE(w->TxtSaat->count(), 6);
+        QVERIFY(dialogs.verify());
+    }
+
+    // A group past the list's names is merged under its stored name, not under an empty one.
+    void storedGroupNameIsMerged() {
+        school();
+        addCourseGroup(k9, "MÜZİK", "Can Er", "21.GRUP", "CUMA", "1-2. DERS", "");
+        enrol(12, "MÜZİK", "Can Er", "21.GRUP", "CUMA", "1-2. DERS", "");
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        add(w, "MÜZİK", "21.GRUP");
+        w->GridBirlestirme_DblClick(1, 3);
+        w->TxtDerslik->setText("D8");
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        w->BtnBirlestir->click();
+        QCOMPARE(enrolments(R"("dersadı" = 'MÜZİK')"), QStringList{"12|MÜZİK|Can Er|21.GRUP|CUMA|1-2. DERS|D8"});
+        QCOMPARE(countRows("program", R"("dersadı" = 'MÜZİK' AND "grup" = '21.GRUP' AND "derslik" = 'D8')"), 1);
+        QVERIFY(dialogs.verify());
+    }
+
+    // No new group name: the merge is refused before its question and nothing is written.
+    void mergeWithoutGroupNameIsRefused() {
+        school();
+        const QStringList before = enrolments() + programRows() + offerings();
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        add(w, "KİMYA", "1.GRUP");
+        w->TXTders->setText("KİMYA II");
+        w->TXTOgretmen->setText("Ali Can");
+        QCOMPARE(w->TxtGrup->currentText(), "");
+        QVERIFY(w->BtnBirlestir->isEnabled());
+        dialogs.press(Dialogs::Ok);
+        w->BtnBirlestir->click();
+        QCOMPARE(dialogs.prompts().size(), 1);
+        QCOMPARE(dialogs.last().text, "Yeni grup adı seçilmedi. Lütfen \"Yeni Grup Adı\" listesinden bir grup seçin.");
+        QCOMPARE(dialogs.last().title, "UYARI");
+        QCOMPARE(dialogs.last().icon, Dialogs::Exclamation);
+        QCOMPARE(enrolments() + programRows() + offerings(), before);
+        QCOMPARE(w->GridBirlestirme->rows(), 2);
         QVERIFY(dialogs.verify());
     }
 

@@ -109,9 +109,10 @@ private slots:
         QTest::newRow("into an existing offering")
             << QList<GroupKey>{fizik(3)} << "KİMYA"
             << "Ali Can" << QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|KİMYA|Ali Can|1"};
+        // The offering's own row stays with its count: it is never rewritten with "1".
         QTest::newRow("every group into the same offering")
             << QList<GroupKey>{fizik(1), fizik(2), fizik(3)} << "FİZİK"
-            << "Ece Kaya" << QStringList{"9. SINIF|KİMYA|Ali Can|1", "9. SINIF|FİZİK|Ece Kaya|1"};
+            << "Ece Kaya" << QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|KİMYA|Ali Can|1"};
     }
     void offeringRows() {
         QFETCH(QList<GroupKey>, groups);
@@ -122,6 +123,53 @@ private slots:
         merge(groups, newCourse(ders, ogretmen, "1.GRUP", "PERŞEMBE", "1-2. DERS", ""), true);
         QCOMPARE(offerings(), expected);
         QCOMPARE(countRows("program", R"("dersadı" = ? AND "grup" = '1.GRUP')", {ders}), ders == u"KİMYA" ? 2 : 1);
+    }
+
+    // An offering's dersler row goes only when none of its groups is left: no program row of it after the
+    // merge (the new one included) and every group 1..count merged. A group that was never scheduled is
+    // still a group of the offering.
+    void offeringRowOnlyWhenEveryGroupIsGone_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("scheduled");  // the groups of FİZİK in program
+        QTest::addColumn<QStringList>("merged");
+        QTest::addColumn<QString>("into");  // the new group's lesson (Ece Kaya, 1.GRUP)
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("the only scheduled of three, onto itself")
+            << "3" << QStringList{"1.GRUP"} << QStringList{"1.GRUP"} << "FİZİK"
+            << QStringList{"9. SINIF|FİZİK|Ece Kaya|3"};
+        QTest::newRow("the only scheduled of three, elsewhere")
+            << "3" << QStringList{"1.GRUP"} << QStringList{"1.GRUP"} << "FİZİK II"
+            << QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|FİZİK II|Ece Kaya|1"};
+        QTest::newRow("two of three, the third unscheduled")
+            << "3" << QStringList{"1.GRUP", "2.GRUP"} << QStringList{"1.GRUP", "2.GRUP"} << "FİZİK II"
+            << QStringList{"9. SINIF|FİZİK|Ece Kaya|3", "9. SINIF|FİZİK II|Ece Kaya|1"};
+        QTest::newRow("every group, elsewhere")
+            << "2" << QStringList{"1.GRUP", "2.GRUP"} << QStringList{"1.GRUP", "2.GRUP"} << "FİZİK II"
+            << QStringList{"9. SINIF|FİZİK II|Ece Kaya|1"};
+        QTest::newRow("every group, letter case of a name")
+            << "2" << QStringList{"1.grup", "2.GRUP"} << QStringList{"1.grup", "2.GRUP"} << "FİZİK II"
+            << QStringList{"9. SINIF|FİZİK II|Ece Kaya|1"};
+        QTest::newRow("no count yet") << "" << QStringList{"1.GRUP"} << QStringList{"1.GRUP"} << "FİZİK II"
+                                      << QStringList{"9. SINIF|FİZİK II|Ece Kaya|1"};
+        QTest::newRow("a count far past any list")
+            << "2000000000" << QStringList{"1.GRUP"} << QStringList{"1.GRUP"} << "FİZİK II"
+            << QStringList{"9. SINIF|FİZİK|Ece Kaya|2000000000", "9. SINIF|FİZİK II|Ece Kaya|1"};
+    }
+    void offeringRowOnlyWhenEveryGroupIsGone() {
+        QFETCH(QString, count);
+        QFETCH(QStringList, scheduled);
+        QFETCH(QStringList, merged);
+        QFETCH(QString, into);
+        QFETCH(QStringList, expected);
+        addOffering(k9, "FİZİK", "Ece Kaya", count);
+        const QStringList days{"PAZARTESİ", "SALI", "ÇARŞAMBA"};
+        for (int i = 0; i < scheduled.size(); ++i)
+            addCourseGroup(k9, "FİZİK", "Ece Kaya", scheduled[i], days[i], "1-2. DERS", "D1");
+        QList<GroupKey> groups;
+        for (const QString& g : merged) groups << GroupKey{{k9, "FİZİK", "Ece Kaya"}, g};
+        merge(groups, newCourse(into, "Ece Kaya", "1.GRUP", "CUMA", "1-2. DERS", "D5"), true);
+        QCOMPARE(offerings(), expected);
+        QCOMPARE(countRows("program", R"("gün" = 'CUMA')"), 1);
     }
 
     // One group changed in place (another room): its pupils stay placed at the day and block (the

@@ -33,6 +33,9 @@ private slots:
     void groupingAsksThenSaves();
     void teacherOverTheMaximumIsRefused();
     void saveWritesTheListAsItStands();
+    void invalidCountsAreRefused_data();
+    void invalidCountsAreRefused();
+    void hugeStoredCountIsMarked();
     void noOpenSlotClosesTheWindow();
     void noOpenSlotFromTheMenu();
     void headClickSortsKeepingNumbers();
@@ -293,8 +296,8 @@ void TestGroupPlanning::teacherOverTheMaximumIsRefused() {
                                           "10. SINIF|Fizik|Ece Kaya|1", "10. SINIF|Biyoloji|Can Er|3"}));
 }
 
-// The save writes every row's count text unchecked, matched on the row's key cells as they stand; two
-// offerings of one key take the count of the later row.
+// The save writes every row's count, matched on the row's key cells as they stand; two offerings of one
+// key take the count of the later row. A count is written as its number reads, an empty one as it is.
 void TestGroupPlanning::saveWritesTheListAsItStands() {
     addOffering(k9, "Fizik", "Ece Kaya", "1");
     addOffering(k9, "FİZİK", "ECE KAYA", "1");
@@ -306,7 +309,7 @@ void TestGroupPlanning::saveWritesTheListAsItStands() {
     Grid& g = *w->GridDersOgretmen;
     QCOMPARE(gridRows(g, {3}), (QStringList{"Fizik", "FİZİK", "Kimya", "Tarih"}));
     g.setText(1, 6, QStringLiteral("25"));
-    g.setText(2, 6, QStringLiteral("4"));
+    g.setText(2, 6, QStringLiteral(" 04 "));
     g.setText(3, 6, QString());
     g.setText(4, 3, QStringLiteral("Coğrafya"));  // a key edited to no offering: nothing matches
     g.setText(4, 6, QStringLiteral("9"));
@@ -314,6 +317,103 @@ void TestGroupPlanning::saveWritesTheListAsItStands() {
     w->BtnKaydet->click();
     QCOMPARE(storedCounts(), (QStringList{"9. SINIF|Fizik|Ece Kaya|4", "9. SINIF|FİZİK|ECE KAYA|4",
                                           "9. SINIF|Kimya|Can Er|", "9. SINIF|Tarih|Can Er|1"}));
+}
+
+// A count that is not a whole number from 0 to 32767 is marked, and the save names its offering and
+// writes nothing: no total wraps or is lowered by it, so it cannot slip under the teacher's maximum.
+void TestGroupPlanning::invalidCountsAreRefused_data() {
+    QTest::addColumn<QString>("fizik");
+    QTest::addColumn<QString>("kimya");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QString>("total");  // the teacher's total, as the totals show it
+    QTest::newRow("2^63") << "9223372036854775808"
+                          << "1" << QStringList{"Fizik|9223372036854775808"} << "32768";
+    QTest::newRow("20 digits") << "99999999999999999999"
+                               << "1" << QStringList{"Fizik|99999999999999999999"} << "32768";
+    QTest::newRow("two that add up to 2") << "1000000"
+                                          << "-999998" << QStringList{"Fizik|1000000", "Kimya|-999998"} << "32767";
+    QTest::newRow("one past the most") << "32768"
+                                       << "0" << QStringList{"Fizik|32768"} << "32767";
+    QTest::newRow("fraction") << "2.5"
+                              << "1" << QStringList{"Fizik|2.5"} << "3";
+    QTest::newRow("negative") << "-1"
+                              << "1" << QStringList{"Fizik|-1"} << "1";
+    QTest::newRow("a word after") << "3 grup"
+                                  << "1" << QStringList{"Fizik|3 grup"} << "4";
+    QTest::newRow("letters") << "iki"
+                             << "x" << QStringList{"Fizik|iki", "Kimya|x"} << "0";
+}
+
+void TestGroupPlanning::invalidCountsAreRefused() {
+    QFETCH(QString, fizik);
+    QFETCH(QString, kimya);
+    QFETCH(QStringList, named);
+    QFETCH(QString, total);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Ece Kaya", "1");
+    addOffering(k9, "Tarih", "Can Er", "1");
+    addOpenSlots(6);
+    const QStringList before = storedCounts();
+    ExpectDialogs dialogs;
+    Frm91KursGruplama2* w = openWindow();
+    Grid& g = *w->GridDersOgretmen;
+    const int fizikRow = findRow(g, {k9, "Fizik", "Ece Kaya"});
+    const int kimyaRow = findRow(g, {k9, "Kimya", "Ece Kaya"});
+    g.setText(fizikRow, 6, fizik);
+    g.setText(kimyaRow, 6, kimya);
+    w->GridDersOgretmen_AfterEdit(fizikRow, 6);
+    const Grid& t = *w->GridToplamGrup;
+    QCOMPARE(t.text(findRow(t, {"Ece Kaya"}, 1), 3), total);
+
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QStringList lines;
+    for (const QString& n : named) {
+        const QStringList parts = n.split(u'|');
+        lines << QStringLiteral("9. SINIF - %1 (Ece Kaya): \"%2\"").arg(parts[0], parts[1]);
+    }
+    QCOMPARE(dialogs.last().text, QStringLiteral("Grup sayısı 0 ile 32767 arasında bir tam sayı olmalıdır. Şu "
+                                                 "derslerin grup sayısı geçersiz:\r\n\r\n") +
+                                      lines.join(QStringLiteral("\r\n")) +
+                                      QStringLiteral("\r\n\r\nLütfen işaretli hücreleri düzeltip tekrar kayıt "
+                                                     "edin."));
+    QCOMPARE(dialogs.last().icon, Dialogs::Critical);
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QCOMPARE(storedCounts(), before);
+    const QColor marked(255, 170, 170);
+    for (int r = 1; r < g.rows(); ++r) {
+        const bool invalid = std::any_of(named.begin(), named.end(),
+                                         [&](const QString& n) { return n.section(u'|', 0, 0) == g.text(r, 3); });
+        QCOMPARE(g.cellBackColor(r, 6), invalid ? marked : QColor());
+    }
+
+    // Put right, the mark goes and the save goes through.
+    g.setText(fizikRow, 6, QStringLiteral("2"));
+    g.setText(kimyaRow, 6, QStringLiteral("1"));
+    w->GridDersOgretmen_AfterEdit(fizikRow, 6);
+    QCOMPARE(g.cellBackColor(fizikRow, 6), QColor());
+    QCOMPARE(g.cellBackColor(kimyaRow, 6), QColor());
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.last().text, QStringLiteral("Gruplar kaydedildi."));
+    QCOMPARE(storedCounts(),
+             (QStringList{"9. SINIF|Fizik|Ece Kaya|2", "9. SINIF|Kimya|Ece Kaya|1", "9. SINIF|Tarih|Can Er|1"}));
+}
+
+// A stored count far past any list shows as stored, marked, and counts as the most an offering can have.
+void TestGroupPlanning::hugeStoredCountIsMarked() {
+    addOffering(k9, "Fizik", "Ece Kaya", "2000000000");
+    addOffering(k9, "Kimya", "Ece Kaya", "2000000000");
+    addOpenSlots(6);
+    ExpectDialogs dialogs;
+    Frm91KursGruplama2* w = openWindow();
+    const Grid& g = *w->GridDersOgretmen;
+    QCOMPARE(gridRows(g, {6}), (QStringList{"2000000000", "2000000000"}));
+    QCOMPARE(g.cellBackColor(1, 6), QColor(255, 170, 170));
+    QCOMPARE(totals(*w->GridToplamGrup), (QStringList{"1|Ece Kaya|65534|65534", "|GENEL TOPLAM|65534|65534"}));
+    QCOMPARE(rowColours(*w->GridToplamGrup), (QStringList{"red", "blue"}));
+    QCOMPARE(dialogs.prompts().size(), 0);
 }
 
 // No open slot: the message, once, and the window closes without writing.

@@ -8,9 +8,11 @@
 #include "Genel.h"
 #include "ListsFixture.h"
 #include "ReportFiles.h"
+#include "ReportFit.h"
 #include "ReportRows.h"
 #include "WindowFixture.h"
 #include "grid/Grid.h"
+#include "report/ReportText.h"
 #include "text/Text.h"
 
 using namespace ListsFixture;
@@ -103,6 +105,8 @@ private slots:
     void sheetWithoutDateColumns();
     void groupWithoutADayName();
     void printButtonPicksTheSheet();
+    void longTextsFit_data();
+    void longTextsFit();
 
 private:
     void tick(const Group& g) { tickGroup(window_, g); }
@@ -524,6 +528,58 @@ void TestAttendanceSheets::printButtonPicksTheSheet() {
     RPR2DersOgrenciListesi2* list = w->pupilList();
     w->BtnYazdir->click();
     QCOMPARE(w->pupilList(), list);
+}
+
+void TestAttendanceSheets::longTextsFit_data() {
+    QTest::addColumn<bool>("signedSheet");
+    QTest::newRow("plain") << false;
+    QTest::newRow("signed") << true;
+}
+
+void TestAttendanceSheets::longTextsFit() {
+    QFETCH(bool, signedSheet);
+    tenWeeks();
+    const Group inkilap{
+        "12. SINIF", "T.C. İnkılap Tarihi ve Atatürkçülük", "Ayşe Nur Karaosmanoğlu", "1.GRUP", "PAZARTESİ",
+        "1-2. DERS", "Fen Bilimleri Laboratuvarı 2"};
+    addGroup(inkilap);
+    const Pupil longName{"12. SINIF", "A Şubesi", "1234", "Muhammed Emirhan Karaosmanoğlu"};
+    enrol(pupilNo(1, "12. SINIF"), inkilap);
+    enrol(longName, inkilap);
+    enrol(pupilNo(3, "12. SINIF"), inkilap);
+    ExpectDialogs dialogs;
+    F* w = openWindow();
+    tick(inkilap);
+    w->CBoximzaliYoklama->setChecked(signedSheet);
+    w->BtnYazdir->click();
+    Report* sheet = signedSheet ? static_cast<Report*>(w->signedSheet()) : w->plainSheet();
+    QVERIFY(sheet);
+    const ReportPage& page = sheet->pages()[0];
+    // The long name takes two lines, and its row with it: every box of the row as high, the next row
+    // right below.
+    const QList<const PageItem*> names = page.named(QStringLiteral("lbl10"));
+    QCOMPARE(names.size(), 3);
+    int row = 0;
+    while (names[row]->text != longName.ad.toString()) ++row;
+    const double usual = names[(row + 1) % 3]->rect.height();
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(names[r]->rect.height() > usual, r == row);
+        for (const QString& cell : QStringList{"lbl0", "lbl7", "lbl8", "lbl9"} + dateCells(1, 41))
+            QCOMPARE(page.named(cell)[r]->rect.height(), names[r]->rect.height());
+        if (r > 0) QCOMPARE(page.named(QStringLiteral("lbl0"))[r]->rect.top(), names[r - 1]->rect.bottom());
+    }
+    // No head breaks inside a word ("SIRA", "ÖĞRENCİ NO" set smaller where they need it).
+    const QString prefix = signedSheet ? QStringLiteral("imza") : QStringLiteral("günLBL");
+    for (int col : {F::oSira, F::oSinif, F::oSube, F::oNo, F::oAd}) {
+        const PageItem* head = page.text(prefix + QString::number(col));
+        QVERIFY2(!ReportText::fit(head->text, head->format, head->rect.size()).wordBroken, qPrintable(head->text));
+        QVERIFY(head->format.size >= 6);
+    }
+    QCOMPARE(misfitText(*sheet), QString());
+    keepPdf(*sheet,
+            signedSheet ? QStringLiteral("lists-signed-attendance-sheet-long-texts.pdf")
+                        : QStringLiteral("lists-attendance-sheet-long-texts.pdf"),
+            1);
 }
 
 QTEST_MAIN(TestAttendanceSheets)

@@ -10,6 +10,7 @@
 #include "GroupListStore.h"
 #include "ListsFixture.h"
 #include "ReportFiles.h"
+#include "ReportFit.h"
 #include "ReportRows.h"
 #include "WindowFixture.h"
 #include "grid/Grid.h"
@@ -69,7 +70,10 @@ private slots:
     // The reports.
     void pupilListPagePerGroup();
     void pupilListTwoRowsOfOneGroup();
+    void pupilListLongSchoolName_data();
+    void pupilListLongSchoolName();
     void groupTable();
+    void groupTableRowsGrowWithTheirTallestCell();
 
 private:
     void tick(const Group& g) { tickGroup(window_, g); }
@@ -374,6 +378,46 @@ void TestGroupList::pupilListTwoRowsOfOneGroup() {
         QCOMPARE(p.text(QStringLiteral("LBLders"))->text, QStringLiteral("FİZİK-1.GRUP"));
 }
 
+void TestGroupList::pupilListLongSchoolName_data() {
+    QTest::addColumn<QString>("okul");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("taller");
+    QTest::newRow("one line") << "Atatürk Lisesi" << false << false;
+    // Three lines at the designed size: smaller, and in the box.
+    QTest::newRow("three lines") << "Şehit Piyade Er Mehmet Ali Karaosmanoğlu Mesleki ve Teknik Anadolu Lisesi" << true
+                                 << false;
+    // Too long even at the smallest size: its row grows, the rows below move down.
+    QTest::newRow("longer still") << "Şehit Piyade Er Mehmet Ali Karaosmanoğlu ve Şehit Jandarma Er Ahmet Yıldırım "
+                                     "Mesleki ve Teknik Anadolu Lisesi Fen ve Sosyal Bilimler Bölümü"
+                                  << true << true;
+}
+
+void TestGroupList::pupilListLongSchoolName() {
+    QFETCH(QString, okul);
+    QFETCH(bool, smaller);
+    QFETCH(bool, taller);
+    settings("07.01.2019", "15.03.2019", okul);
+    addGroup(kFizik1);
+    enrol(pupilNo(1), kFizik1);
+    ExpectDialogs dialogs;
+    F* w = openWindow();
+    tick(kFizik1);
+    w->OptRapor[0]->setChecked(true);
+    w->BtnYazdir->click();
+    RPR2DersOgrenciListesi2* report = w->pupilList();
+    QVERIFY(report);
+    const ReportPage& p = report->pages()[0];
+    const PageItem* name = p.text(QStringLiteral("LBLokul"));
+    QCOMPARE(name->text, okul);
+    QCOMPARE(name->format.size < 8, smaller);
+    QCOMPARE(name->rect.height() > 378, taller);
+    // The row's frames join; what stands below follows it.
+    for (const QString& cell : QStringList{"Label2", "Label3", "LBLogretimyili"})
+        QCOMPARE(p.text(cell)->rect.height(), name->rect.height());
+    QCOMPARE(p.text(QStringLiteral("LBLsinif"))->rect.top(), name->rect.bottom());
+    QCOMPARE(misfitText(*report), QString());
+}
+
 void TestGroupList::groupTable() {
     settings("07.01.2019", "15.03.2019");
     addGroup(kFizik1);
@@ -399,6 +443,37 @@ void TestGroupList::groupTable() {
                          {"3", "10. SINIF", "KİMYA-1.GRUP", "Ece Kaya", "0", "SALI", "1-2. DERS", "Z-3", ""},
                          {"4", "9. SINIF", "FİZİK-1.GRUP", "Zeki Ay", "0", "PAZARTESİ", "1-2. DERS", "Z-1", ""}}));
     keepPdf(*report, QStringLiteral("lists-course-group-table.pdf"), 1);
+}
+
+void TestGroupList::groupTableRowsGrowWithTheirTallestCell() {
+    settings("07.01.2019", "15.03.2019",
+             QStringLiteral("Şehit Öğretmen Ayşe Yıldırım Mesleki ve Teknik Anadolu Lisesi"));
+    const Group inkilap{
+        "12. SINIF",   "T.C. İnkılap Tarihi ve Atatürkçülük", "Ayşe Nur Karaosmanoğlu", "1.GRUP", "PERŞEMBE",
+        "11-12. DERS", "Fen Bilimleri Laboratuvarı 2"};
+    addGroup(kFizik1);
+    addGroup(inkilap);
+    addGroup(kKimya);
+    ExpectDialogs dialogs;
+    F* w = openWindow();
+    w->BtnTabloYazdir->click();
+    RPR1KursOgretmenGrubu* report = w->groupTable();
+    QVERIFY(report);
+    const QStringList cells{"LBL1", "LBL2", "LBL3", "LBL4", "LBL5", "LBL6", "LBL7", "LBL8", "LBL9"};
+    const ReportPage& p = report->pages()[0];
+    const int row =
+        int(detailRows(*report, {"LBL3"}).indexOf(QStringList{"T.C. İnkılap Tarihi ve Atatürkçülük-1.GRUP"}));
+    QVERIFY(row >= 0);
+    // Each row's cells as high as its tallest one; the long row taller than designed, the next one
+    // right below it.
+    for (int r = 0; r < 3; ++r) {
+        const double h = p.named("LBL1")[r]->rect.height();
+        QCOMPARE(h > 283, r == row);
+        for (const QString& c : cells) QCOMPARE(p.named(c)[r]->rect.height(), h);
+        if (r < 2) QCOMPARE(p.named("LBL1")[r + 1]->rect.top(), p.named("LBL1")[r]->rect.bottom());
+    }
+    QCOMPARE(misfitText(*report), QString());
+    keepPdf(*report, QStringLiteral("lists-course-group-table-long-names.pdf"), 1);
 }
 
 QTEST_MAIN(TestGroupList)

@@ -164,6 +164,12 @@ private slots:
     void reportTableAndRowReader();
     void previewOpensOverTheArea();
     void tableWiderThanThePrintWidthPrintsWhole();
+    void headsShrinkBeforeAWordBreaks_data();
+    void headsShrinkBeforeAWordBreaks();
+    void closingRowNeverStandsAlone_data();
+    void closingRowNeverStandsAlone();
+    void growingFooterStaysOnItsHalfOfThePage();
+    void cutTextShowsWholeLinesOnly();
 };
 
 void TestReport::pagingAndGroups() {
@@ -1031,6 +1037,184 @@ void TestReport::tableWiderThanThePrintWidthPrintsWhole() {
     QTemporaryDir dir;
     r.exportXls(tempPath(dir, "genis.xls"));
     QVERIFY(xlsCells(tempPath(dir, "genis.xls")).values().contains(QStringLiteral("SON")));
+}
+
+void TestReport::headsShrinkBeforeAWordBreaks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("floor");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("whole");  // fits its box whole as printed
+    // A head that fits keeps its size.
+    QTest::newRow("fits") << QStringLiteral("SINIF") << 1500.0 << 400.0 << 6.0 << false << true;
+    // A word too wide for the box: a little smaller, no word broken.
+    QTest::newRow("word too wide") << QStringLiteral("ÖĞRENCİ NO") << 600.0 << 720.0 << 6.0 << true << true;
+    // Lines below the box: smaller until they fit.
+    QTest::newRow("lines too many") << QStringLiteral("ÖĞRENCİ SAYISI KURS GÜNÜ") << 900.0 << 400.0 << 6.0 << true
+                                    << true;
+    // Not even the floor holds the word: the floor, the word broken.
+    QTest::newRow("below the floor") << QStringLiteral("ÖĞRENCİ") << 300.0 << 720.0 << 6.0 << true << false;
+    // A floor at the head's own size does nothing.
+    QTest::newRow("no room to shrink") << QStringLiteral("ÖĞRENCİ NO") << 600.0 << 720.0 << 8.0 << false << false;
+}
+
+void TestReport::headsShrinkBeforeAWordBreaks() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, floor);
+    QFETCH(bool, smaller);
+    QFETCH(bool, whole);
+    Report r;
+    r.setMargins(360);
+    r.setDefaultFont(QStringLiteral("Tahoma"), 8);
+    r.pageHeader().addLabel("LBLbaslik", 0, 0, width, height, text).bold().center().middle().shrinkToFit(floor);
+    QVERIFY(r.run());
+    const PageItem* head = r.pages()[0].text(QStringLiteral("LBLbaslik"));
+    QCOMPARE(head->format.size < 8, smaller);
+    QVERIFY(head->format.size >= floor || !smaller);
+    const ReportText::Fit fit = ReportText::fit(head->text, head->format, head->rect.size());
+    QCOMPARE(fit.whole(), whole);
+    if (smaller && whole) {
+        // The largest half point that fits: half a point more does not.
+        TextFormat bigger = head->format;
+        bigger.size += 0.5;
+        QVERIFY(!ReportText::fit(text, bigger, head->rect.size()).whole());
+    }
+    QCOMPARE(head->rect.size(), QSizeF(width, height));
+}
+
+namespace {
+// Rows of 1000 twips under a header, and a closing row that prints only where it fits.
+class Closing : public Report {
+public:
+    explicit Closing(int rows) : rows_(rows) {
+        setMargins(720);
+        pageHeader().setHeight(1000);
+        pageHeader().addLabel("Label1", 0, 0, 4000, 1000, QStringLiteral("MEKTUP"));
+        detail().setHeight(1000);
+        detail().addLabel("LBLsira", 0, 0, 1000, 1000).frame();
+    }
+
+protected:
+    void reportStart() override { row_ = 0; }
+    void fetchData(bool& eof) override {
+        detail().setOnlyWhereItFits(false);
+        detail().setNewPage(ReportSection::None);
+        if (row_ > rows_) return;
+        const bool closing = row_ == rows_;
+        label("LBLsira").setText(closing ? QString() : QString::number(row_ + 1));
+        detail().setOnlyWhereItFits(closing);
+        if (closing) detail().setNewPage(ReportSection::After);
+        ++row_;
+        eof = false;
+    }
+
+private:
+    int rows_;
+    int row_ = 0;
+};
+}  // namespace
+
+void TestReport::closingRowNeverStandsAlone_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("lastPageRows");  // the closing row included where it printed
+    // The body holds 14 rows (16838 - 1440 - 1000 twips).
+    QTest::newRow("room for the closing row") << 13 << 1 << 14;
+    QTest::newRow("rows fill the page") << 14 << 1 << 14;
+    QTest::newRow("one more") << 15 << 2 << 2;
+    QTest::newRow("no row") << 0 << 1 << 1;
+}
+
+void TestReport::closingRowNeverStandsAlone() {
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    QFETCH(int, lastPageRows);
+    Closing r(rows);
+    QVERIFY(r.run());
+    QCOMPARE(r.pageCount(), pages);
+    QCOMPARE(r.pages().last().named("LBLsira").size(), lastPageRows);
+}
+
+namespace {
+// A footer note that grows with its lines.
+class FooterNote : public Report {
+public:
+    explicit FooterNote(const QString& note) : note_(note) {
+        setMargins(720);
+        setDefaultFont(QStringLiteral("Tahoma"), 8);
+        pageHeader().setHeight(500);
+        pageHeader().addLabel("Label1", 0, 0, 4000, 500, QStringLiteral("LİSTE"));
+        detail().setHeight(300);
+        detail().addLabel("LBLsira", 0, 0, 1000, 300).frame();
+        pageFooter().setHeight(600);
+        pageFooter().addLabel("LBLnot", 0, 0, 8000, 600).canGrow();
+    }
+
+protected:
+    void reportStart() override {
+        row_ = 0;
+        label("LBLnot").setText(note_);
+    }
+    void fetchData(bool& eof) override {
+        if (row_ >= 3) return;
+        label("LBLsira").setText(QString::number(++row_));
+        eof = false;
+    }
+
+private:
+    QString note_;
+    int row_ = 0;
+};
+}  // namespace
+
+void TestReport::growingFooterStaysOnItsHalfOfThePage() {
+    // 200 lines: no more than half the page between the margins, on the paper, below the rows; the
+    // lines that print are whole lines.
+    FooterNote r(QStringLiteral("Satır\r\n").repeated(200));
+    QVERIFY(r.run());
+    QCOMPARE(r.pageCount(), 1);
+    const ReportPage& p = r.pages()[0];
+    const PageItem* note = p.text(QStringLiteral("LBLnot"));
+    QCOMPARE(note->rect.bottom(), 16838.0 - 720);
+    QCOMPARE(note->rect.height(), r.footerRoom());
+    QCOMPARE(r.footerRoom(), (16838.0 - 1440) / 2);
+    QVERIFY(p.named("LBLsira").last()->rect.bottom() <= note->rect.top());
+}
+
+void TestReport::cutTextShowsWholeLinesOnly() {
+    // Five lines in a box that holds two and a half: the painted ink stops at the second line's foot.
+    TextFormat f;
+    f.family = QStringLiteral("Tahoma");
+    f.size = 10;
+    const double line = ReportText::metrics(f).height();
+    ReportPage page;
+    page.size = QSizeF(4000, 4000);
+    PageItem it;
+    it.kind = PageItem::Text;
+    it.text = QStringLiteral("ÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ");
+    it.format = f;
+    it.rect = QRectF(400, 400, 2000, 2.5 * line);
+    page.items = {it};
+    QImage img(400, 400, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.scale(0.1, 0.1);
+    ReportExport::paintPage(painter, page);
+    painter.end();
+    auto inkInRows = [&](double top, double bottom) {
+        for (int y = int(top / 10) + 1; y < int(bottom / 10); ++y)
+            for (int x = 40; x < 240; ++x)
+                if (qGray(img.pixel(x, y)) < 160) return true;
+        return false;
+    };
+    QVERIFY(inkInRows(400, 400 + 2 * line));
+    QVERIFY(!inkInRows(400 + 2 * line, 400 + 2.5 * line));
+    const ReportText::Fit fit = ReportText::fit(it.text, f, it.rect.size());
+    QVERIFY(fit.tooHigh());
+    QCOMPARE(fit.height, 5 * line);
 }
 
 QTEST_MAIN(TestReport)

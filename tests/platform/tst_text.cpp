@@ -1,4 +1,5 @@
 #include <QTest>
+#include <limits>
 
 #include "text/Text.h"
 
@@ -34,6 +35,16 @@ private slots:
         QTest::newRow("-2.5") << -2.5 << -2LL;
         QTest::newRow("-3.5") << -3.5 << -4LL;
         QTest::newRow("0.4") << 0.4 << 0LL;
+        // Past the range: held at its end, never wrapped to the other sign.
+        constexpr qlonglong most = std::numeric_limits<qlonglong>::max();
+        constexpr qlonglong least = std::numeric_limits<qlonglong>::min();
+        QTest::newRow("2^63") << 9223372036854775808.0 << most;
+        QTest::newRow("1e20") << 1e20 << most;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << most;
+        QTest::newRow("-1e20") << -1e20 << least;
+        QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity() << least;
+        QTest::newRow("-2^63") << -9223372036854775808.0 << least;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0LL;
     }
     void roundHalfEven() {
         QFETCH(double, value);

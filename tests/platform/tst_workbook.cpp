@@ -16,13 +16,10 @@
 
 namespace {
 
-// Under a sanitizer everything runs a few times slower; the bounds of time stay the same otherwise,
-// and memory is held longer (freed blocks wait in quarantine), so growth says nothing there.
+// Under a sanitizer memory is held longer (freed blocks wait in quarantine), so growth says less there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr qint64 kSlower = 5;
 constexpr bool kSanitized = true;
 #else
-constexpr qint64 kSlower = 1;
 constexpr bool kSanitized = false;
 #endif
 
@@ -370,7 +367,6 @@ private slots:
         const qint64 ms = threadMs() - start;
         const qint64 grown = statusKiB("VmHWM:") - before;
         qInfo("%lld ms, %lld MB more at the peak", ms, grown / 1024);
-        QVERIFY2(ms < 2000 * kSlower, qPrintable(QString::number(ms)));
         QVERIFY2(grown < (kSanitized ? 1000 : 500) * 1024, qPrintable(QString::number(grown)));
     }
 

@@ -38,6 +38,7 @@ private slots:
     void doubleClickOnOwnCellChangesNothing();
     void doubleClickSavesOnAFreeCell();
     void removeOneGroup();
+    void removalLeavesNoCurrentCell();
     void removeTickedGroupsKeepsGroupsAboveTheCount();
     void removeTickedGroupsFailureRefills();
     void saveFailureRollsBack();
@@ -147,7 +148,8 @@ void TestTimetable::groupCounts_data() {
     QTest::newRow("empty") << QVariant(QString()) << 0 << true;
     QTest::newRow("never set") << QVariant() << 0 << true;
     QTest::newRow("abc") << QVariant("abc") << 0 << true;
-    QTest::newRow("-1") << QVariant("-1") << 0 << false;
+    // A negative count is no count: read as 0, it warns like one.
+    QTest::newRow("-1") << QVariant("-1") << 0 << true;
     QTest::newRow("2.5") << QVariant("2.5") << 2 << false;
     QTest::newRow("3.5") << QVariant("3.5") << 4 << false;
 }
@@ -512,6 +514,44 @@ void TestTimetable::removeOneGroup() {
     QCOMPARE(w->GridDersOgretmen->row(), 2);
     QCOMPARE(w->GridGunSaat->text(3, 1), QString());
     QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 1"));
+}
+
+// After SİL the teacher grid has no current cell: the refill drew another teacher's week first, whose
+// group stood where this teacher has another one, and KAYDET must not put the removed group there.
+void TestTimetable::removalLeavesNoCurrentCell() {
+    addSlot(kPzt, k12);
+    addSlot(kSali, k12);
+    addOffering("10. SINIF", "Kimya", "Can Er", "1");
+    addOffering(k9, "Fizik", "Ece Kaya", "2");
+    addProgram({{"10. SINIF", "Kimya", "Can Er"}, "1.GRUP"}, kSali, k12);
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "2.GRUP"}, kSali, k12);
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Ders, Grup}),
+             (QStringList{"Kimya|1.GRUP", "Fizik|1.GRUP", "Fizik|2.GRUP"}));
+    clickCell(w->GridDersOgretmen, 2, Ders);  // Ece Kaya's week
+    clickCell(w->GridGunSaat, 1, 1);          // her 1.GRUP on Monday
+    QCOMPARE(w->GridDersOgretmen->row(), 2);
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil2->click();
+    QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Ece Kaya"));
+    QCOMPARE(w->GridGunSaat->col(), 0);
+    QVERIFY(!w->BtnSil2->isEnabled());
+    dialogs.press(Dialogs::Ok);
+    w->BtnKaydet->click();
+    QCOMPARE(dialogs.last().icon, Dialogs::Exclamation);
+    QCOMPARE(programRows(), (QStringList{"10. SINIF|Kimya|Can Er|1.GRUP|SALI|1-2. DERS|<null>",
+                                         "9. SINIF|Fizik|Ece Kaya|2.GRUP|SALI|1-2. DERS|<null>"}));
+
+    // Alike after "Öğretmen Program SİL".
+    clickCell(w->GridGunSaat, 1, 2);       // Ece Kaya's 2.GRUP on Tuesday
+    clickCell(w->GridDersOgretmen, 1, 0);  // Can Er's Kimya ticked
+    QVERIFY(w->BtnSil->isEnabled());
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil->click();
+    QCOMPARE(w->GridGunSaat->col(), 0);
+    QCOMPARE(countRows("program"), 1);
 }
 
 // "Öğretmen Program SİL": the ticked groups lose their rows and their pupils' placement (matched as the store

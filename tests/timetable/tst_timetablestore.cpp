@@ -11,8 +11,6 @@ private slots:
     void init() { store_ = std::make_unique<TempStore>(); }
     void cleanup() { store_.reset(); }
 
-    void groupCount_data();
-    void groupCount();
     void cellKey();
     void slotsByGroupLastRowWins();
     void removalByKey_data();
@@ -63,25 +61,6 @@ QList<QuickFill::SlotRow> slotRows(const QStringList& texts) {
 }
 
 }  // namespace
-
-void TestTimetableStore::groupCount_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("count");
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("text") << "abc" << 0;
-    QTest::newRow("zero") << "0" << 0;
-    QTest::newRow("rounds to zero") << "0.4" << 0;
-    QTest::newRow("negative") << "-1" << -1;
-    QTest::newRow("2.5 to even") << "2.5" << 2;
-    QTest::newRow("3.5 to even") << "3.5" << 4;
-    QTest::newRow("leading number") << "3 grup" << 3;
-}
-
-void TestTimetableStore::groupCount() {
-    QFETCH(QString, text);
-    QFETCH(int, count);
-    QCOMPARE(TimetableStore::groupCount(text), count);
-}
 
 void TestTimetableStore::cellKey() {
     QCOMPARE(TimetableStore::cellKey(kFizik1), QStringLiteral("9. SINIF\r\nFizik-1.GRUP\r\nEce Kaya"));

@@ -15,6 +15,7 @@
 #include "RPR1KursProgramYeni.h"
 #include "RPR1KursProgramYeniYatay.h"
 #include "ReportFiles.h"
+#include "ReportFit.h"
 #include "ReportRows.h"
 #include "TestSupport.h"
 #include "TimeChart.h"
@@ -108,6 +109,8 @@ private slots:
     void reportSettingsFromTheWindow();
     void reportWithoutOpenSlotsPrintsTheFirstColumn();
     void reportPagesAndFiles();
+    void thirtySlotsFit_data();
+    void thirtySlotsFit();
 
 private:
     // A school of three open slots (two on Monday), a time chart for the first block, and teachers.
@@ -676,6 +679,67 @@ void TestCourseTable::reportPagesAndFiles() {
         QCOMPARE(rows.last(), QStringList{"30) Öğretmen 30"});
         keepPdf(*report, QStringLiteral("timetable-course-table-%1.pdf").arg(name), report->pageCount());
     }
+}
+
+void TestCourseTable::thirtySlotsFit_data() {
+    QTest::addColumn<bool>("portrait");
+    QTest::newRow("landscape (the default)") << false;
+    QTest::newRow("portrait") << true;
+}
+
+void TestCourseTable::thirtySlotsFit() {
+    QFETCH(bool, portrait);
+    TimetableData::settings(QStringLiteral("Atatürk Anadolu Lisesi"), QStringLiteral("2024-2025"),
+                            QStringLiteral("Ayşe Demir"));
+    Transaction batch(db());
+    const QStringList days{kPzt, kSali, QStringLiteral("ÇARŞAMBA"), QStringLiteral("PERŞEMBE"), QStringLiteral("CUMA")};
+    const QStringList blocks{kDers12,
+                             kDers34,
+                             QStringLiteral("5-6. DERS"),
+                             QStringLiteral("7-8. DERS"),
+                             QStringLiteral("9-10. DERS"),
+                             QStringLiteral("11-12. DERS")};
+    for (const QString& d : days)
+        for (const QString& b : blocks) addSlot(d, b);
+    TimetableData::usualChart();
+    const QStringList lessons{"T.C. İnkılap Tarihi ve Atatürkçülük", "Türk Dili ve Edebiyatı", "Matematik", "Fizik"};
+    const QStringList rooms{"Fen Bilimleri Laboratuvarı 2", "Derslik 101", "Bilişim Teknolojileri Sınıfı", "Z-4"};
+    for (int t = 1; t <= 12; ++t) {
+        const QString name = QStringLiteral("Öğretmen Adı Soyadı %1").arg(t, 2, 10, QLatin1Char('0'));
+        for (int g = 0; g < 4; ++g) {
+            const int slot = (t * 7 + g * 11) % 30;
+            addGroup(name, days[slot / 6], blocks[slot % 6], lessons[(t + g) % 4], QStringLiteral("%1.GRUP").arg(g + 1),
+                     QStringLiteral("%1. SINIF").arg(9 + (t + g) % 4), rooms[(t * 3 + g) % 4]);
+        }
+    }
+    batch.commit();
+    ExpectDialogs dialogs;
+    FrmR1ProgramYazdirma2* w = openWindow();
+    QStringList note;
+    for (int i = 1; i <= 15; ++i) note << QStringLiteral("%1. Kurslar ilan edilen saatte başlar.").arg(i);
+    w->TxtAciklama->setPlainText(note.join(u'\n'));
+    std::unique_ptr<CourseTableReport> report;
+    if (portrait)
+        report = std::make_unique<RPR1KursProgramYeni>(w);
+    else
+        report = std::make_unique<RPR1KursProgramYeniYatay>(w);
+    QVERIFY(report->run());
+    QCOMPARE(report->slotWidth(), portrait ? 333 : 493);
+    for (const ReportPage& p : report->pages()) {
+        // The note whole at every foot, above the bottom margin and below the table.
+        const PageItem* text = p.text(QStringLiteral("LBLaciklama"));
+        QCOMPARE(text->text.count(u'\n'), 14);
+        QVERIFY(text->rect.bottom() <= p.size.height() - p.margins.bottom() + 0.5);
+        for (const PageItem* cell : p.named(QStringLiteral("lbl0"))) QVERIFY(cell->rect.bottom() <= text->rect.top());
+        // The heads of a row as high as one another.
+        for (int c = 1; c <= 30; ++c)
+            QCOMPARE(p.text(QStringLiteral("saatLBL%1").arg(c))->rect.height(),
+                     p.text(QStringLiteral("saatLBL0"))->rect.height());
+    }
+    QCOMPARE(detailRows(*report, {"lbl0"}).size(), 12);
+    QCOMPARE(misfitText(*report), QString());
+    keepPdf(*report, QStringLiteral("timetable-course-table-30-slots-%1.pdf").arg(portrait ? "portrait" : "landscape"),
+            report->pageCount());
 }
 
 QTEST_MAIN(TestCourseTable)

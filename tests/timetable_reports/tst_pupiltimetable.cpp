@@ -8,6 +8,7 @@
 #include "Genel.h"
 #include "RPR1OgrencielProgrami.h"
 #include "ReportFiles.h"
+#include "ReportFit.h"
 #include "ReportRows.h"
 #include "RoomTimetable.h"
 #include "TestSupport.h"
@@ -64,7 +65,8 @@ private slots:
     void sheetPerTickedPupilInListOrder();
     void pupilWithoutCourses();
     void longTimetableNamesThePupilOnEveryPage();
-    void longNoteGrows();
+    void longNoteStaysInItsBand_data();
+    void longNoteStaysInItsBand();
     void noTickedPupilPrintsNothing();
     void storeFailureShowsTheErrorBox();
     void printButtonShowsThePreview();
@@ -316,24 +318,67 @@ void TestPupilTimetable::longTimetableNamesThePupilOnEveryPage() {
     QCOMPARE(pages[2].first(), (QStringList{"1", "Fen-1.GRUP"}));
 }
 
-void TestPupilTimetable::longNoteGrows() {
-    pupil({"5. SINIF", "A Şubesi", "1", "Ada Su"});
+void TestPupilTimetable::longNoteStaysInItsBand_data() {
+    QTest::addColumn<int>("noteLines");
+    QTest::addColumn<int>("courses");
+    QTest::addColumn<int>("pages");  // of the first pupil
+    // Up to what the page leaves below the rows the foot grows; past that the note goes on at the foot
+    // of further pages (44 to 48 lines gave every row a page of its own, 60 printed over the table
+    // and 120 began above the paper).
+    QTest::newRow("12 lines") << 12 << 6 << 1;
+    QTest::newRow("30 lines") << 30 << 6 << 1;
+    QTest::newRow("46 lines") << 46 << 6 << 2;
+    QTest::newRow("60 lines") << 60 << 6 << 2;
+    QTest::newRow("120 lines") << 120 << 6 << 3;
+    QTest::newRow("60 lines, no course") << 60 << 0 << 2;
+}
+
+void TestPupilTimetable::longNoteStaysInItsBand() {
+    QFETCH(int, noteLines);
+    QFETCH(int, courses);
+    QFETCH(int, pages);
+    usualChart();
+    const QStringList ada{"5. SINIF", "A Şubesi", "1", "Ada Su"};
+    const QStringList efe{"5. SINIF", "A Şubesi", "2", "Efe Can"};
+    pupil(ada);
+    pupil(efe);
+    for (int i = 1; i <= courses; ++i)
+        enrolment(ada, {"5. SINIF", QStringLiteral("Ders %1").arg(i), "Ece Kaya"}, "1.GRUP", dayName(i), "1-2. DERS");
+    enrolment(efe, {"5. SINIF", "Fen", "Ece Kaya"}, "1.GRUP", "SALI", "3-4. DERS");
     QStringList lines;
-    for (int i = 1; i <= 12; ++i) lines << QStringLiteral("%1. Kurslara zamanında gelinir.").arg(i);
-    insertRow("açıklama", {{"açıklama", lines.join(QStringLiteral("\r\n"))}});
+    for (int i = 1; i <= noteLines; ++i) lines << QStringLiteral("%1. Kurslara zamanında gelinir.").arg(i);
+    const QString note = lines.join(QStringLiteral("\r\n"));
+    insertRow("açıklama", {{"açıklama", note}});
     ExpectDialogs dialogs;
     FrmR1OgrenciElProgrami* w = openWindow();
-    w->GridOgrenci_Click(1, 0);
+    w->GridOgrenci_Click(0, 0);
     RPR1OgrencielProgrami report(w);
     QVERIFY(report.run());
-    const ReportPage& p = report.pages()[0];
-    const PageItem* note = p.text(QStringLiteral("LBLaciklama"));
-    QCOMPARE(note->text, lines.join(QStringLiteral("\r\n")));
-    QVERIFY2(note->rect.height() > 1134 * 1.5, qPrintable(QString::number(note->rect.height())));
-    // The footer keeps room for the whole note above the bottom margin, below the table.
-    QVERIFY(note->rect.bottom() <= p.size.height() - p.margins.bottom() + 1);
-    const auto cells = p.named(QStringLiteral("LBL1"));
-    QVERIFY(cells.last()->rect.bottom() <= note->rect.top());
+    // Every line of the note once, in order, over each pupil's pages.
+    const QStringList headers = pageHeaders(report);
+    QCOMPARE(headers.count(QStringLiteral("5. SINIF / A Şubesi|1|Ada Su")), pages);
+    for (const QString& pupil :
+         {QStringLiteral("5. SINIF / A Şubesi|1|Ada Su"), QStringLiteral("5. SINIF / A Şubesi|2|Efe Can")}) {
+        QStringList printed;
+        for (int i = 0; i < report.pageCount(); ++i)
+            if (headers[i] == pupil) printed << report.pages()[i].text(QStringLiteral("LBLaciklama"))->text;
+        QCOMPARE(printed.join(QStringLiteral("\r\n")), note);
+    }
+    // The rows all on the first page, the later pages without rows.
+    QCOMPARE(detailRowsByPage(report, kLabels)[0].size(), courses + 1);
+    for (int i = 1; i < pages; ++i) QVERIFY(detailRowsByPage(report, kLabels)[i].isEmpty());
+    for (const ReportPage& p : report.pages()) {
+        const PageItem* text = p.text(QStringLiteral("LBLaciklama"));
+        const PageItem* caption = p.text(QStringLiteral("Label9"));
+        // On the paper, below the table's heads and its rows, and every line inside the box.
+        QVERIFY(text->rect.bottom() <= p.size.height() - p.margins.bottom() + 0.5);
+        QVERIFY(caption->rect.top() >= p.text(QStringLiteral("Label18"))->rect.bottom() - 0.5);
+        for (const PageItem* cell : p.named(QStringLiteral("LBL1")))
+            QVERIFY(cell->rect.bottom() <= caption->rect.top() + 0.5);
+    }
+    QCOMPARE(misfitText(report), QString());
+    if (noteLines == 120 && courses > 0)
+        keepPdf(report, QStringLiteral("timetable-pupil-long-note.pdf"), report.pageCount());
 }
 
 void TestPupilTimetable::noTickedPupilPrintsNothing() {

@@ -80,7 +80,7 @@ private slots:
     void twoTeachersWithThreeAndNoGroups();
     void letterTexts();
     void continuationPageRepeatsTheLetter();
-    void pageOfTheClosingRowNamesItsTeacher();
+    void rowsThatFillThePageLeaveOutTheClosingRow();
     void passesOverUntickedAndNamelessRows();
     void noTickedTeacherPrintsNothing();
     void storeFailureShowsTheErrorBox();
@@ -300,37 +300,46 @@ void TestTeacherLetter::continuationPageRepeatsTheLetter() {
     QCOMPARE(pages[2], (ReportRows{{"1", "Ders 01-1.GRUP"}, {"", ""}}));
 }
 
-void TestTeacherLetter::pageOfTheClosingRowNamesItsTeacher() {
+void TestTeacherLetter::rowsThatFillThePageLeaveOutTheClosingRow() {
     usualChart();
-    // Find how many rows fill a page, then give the first teacher exactly that many.
+    // Find how many rows fill a page, then give the first teacher exactly that many, the second one
+    // fewer and the third one more.
     courses("Ali Can", 40);
+    int perPage = 0;
     {
         ExpectDialogs dialogs;
         Win* w = openWindow();
         w->GridOgretmen_Click(1, 0);
-        int perPage = 0;
         {
             RPR1OgretmenelProgrami report(w);
             QVERIFY(report.run());
             perPage = int(detailRowsByPage(report, kLabels)[0].size());
         }
-        QVERIFY(perPage > 3);
+        QCOMPARE(perPage, 12);  // under the whole letter
         window_->close();
         delete window_;
         Baglanti().exec(QStringLiteral(R"(DELETE FROM "program")"));
         courses("Ali Can", perPage);
     }
-    courses("Zeki Ay", 2);
+    courses("Ece Naz", perPage - 1);
+    courses("Zeki Ay", perPage + 1);
     ExpectDialogs dialogs;
     Win* w = openWindow();
     w->GridOgretmen_Click(0, 0);
     RPR1OgretmenelProgrami report(w);
     QVERIFY(report.run());
-    QCOMPARE(report.pageCount(), 3);
-    // The page that holds only Ali Can's closing row names Ali Can, not the teacher loaded next.
-    QCOMPARE(detailRowsByPage(report, kLabels)[1], (ReportRows{kEmptyRow}));
-    QCOMPARE(addressees(report), (QStringList{"Sayın: Ali Can", "Sayın: Ali Can", "Sayın: Zeki Ay"}));
-    QCOMPARE(detailRowsByPage(report, kLabels)[2].size(), 3);
+    // Ali Can's rows fill his page: his letter is that page, without the empty closing row (it
+    // printed alone on a second page before). Ece Naz's closing row fits; Zeki Ay's last row goes on
+    // with his closing row.
+    const QList<ReportRows> pages = detailRowsByPage(report, {"LBL1"});
+    QCOMPARE(report.pageCount(), 4);
+    QCOMPARE(addressees(report), (QStringList{"Sayın: Ali Can", "Sayın: Ece Naz", "Sayın: Zeki Ay", "Sayın: Zeki Ay"}));
+    QCOMPARE(pages[0].size(), perPage);
+    QCOMPARE(pages[0].last(), QStringList{QString::number(perPage)});
+    QCOMPARE(pages[1].size(), perPage);
+    QCOMPARE(pages[1].last(), QStringList{QString()});
+    QCOMPARE(pages[2].size(), perPage);
+    QCOMPARE(pages[3], (ReportRows{{QString::number(perPage + 1)}, {QString()}}));
 }
 
 void TestTeacherLetter::passesOverUntickedAndNamelessRows() {

@@ -70,7 +70,7 @@ private:
         page.documentName = r_.documentName();
         pages_.append(page);
         ReportSection& pf = r_.pageFooter();
-        footerHeight_ = hasContent(pf) ? pf.printHeight() : 0;
+        footerHeight_ = hasContent(pf) ? pf.printed(r_.footerRoom()).height : 0;
         bodyBottom_ = page.size.height() - page.margins.bottom() - footerHeight_;
         y_ = page.margins.top();
         r_.pageStart();
@@ -91,7 +91,7 @@ private:
     QList<PageItem> formatFooter() {
         QList<PageItem> list;
         ReportSection& pf = r_.pageFooter();
-        if (pf.isVisible() && pf.count() > 0) format(pf.printed(), left(), 0, list);
+        if (pf.isVisible() && pf.count() > 0) format(pf.printed(r_.footerRoom()), left(), 0, list);
         return list;
     }
 
@@ -127,6 +127,7 @@ private:
         }
         if (!sub) {
             if (!bodyEmpty_ && y_ + h > bodyBottom_) {
+                if (d.onlyWhereItFits()) return;
                 newPageFor(footerBefore);
                 // The page may hold more than the one before (a header of another height).
                 printed = d.printed(bodyHeight());
@@ -203,6 +204,7 @@ private:
                     it.kind = PageItem::Text;
                     it.text = l->text();
                     it.format = l->format();
+                    if (pc.size > 0) it.format.size = pc.size;
                     it.back = l->backColor();
                     it.borders = l->borders();
                     break;
@@ -409,7 +411,7 @@ bool Report::showWindow(QMdiArea* over, QWidget* owner) {
 void Report::closePreview() {
     if (!preview_) return;
     QWidget* window = qobject_cast<QMdiSubWindow*>(preview_->parentWidget()) ? preview_->parentWidget()
-                                                                            : static_cast<QWidget*>(preview_);
+                                                                             : static_cast<QWidget*>(preview_);
     window->close();
 }
 
@@ -418,8 +420,18 @@ void Report::previewGone() {
     emit previewClosed();
 }
 
-void Report::print(QPrinter& printer) const { ReportExport::print(printer, pages_); }
-void Report::paintPages(QPagedPaintDevice& device) const { ReportExport::paintPages(device, pages_); }
-void Report::exportPdf(const QString& path) const { ReportExport::writePdf(pages_, path); }
-void Report::exportXls(const QString& path) const { ReportExport::writeXls(pages_, path); }
-void Report::exportRtf(const QString& path) const { ReportExport::writeRtf(pages_, path); }
+void Report::print(QPrinter& printer) const {
+    ReportExport::print(printer, pages_);
+}
+void Report::paintPages(QPagedPaintDevice& device) const {
+    ReportExport::paintPages(device, pages_);
+}
+void Report::exportPdf(const QString& path) const {
+    ReportExport::writePdf(pages_, path);
+}
+void Report::exportXls(const QString& path) const {
+    ReportExport::writeXls(pages_, path);
+}
+void Report::exportRtf(const QString& path) const {
+    ReportExport::writeRtf(pages_, path);
+}

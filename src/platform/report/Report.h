@@ -65,7 +65,7 @@ class ReportPreview;
 // The report header prints at the top of the first page (above the page header), the report footer
 // after the last record. A section prints as high as its controls with their present values need
 // (growing labels: ReportLabel::canGrow, ReportSection::growTogether); a detail grows at most to a
-// page's body. The page footer prints in the room it took when its page started.
+// page's body. The page footer prints in the room it took when its page started (footerRoom() at most).
 class Report : public QObject {
     Q_OBJECT
 public:
@@ -94,6 +94,9 @@ public:
     void setMargins(double left, double top, double right, double bottom) { margins_ = QMarginsF(left, top, right, bottom); }
     // The width between the left and right margins.
     double printWidth() const { return pageSize().width() - margins_.left() - margins_.right(); }
+    // The most a page footer takes with its growing labels: half the paper between the top and bottom
+    // margins (the rest is the page header's and the body's); what does not fit is left off.
+    double footerRoom() const { return (pageSize().height() - margins_.top() - margins_.bottom()) / 2; }
 
     // The font every control added from now on starts with (Windows names; mapped when drawn).
     const TextFormat& defaultFormat() const { return defaultFormat_; }

@@ -66,6 +66,14 @@ public:
     bool grows() const { return grows_; }
     ReportLabel& canGrow(bool on = true) { grows_ = on; return *this; }
 
+    // Shrinking: where the text does not fit its box whole (a word broken, or lines below the box), it
+    // is printed smaller, half a point at a time down to floorPoints, at the largest size that fits
+    // (the floor when none does); a growing label then grows by what still needs room. 0: never.
+    double shrinkFloor() const { return shrinkFloor_; }
+    ReportLabel& shrinkToFit(double floorPoints = 6) { shrinkFloor_ = floorPoints; return *this; }
+    // The size the present text prints in: the format's, or less where the label shrinks.
+    double printSize() const;
+
     // Geometry shortcuts that keep the chain going.
     ReportLabel& at(double l, double t, double w, double h) { setGeometry(l, t, w, h); return *this; }
     ReportLabel& show(bool on = true) { setVisible(on); return *this; }
@@ -77,4 +85,14 @@ private:
     Borders borders_;
     bool textBox_;
     bool grows_ = false;
+    double shrinkFloor_ = 0;
+    // The last size worked out, for the text, box and format it was worked out for (page headers are
+    // laid out again on every page).
+    struct FitCache {
+        QString text;
+        QSizeF box;
+        TextFormat format;
+        double size = 0;
+    };
+    mutable FitCache fitCache_;
 };

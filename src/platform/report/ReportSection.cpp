@@ -31,12 +31,19 @@ ReportSection::Printed ReportSection::printed(double maxHeight) const {
         if (c->isVisible()) designed = qMax(designed, c->bottomEdge());
     out.height = designed;
 
+    auto sizeOf = [](const ReportControl* c) {
+        return c->kind() == ReportControl::Label ? static_cast<const ReportLabel*>(c)->printSize() : 0.0;
+    };
     // The height each growing label needs, where it is more than it has.
     QHash<const ReportControl*, double> grown;
     auto measure = [&](const ReportLabel* l) {
         if (l->text().isEmpty() || !canTurnGrow(*l)) return;
-        const double need = ReportText::height(l->text(), l->format(), l->width()) + kGrowRoom;
-        if (need > l->height()) grown.insert(l, need);
+        TextFormat f = l->format();
+        f.size = l->printSize();
+        const double lines = ReportText::height(l->text(), f, l->width());
+        // A label set smaller to fit its box needs no room beyond it.
+        if (l->shrinkFloor() > 0 && lines <= l->height() + 1) return;
+        if (lines + kGrowRoom > l->height()) grown.insert(l, lines + kGrowRoom);
     };
     for (const auto& c : controls_)
         if (c->isVisible() && c->kind() == ReportControl::Label && static_cast<const ReportLabel*>(c.get())->grows())
@@ -66,7 +73,7 @@ ReportSection::Printed ReportSection::printed(double maxHeight) const {
 
     if (grown.isEmpty()) {
         for (const auto& c : controls_)
-            if (c->isVisible()) out.controls.append({c.get(), c->geometry(), 0});
+            if (c->isVisible()) out.controls.append({c.get(), c->geometry(), 0, sizeOf(c.get())});
         return out;
     }
     // Down the section by top: each control moves by the largest growth (its own move included) of
@@ -94,7 +101,7 @@ ReportSection::Printed ReportSection::printed(double maxHeight) const {
         QRectF box = c->geometry().translated(0, shift);
         const auto g = grown.constFind(c);
         if (g != grown.constEnd()) box.setHeight(*g);
-        placed.insert(c, {c, box, shift});
+        placed.insert(c, {c, box, shift, sizeOf(c)});
         done.append({c, c->bottomEdge(), shift + (box.height() - c->height())});
     }
     for (const auto& c : controls_)
@@ -162,7 +169,9 @@ ReportSubReport& ReportSection::addSubReport(const QString& name, double left, d
     return s;
 }
 
-ReportControl* ReportSection::find(const QString& name) const { return byName_.value(name, nullptr); }
+ReportControl* ReportSection::find(const QString& name) const {
+    return byName_.value(name, nullptr);
+}
 
 ReportLabel* ReportSection::findLabel(const QString& name) const {
     ReportControl* c = find(name);

@@ -51,6 +51,7 @@ public:
         const ReportControl* control = nullptr;
         QRectF box;
         double shift = 0;  // how far the control moved down
+        double size = 0;   // a label's points as printed (less than its format's where it shrinks)
     };
     struct Printed {
         QList<PrintedControl> controls;  // the visible controls, in the section's order
@@ -76,6 +77,12 @@ public:
 
     NewPage newPage() const { return newPage_; }
     void setNewPage(NewPage n) { newPage_ = n; }
+
+    // Set per record by the data event, like newPage: a detail record that only closes what stands
+    // above it (an empty closing row) is printed where it fits on the page of the record before it,
+    // and left out where it would stand alone on a page of its own. Its page break still follows.
+    bool onlyWhereItFits() const { return onlyWhereItFits_; }
+    void setOnlyWhereItFits(bool on) { onlyWhereItFits_ = on; }
 
     // Adding controls; the new control takes the report's default font. Names should be unique in
     // the section: a name given twice finds the first control of that name.
@@ -115,6 +122,7 @@ private:
     double height_ = 0;
     bool visible_ = true;
     NewPage newPage_ = None;
+    bool onlyWhereItFits_ = false;
     std::vector<std::unique_ptr<ReportControl>> controls_;
     QHash<QString, ReportControl*> byName_;
     QList<GrowRow> growRows_;

@@ -31,7 +31,7 @@ ReportTable& ReportTable::add(const QList<ReportColumn>& columns) {
         if (c.heading.isEmpty()) continue;
         ReportLabel& l =
             headings_.addLabel(c.heading, c.left, headingTop_, c.width, headingHeight_, c.headingText).bold().center();
-        l.frame();
+        l.frame().shrinkToFit(kHeadingFloor);
         if (headingLook_) headingLook_(l);
         headingNames_.append(c.heading);
     }

@@ -22,11 +22,13 @@ struct ReportColumn {
 };
 
 // Lays out a ruled table from one list of columns: for each column a framed heading label (bold,
-// centred) in the heading section and a framed detail label in the detail section, both at the
-// column's left and width. The looks given add to that (font size, colours, vertical alignment);
-// each column's own alignment and size come last. Headings are added in the order of the list, then
-// the detail labels in the order of the list, after the controls the sections already hold. Made in
-// the constructor the labels are part of the layout; made in reportStart() they are run-time labels.
+// centred; set smaller down to kHeadingFloor points where a word of it would break or its lines
+// would not fit, see ReportLabel::shrinkToFit) in the heading section and a framed detail label in
+// the detail section, both at the column's left and width. The looks given add to that (font size,
+// colours, vertical alignment); each column's own alignment and size come last. Headings are added
+// in the order of the list, then the detail labels in the order of the list, after the controls the
+// sections already hold. Made in the constructor the labels are part of the layout; made in
+// reportStart() they are run-time labels.
 //
 //     const QList<ReportColumn> columns{
 //         {"Label21", "SIRA", "LBLsira", 0, 496, ReportStyle::Center},
@@ -42,6 +44,8 @@ struct ReportColumn {
 // the detail cells LBLsira, LBLad and LBLtlf at top 0 of the detail, 350 high (LBLtlf in 8 points).
 class ReportTable {
 public:
+    static constexpr double kHeadingFloor = 6;
+
     ReportTable(ReportSection& headings, double headingTop, double headingHeight, ReportSection& detail,
                 double detailHeight, double detailTop = 0);
 

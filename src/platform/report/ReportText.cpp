@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include "text/Fonts.h"
@@ -123,6 +124,41 @@ QStringList lines(const QString& text, const TextFormat& format, double boxWidth
     return out;
 }
 
+Fit fit(const QString& text, const TextFormat& format, const QSizeF& box) {
+    Fit out;
+    out.room = (format.angle / 900) % 2 != 0 ? box.width() : box.height();
+    if (text.isEmpty()) return out;
+    const QSizeF s = (format.angle / 900) % 2 != 0 ? box.transposed() : box;
+    const QFontMetricsF& m = metrics(format);
+    if (!text.contains(u'\n') && !text.contains(u'\r') && m.horizontalAdvance(text) <= s.width() - 2 * kSideRoom) {
+        out.height = m.height();
+        return out;
+    }
+    const double width = qMax(1.0, s.width() - 2 * sideRoom(text, format, s.width()));
+    QTextLayout layout;
+    out.height = layOut(layout, text, format, width);
+    const QString laid = layout.text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, laid);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.naturalTextWidth() > width + 0.5) out.tooWide = true;
+        const int start = line.textStart();
+        if (i == 0 || laid.at(start - 1) == QChar::LineSeparator) continue;
+        breaks.setPosition(start);
+        if (!breaks.isAtBoundary()) out.wordBroken = true;
+    }
+    return out;
+}
+
+double fittedSize(const QString& text, const TextFormat& format, const QSizeF& box, double floorPoints) {
+    TextFormat f = format;
+    for (double size = format.size; size > floorPoints; size -= 0.5) {
+        f.size = size;
+        if (fit(text, f, box).whole()) return size;
+    }
+    return qMin(format.size, floorPoints);
+}
+
 double height(const QString& text, const TextFormat& format, double boxWidth) {
     if (text.isEmpty()) return 0;
     const QFontMetricsF& m = metrics(format);
@@ -180,7 +216,13 @@ void draw(QPainter& p, const QRectF& box, const QString& text, const TextFormat&
         }
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        layout.draw(&p, QPointF(lines.left(), y));
+        // Whole lines only: the first always, then those that end inside the box.
+        const double step = fe.metrics.height();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (i > 0 && y + line.y() + step > r.bottom() + 1) break;
+            line.draw(&p, QPointF(lines.left(), y));
+        }
         p.restore();
     }
     if (f.angle != 0) p.restore();

@@ -21,7 +21,7 @@ class QPainter;
 // ("14.10" over ".2019") instead of a cut-off middle, and "ÖĞRENCİ NO" in a narrow bold head breaks
 // inside "ÖĞRENCİ" and shows all its letters.
 // A text higher than its box starts at the box's top whatever its vertical alignment, and what does not
-// fit is cut off at the bottom only.
+// fit is left off at the bottom only, by whole lines: no line is painted sliced through.
 //
 // Sizes are twips throughout; fonts are made with a pixel size of 20 per point, so that a painter scaled
 // from twips to its device draws them at their size.
@@ -38,6 +38,24 @@ const QFontMetricsF& metrics(const TextFormat& format);
 QStringList lines(const QString& text, const TextFormat& format, double boxWidth);
 // The height the text's lines need in a box of that width (0 for an empty text).
 double height(const QString& text, const TextFormat& format, double boxWidth);
+
+// How a text sits in a box of that size (the box as the item has it; a turned text stands in it turned):
+// the height its lines need, whether a line runs wider than the room the box gives (a text that does not
+// wrap), and whether a word had to break where no break is allowed (inside the word).
+struct Fit {
+    double height = 0;  // the lines' height
+    double room = 0;    // the height the box gives them (its width for a turned text)
+    bool tooWide = false;
+    bool wordBroken = false;
+    bool tooHigh() const { return height > room + 1; }
+    // Whole: every line inside the box, no word broken.
+    bool whole() const { return !tooWide && !wordBroken && !tooHigh(); }
+};
+Fit fit(const QString& text, const TextFormat& format, const QSizeF& box);
+
+// The largest size, from the format's own down to `floorPoints` in half points, at which the text
+// fits the box whole (see Fit); the floor when it fits at none.
+double fittedSize(const QString& text, const TextFormat& format, const QSizeF& box, double floorPoints);
 
 // Paints the text in its box: placed by the format's alignment, turned by its angle (the box is then
 // taken turned with it), clipped to the box.

@@ -2,11 +2,14 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace Text {
 
 namespace {
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 }  // namespace
 
 double leadingNumber(const QString& text) {
@@ -44,6 +47,12 @@ double leadingNumber(const QString& text) {
 }
 
 long long roundHalfEven(double value) {
+    // Past the range of the result the cast is undefined: such a value is held at the end it lies
+    // beyond (2^63 is exact in a double; the largest double below it casts safely).
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isnan(value)) return 0;
+    if (value >= kLimit) return std::numeric_limits<long long>::max();
+    if (value < -kLimit) return std::numeric_limits<long long>::min();
     const double floorValue = std::floor(value);
     const double diff = value - floorValue;
     long long result = static_cast<long long>(floorValue);
@@ -51,9 +60,13 @@ long long roundHalfEven(double value) {
     return result;
 }
 
-QString turkishUpper(const QString& text) { return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(text); }
+QString turkishUpper(const QString& text) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(text);
+}
 
-QString turkishLower(const QString& text) { return QLocale(QLocale::Turkish, QLocale::Turkey).toLower(text); }
+QString turkishLower(const QString& text) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toLower(text);
+}
 
 char16_t foldChar(char16_t c) {
     if (c < 0x80) return (c >= u'a' && c <= u'z') ? (c == u'i' ? u'\u0130' : char16_t(c - 32)) : c;
@@ -68,7 +81,9 @@ QString fold(QStringView text) {
     return out;
 }
 
-QString formatDate(const QDate& date) { return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString(); }
+QString formatDate(const QDate& date) {
+    return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
+}
 
 QDate parseDate(const QString& text) {
     const QString t = text.trimmed();
@@ -77,9 +92,13 @@ QDate parseDate(const QString& text) {
     return d;
 }
 
-int twipsToPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+int twipsToPixels(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
 
-int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 QColor colorFromWindows(qint64 value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));

@@ -12,7 +12,7 @@ namespace Text {
 // "3abc" -> 3, "abc" -> 0, "" -> 0.
 double leadingNumber(const QString& text);
 
-// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4); held in range.
 long long roundHalfEven(double value);
 
 // Upper case with the Turkish rules (i -> İ, ı -> I).
