@@ -45,7 +45,7 @@ constexpr int kGridWidth = 9600;
 // A date as the Turkish locale reads it: day, month and year separated by dots, slashes or dashes.
 QString asDate(const QString& text) {
     static const QStringList formats{QStringLiteral("d.M.yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("d-M-yyyy"),
-                                     QStringLiteral("d.M.yy"), QStringLiteral("d/M/yy"), QStringLiteral("d-M-yy")};
+                                     QStringLiteral("d.M.yy"),   QStringLiteral("d/M/yy"),   QStringLiteral("d-M-yy")};
     const QString t = text.trimmed();
     for (const QString& f : formats) {
         QDate d = QDate::fromString(t, f);
@@ -126,9 +126,13 @@ void Frm1Kurum::PelidorXPButton1_Click() {
         }
         s.exec(QStringLiteral("UPDATE \"Kurum\" SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))),
                values + QVariantList{id.toLongLong()});
-        KurumBilgiAl();
     });
-    if (saved) Dialogs::info(QStringLiteral("Kayıt işlemi tamamlandı."));
+    if (!saved) return;
+    // Read only after the commit: the other windows use the settings the store holds.
+    showStoreErrors([] { KurumBilgiAl(); });
+    Dialogs::info(QStringLiteral("Kayıt işlemi tamamlandı."));
 }
 
-void Frm1Kurum::PelidorXPButton2_Click() { closeWindow(); }
+void Frm1Kurum::PelidorXPButton2_Click() {
+    closeWindow();
+}

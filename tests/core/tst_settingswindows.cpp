@@ -94,11 +94,16 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("start date") << 14 << "1.9.2019" << "01.09.2019";
-        QTest::newRow("end date, slashes") << 15 << "7/6/2020" << "07.06.2020";
-        QTest::newRow("not a date stays") << 15 << "haziran sonu" << "haziran sonu";
-        QTest::newRow("other row") << 16 << "1.9.2019" << "1.9.2019";
-        QTest::newRow("school name") << 0 << "1.9.2019" << "1.9.2019";
+        QTest::newRow("start date") << 14 << "1.9.2019"
+                                    << "01.09.2019";
+        QTest::newRow("end date, slashes") << 15 << "7/6/2020"
+                                           << "07.06.2020";
+        QTest::newRow("not a date stays") << 15 << "haziran sonu"
+                                          << "haziran sonu";
+        QTest::newRow("other row") << 16 << "1.9.2019"
+                                   << "1.9.2019";
+        QTest::newRow("school name") << 0 << "1.9.2019"
+                                     << "1.9.2019";
     }
     void onlyTheDateRowsAreReformatted() {
         QFETCH(int, row);
@@ -122,8 +127,12 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("school name") << 0 << "okuladı" << "Işıklar Ortaokulu" << "Işıklar Ortaokulu";
-        QTest::newRow("start date") << 14 << "kursbaşlamatarihi" << "1.9.2019" << "01.09.2019";
+        QTest::newRow("school name") << 0 << "okuladı"
+                                     << "Işıklar Ortaokulu"
+                                     << "Işıklar Ortaokulu";
+        QTest::newRow("start date") << 14 << "kursbaşlamatarihi"
+                                    << "1.9.2019"
+                                    << "01.09.2019";
     }
     void saveTakesTheCellBeingEdited() {
         QFETCH(int, row);
@@ -151,7 +160,8 @@ private slots:
 
     void loadShowsTheStoredRowAndCloseDropsEdits() {
         TempStore store;
-        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\", \"kursbitiştarihi\") VALUES ('Okul', '30.05.2019')"));
+        Baglanti().exec(
+            QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\", \"kursbitiştarihi\") VALUES ('Okul', '30.05.2019')"));
         auto* w = new Frm1Kurum;
         w->open();
         QCOMPARE(w->GrdKurum->text(0, 1), QStringLiteral("Okul"));
@@ -161,16 +171,34 @@ private slots:
         QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Okul"));
     }
 
+    // A save that did not reach the store gives only the error box, and the settings the other windows
+    // use stay those stored (also when only the commit failed, another program reading).
+    void aFailedSaveGivesNoSuccessBox_data() {
+        QTest::addColumn<bool>("tableGone");  // else a reader holds its lock at the commit
+        QTest::newRow("table gone") << true;
+        QTest::newRow("commit held up by a reader") << false;
+    }
     void aFailedSaveGivesNoSuccessBox() {
+        QFETCH(bool, tableGone);
         TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Okul')"));
+        KurumBilgiAl();
         auto* w = new Frm1Kurum;
         w->open();
-        TabloSil(QStringLiteral("Kurum"));
-        ExpectDialogs dialogs;
-        dialogs.press(Dialogs::Ok);
-        w->PelidorXPButton1->click();
-        QCOMPARE(dialogs.prompts().size(), 1);
-        QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+        typeInto(w->GrdKurum, 0, QStringLiteral("Değişti"));
+        if (tableGone) TabloSil(QStringLiteral("Kurum"));
+        {
+            std::optional<StoreLock> lock;
+            if (!tableGone) lock.emplace(StoreLock::Reader);
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Ok);
+            w->PelidorXPButton1->click();
+            QCOMPARE(dialogs.prompts().size(), 1);
+            QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+        }
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Okul"));
+        if (!tableGone)
+            QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Okul"));
         w->closeWindow();
     }
 
@@ -193,7 +221,8 @@ private slots:
     void cleaningBoxTwo() {
         TempStore store;
         for (const TableSchema& t : schemaTables())
-            Baglanti().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')").arg(Store::quote(t.name), Store::quote(t.columns[1])));
+            Baglanti().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')")
+                                .arg(Store::quote(t.name), Store::quote(t.columns[1])));
         auto* w = new Frm10VeritabaniTemizleme;
         w->open();
         w->CBox[2]->click();
