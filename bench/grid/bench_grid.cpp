@@ -1,12 +1,17 @@
 // Grid speed on a whole school's enrolments: fill 20,000 rows × 12 columns, sort generic then
 // numeric, tick all; once on a hidden grid (what reports use) and once on a shown one, where the
-// screen has to catch up too. Run: QT_QPA_PLATFORM=offscreen build/bin/bench_grid
+// screen has to catch up too. Then one cell of a huge text painted, beside laying the whole text out
+// as the cell once did. Run: QT_QPA_PLATFORM=offscreen build/bin/bench_grid
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QTextOption>
 #include <cstdio>
 
 #include "grid/Grid.h"
+#include "grid/GridDelegate.h"
 
 namespace {
 
@@ -114,11 +119,54 @@ void run(const char* title, bool shown) {
     }
 }
 
+// A cell of 100 by 40 pixels holding one long word, wrapped: the grid's paint, and (up to 32,767
+// characters, where it takes seconds already) the whole text laid out and drawn as the cell did before
+// it laid out only what can show.
+void hugeTexts() {
+    std::printf("one cell of a huge text, wrapped, ms   grid   whole text laid out\n");
+    for (const int length : {1000, 32767, 200000, 5000000}) {
+        const QString text(length, u'Ş');
+        QWidget w;
+        w.resize(200, 100);
+        auto* g = new Grid(&w);
+        g->setGeometry(0, 0, 200, 100);
+        g->setRows(2);
+        g->setCols(1);
+        g->setFixedRows(1);
+        g->setWordWrap(true);
+        g->setColWidth(0, 1500);
+        g->setRowHeight(1, 600);
+        g->setText(1, 0, text);
+        w.show();
+        settle();
+        Timer t;
+        g->grab(g->cellRect(1, 0));
+        const double grid = t.ms();
+        double whole = -1;
+        if (length <= 32767) {
+            QImage image(100, 40, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            t = Timer();
+            const QRectF box(3, 1, 94, 38);
+            painter.boundingRect(box, text, option);
+            painter.drawText(box, text, option);
+            whole = t.ms();
+        }
+        std::printf(
+            "  %7d characters (%zu laid out)  %8.1f  %8.1f\n", length,
+            size_t(GridDelegate::visibleText(text, QSize(100, 40), g->fontMetrics().lineSpacing(), true).size()), grid,
+            whole);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     run("hidden grid", false);
     run("shown grid", true);
+    hugeTexts();
     return 0;
 }

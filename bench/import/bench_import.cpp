@@ -1,14 +1,16 @@
 // The import of a whole school, beside the floors the machine sets for it.
 //
 // Writes a newer-layout workbook of N pupils × 20 columns (texts in the shared strings, numbers as
-// numbers) as .xlsx and as .xls, then measures in one run:
+// numbers) as .xlsx and as .xls, then measures in one run (each figure the median of a few runs in one
+// process, the reads also the first read in a fresh process):
 //   - reading the .xlsx against unzipping its sheet part with libzip (the floor), and the peak
 //     memory of a process that only reads it, against the unpacked sheet's size;
 //   - reading the .xls;
 //   - what the user does in the import window: open (the sheet list), display, transfer into an
 //     empty store, and a second transfer (nothing to add);
 //   - the transfer alone against inserting the same rows into an empty store with one prepared
-//     statement per table in one transaction (the floor).
+//     statement per table in one transaction (the floor), with the transfer's page cache and its
+//     binding of ready UTF-8 texts.
 // It prints a hash of every cell's text of both files and of the stored rows: a faster reader or
 // transfer must print the same ones.
 //
@@ -33,6 +35,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -42,6 +45,7 @@
 #include "ImportTransfer.h"
 #include "LayoutReader.h"
 #include "Veritabani.h"
+#include "XlsMaker.h"
 #include "dialogs/ScriptedDialogs.h"
 #include "grid/Grid.h"
 #include "store/Store.h"
@@ -179,25 +183,10 @@ bool writeXlsx(const QString& path, const Table& table) {
 
 // --- .xls: BIFF8 records in a compound file, as the spreadsheet programs write them ---------------
 
-void put16(QByteArray& b, quint32 v) {
-    b += char(v & 0xFF);
-    b += char((v >> 8) & 0xFF);
-}
-void put32(QByteArray& b, quint32 v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-void putDouble(QByteArray& b, double v) {
-    quint64 bits;
-    std::memcpy(&bits, &v, 8);
-    put32(b, quint32(bits));
-    put32(b, quint32(bits >> 32));
-}
-void record(QByteArray& out, quint16 id, const QByteArray& data) {
-    put16(out, id);
-    put16(out, quint32(data.size()));
-    out += data;
-}
+using XlsMaker::put16;
+using XlsMaker::put32;
+using XlsMaker::putDouble;
+using XlsMaker::record;
 
 // A whole number that fits the 30 bits of an RK value, as RK.
 bool toRk(double v, quint32& rk) {
@@ -286,16 +275,7 @@ QByteArray biff8(const Table& table, const QString& sheetName) {
     int columns = 0;
     for (const QList<Cell>& row : table) columns = qMax(columns, int(row.size()));
 
-    const auto bof = [](quint16 type) {
-        QByteArray d;
-        put16(d, 0x0600);
-        put16(d, type);
-        put16(d, 0x0DBB);
-        put16(d, 0x07CC);
-        put32(d, 0);
-        put32(d, 0x06);
-        return d;
-    };
+    using XlsMaker::bof;
     QByteArray globals;
     record(globals, 0x0809, bof(0x0005));
     {
@@ -314,19 +294,8 @@ QByteArray biff8(const Table& table, const QString& sheetName) {
         d += QByteArray(14, '\0');
         record(globals, 0x00E0, d);
     }
-    QByteArray name;
-    name += char(sheetName.size());
-    name += char(1);
-    for (QChar ch : sheetName) put16(name, ch.unicode());
     const qsizetype boundSheetAt = globals.size();
-    {
-        QByteArray d;
-        put32(d, 0);  // the sheet's offset, set below
-        d += char(0);
-        d += char(0);
-        d += name;
-        record(globals, 0x0085, d);
-    }
+    record(globals, 0x0085, XlsMaker::boundSheet(0, sheetName));  // the sheet's offset, set below
     writeSst(globals, strings.list, total);
     record(globals, 0x000A, {});
 
@@ -350,87 +319,10 @@ QByteArray biff8(const Table& table, const QString& sheetName) {
     return stream;
 }
 
-// A compound file of 512-byte sectors holding one stream "Workbook" (at least 4096 bytes, so it
-// is no small stream): the stream, its directory, the allocation table and, for a large stream,
-// the sectors that list the table's sectors beyond the 109 of the header.
-QByteArray compoundFile(QByteArray stream) {
-    const quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD, kDifSector = 0xFFFFFFFC;
-    if (stream.size() < 4096) stream.append(QByteArray(4096 - stream.size(), '\0'));
-    const quint32 size = quint32(stream.size());
-    const quint32 dataSectors = (size + 511) / 512;
-    quint32 fatSectors = 1, difSectors = 0;
-    for (;;) {
-        const quint32 total = dataSectors + 1 + fatSectors + difSectors;
-        const quint32 needFat = (total + 127) / 128;
-        const quint32 needDif = needFat > 109 ? (needFat - 109 + 126) / 127 : 0;
-        if (needFat == fatSectors && needDif == difSectors) break;
-        fatSectors = needFat;
-        difSectors = needDif;
-    }
-    const quint32 dirSector = dataSectors, firstFat = dataSectors + 1, firstDif = firstFat + fatSectors;
-    QList<quint32> fat(fatSectors * 128, kFree);
-    for (quint32 i = 0; i < dataSectors; ++i) fat[i] = i + 1 < dataSectors ? i + 1 : kEnd;
-    fat[dirSector] = kEnd;
-    for (quint32 i = 0; i < fatSectors; ++i) fat[firstFat + i] = kFatSector;
-    for (quint32 i = 0; i < difSectors; ++i) fat[firstDif + i] = kDifSector;
-
-    QByteArray out;
-    out += QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    out += QByteArray(16, '\0');
-    put16(out, 0x003E);
-    put16(out, 0x0003);
-    put16(out, 0xFFFE);
-    put16(out, 9);
-    put16(out, 6);
-    out += QByteArray(6, '\0');
-    put32(out, 0);
-    put32(out, fatSectors);
-    put32(out, dirSector);
-    put32(out, 0);
-    put32(out, 4096);
-    put32(out, kEnd);
-    put32(out, 0);
-    put32(out, difSectors ? firstDif : kEnd);
-    put32(out, difSectors);
-    for (quint32 i = 0; i < 109; ++i) put32(out, i < fatSectors ? firstFat + i : kFree);
-
-    out += stream;
-    out.append(QByteArray(qsizetype(dataSectors) * 512 - size, '\0'));
-    const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
-        QByteArray e;
-        for (QChar c : name) put16(e, c.unicode());
-        e.append(QByteArray(64 - e.size(), '\0'));
-        put16(e, name.isEmpty() ? 0 : quint32(name.size() + 1) * 2);
-        e += char(type);
-        e += char(1);
-        put32(e, 0xFFFFFFFF);
-        put32(e, 0xFFFFFFFF);
-        put32(e, child);
-        e += QByteArray(16 + 4 + 16, '\0');
-        put32(e, start);
-        put32(e, size);
-        put32(e, 0);
-        return e;
-    };
-    out += entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
-    out += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, size);
-    out += entry(QString(), 0, 0xFFFFFFFF, 0, 0);
-    out += entry(QString(), 0, 0xFFFFFFFF, 0, 0);
-    for (quint32 v : fat) put32(out, v);
-    for (quint32 d = 0; d < difSectors; ++d) {
-        for (quint32 i = 0; i < 127; ++i) {
-            const quint32 n = 109 + d * 127 + i;
-            put32(out, n < fatSectors ? firstFat + n : kFree);
-        }
-        put32(out, d + 1 < difSectors ? firstDif + d + 1 : kEnd);
-    }
-    return out;
-}
-
 bool writeXls(const QString& path, const Table& table) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    return f.write(compoundFile(biff8(table, QStringLiteral("Sayfa1")))) > 0;
+    return f.write(XlsMaker::compoundFile(biff8(table, QStringLiteral("Sayfa1")))) > 0;
 }
 
 // --- measuring -----------------------------------------------------------------------------------
@@ -467,16 +359,26 @@ double msSince(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The best of a few runs: the machine is shared and noisy.
-double best(int runs, const std::function<void()>& work) {
-    double ms = 1e100;
+double medianOf(QList<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The median of a few runs: the machine is shared and noisy.
+double median(int runs, const std::function<void()>& work) {
+    QList<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
         work();
-        ms = qMin(ms, msSince(t));
+        ms << msSince(t);
     }
-    return ms;
+    return medianOf(ms);
+}
+
+// The transfer's page cache (ImportTransfer's CacheRoom), for the floors.
+void transferCache() {
+    Baglanti().exec(QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
 qint64 unzipSheet(const QString& path) {
@@ -589,6 +491,7 @@ QString storeHash() {
 // The floor of the transfer: the same rows into an empty store, one prepared statement per table,
 // one transaction.
 double insertFloor(const QList<TableRows>& tables) {
+    transferCache();
     QElapsedTimer t;
     t.start();
     Transaction transaction(Baglanti());
@@ -610,13 +513,26 @@ double insertFloor(const QList<TableRows>& tables) {
     return msSince(t);
 }
 
-// The same through SQLite's own interface, without the Qt layer: the machine's floor.
+// The same through SQLite's own interface, without the Qt layer: the machine's floor. Like the transfer
+// it binds texts made UTF-8 beforehand (the transfer makes each distinct text once) and has its cache.
 double insertFloorC(const QList<TableRows>& tables) {
+    QList<QList<QList<QByteArray>>> utf8;
+    for (const TableRows& table : tables) {
+        QList<QList<QByteArray>> rows;
+        for (const QList<QVariant>& row : table.rows) {
+            QList<QByteArray> texts;
+            for (const QVariant& v : row) texts << v.toString().toUtf8();
+            rows << texts;
+        }
+        utf8 << rows;
+    }
+    transferCache();
     QElapsedTimer t;
     t.start();
     sqlite3* db = Baglanti().handle();
     Transaction transaction(Baglanti());
-    for (const TableRows& table : tables) {
+    for (qsizetype ti = 0; ti < tables.size(); ++ti) {
+        const TableRows& table = tables[ti];
         QStringList quoted, marks;
         for (const QString& c : table.columns) {
             quoted << Store::quote(c);
@@ -627,11 +543,10 @@ double insertFloorC(const QList<TableRows>& tables) {
                                    .toUtf8();
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
-        for (const QList<QVariant>& row : table.rows) {
-            for (int i = 0; i < row.size(); ++i) {
-                const QString text = row[i].toString();
-                sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-            }
+        for (const QList<QByteArray>& row : utf8[ti]) {
+            for (int i = 0; i < row.size(); ++i)
+                sqlite3_bind_text(statement, i + 1, row[i].isNull() ? "" : row[i].constData(), int(row[i].size()),
+                                  SQLITE_STATIC);
             if (sqlite3_step(statement) != SQLITE_DONE) std::printf("floor insert failed\n");
             sqlite3_reset(statement);
         }
@@ -782,15 +697,17 @@ int main(int argc, char** argv) {
     std::printf("workbook of %d pupils x 20 columns: .xlsx %.1f KiB (sheet part %.1f MiB unpacked), .xls %.1f KiB\n",
                 pupils, QFileInfo(xlsx).size() / 1024.0, sheetBytes / 1048576.0, QFileInfo(xls).size() / 1024.0);
 
-    // Reading, each the best of 5, beside the floor.
+    // Reading, each the median of 5 in this process, beside the floor; then the first read of a fresh
+    // process.
     const int runs = 5;
     QString xlsxHash, xlsHash;
-    const double unzipMs = best(runs, [&] { unzipSheet(xlsx); });
-    double xlsxMs = 1e100, xlsMs = 1e100;
+    const double unzipMs = median(runs, [&] { unzipSheet(xlsx); });
+    QList<double> xlsxRuns, xlsRuns;
     for (int i = 0; i < runs; ++i) {
-        xlsxMs = qMin(xlsxMs, readWorkbook(xlsx, i == 0 ? &xlsxHash : nullptr));
-        xlsMs = qMin(xlsMs, readWorkbook(xls, i == 0 ? &xlsHash : nullptr));
+        xlsxRuns << readWorkbook(xlsx, i == 0 ? &xlsxHash : nullptr);
+        xlsRuns << readWorkbook(xls, i == 0 ? &xlsHash : nullptr);
     }
+    const double xlsxMs = medianOf(xlsxRuns), xlsMs = medianOf(xlsRuns);
     std::printf("unzip the sheet part (floor):  %8.1f ms\n", unzipMs);
     std::printf("read the .xlsx:                %8.1f ms  = %.1f x the floor   cells hash %s\n", xlsxMs,
                 xlsxMs / unzipMs, qPrintable(xlsxHash));
@@ -799,9 +716,11 @@ int main(int argc, char** argv) {
     const QString self = QCoreApplication::applicationFilePath();
     for (const QString& file : {xlsx, xls}) {
         const ReadFigures f = readInChild(self, file);
-        std::printf("a process reading the %-5s: peak RSS %.1f MiB (%.1f MiB before reading, %.1f MiB for reading",
-                    file.endsWith(u"x") ? ".xlsx" : ".xls", f.peak / 1024.0, f.before / 1024.0,
-                    (f.peak - f.before) / 1024.0);
+        std::printf(
+            "a process reading the %-5s: first read %.1f ms, peak RSS %.1f MiB (%.1f MiB before reading, "
+            "%.1f MiB for reading",
+            file.endsWith(u"x") ? ".xlsx" : ".xls", f.ms, f.peak / 1024.0, f.before / 1024.0,
+            (f.peak - f.before) / 1024.0);
         if (file == xlsx) std::printf(" = %.2f x the unpacked sheet", (f.peak - f.before) * 1024.0 / sheetBytes);
         std::printf(")\n");
     }
@@ -811,7 +730,7 @@ int main(int argc, char** argv) {
     const WindowFigures w = windowFlow(xlsx);
     const double transferMs = w.transferMs;
     // The transfer alone, from the rows the window showed, against the floor; each into an empty
-    // store, the best of 3.
+    // store, the median of 3.
     TableSource source;
     {
         Workbook book;
@@ -823,20 +742,21 @@ int main(int argc, char** argv) {
     }
     const QList<TableRows> rows = storedTables();
     const QString storePath = QDir(dir.path()).filePath(QStringLiteral("bos.db"));
-    double floorMs = 1e100, floorCMs = 1e100, aloneMs = 1e100;
+    QList<double> floorRuns, floorCRuns, aloneRuns;
     QString aloneHash;
     for (int i = 0; i < 3; ++i) {
         openStore(storePath);
-        floorMs = qMin(floorMs, insertFloor(rows));
+        floorRuns << insertFloor(rows);
         openStore(storePath);
-        floorCMs = qMin(floorCMs, insertFloorC(rows));
+        floorCRuns << insertFloorC(rows);
         openStore(storePath);
         QElapsedTimer t;
         t.start();
         ImportTransfer(ImportLayout::Newer, Baglanti()).run(source);
-        aloneMs = qMin(aloneMs, msSince(t));
+        aloneRuns << msSince(t);
         aloneHash = storeHash();
     }
+    const double floorMs = medianOf(floorRuns), floorCMs = medianOf(floorCRuns), aloneMs = medianOf(aloneRuns);
     std::printf("insert the same rows, Qt:      %8.1f ms\n", floorMs);
     std::printf("insert the same rows, SQLite (floor): %.1f ms\n", floorCMs);
     std::printf(

@@ -15,4 +15,8 @@ const BenchReportRegistration rprLimit{"RPRDevamsizlikSiniriAsanlar", [](AnaFrm&
                                            return printClick(w, "BtnYazdir");
                                        }};
 
+// The teachers' month sheet: "ÖĞRETMEN DEVAM - TAKİP" on the current month, its print button.
+const BenchReportRegistration rprMonth{"RPR9DevamTakip",
+                                       [](AnaFrm& main) { return printClick(openMenuWindow(main, 31), "BtnYazdir"); }};
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The official letters' reports.
 
+#include <QAbstractButton>
+
 #include "BenchReports.h"
 #include "FrmR5KursUcretOnayi.h"
 #include "FrmR8HizmetPuani.h"
@@ -32,5 +34,19 @@ const BenchReportRegistration rprListe{"RPR4HizmetPuaniListe", [](AnaFrm& main) 
 // "Kurs Ücret Onayı", "YAZDIR": the letter with its fee list.
 const BenchReportRegistration rprUcret{"RPR5UcretOnayi3",
                                        [](AnaFrm& main) { return printClick(openMenuWindow(main, 29), "BtnYazdir"); }};
+
+// "KURS AÇMA VE GÖREVLENDİRME ONAYI", its print button: the letter with the list of every course group.
+const BenchReportRegistration rprOnay{"RPR4GorevlendirmeOnayi",
+                                      [](AnaFrm& main) { return printClick(openMenuWindow(main, 27), "BtnYazdir"); }};
+
+// "İSTATİSTİKLER": each of the three statistics, its option, then the print button.
+std::function<Report*()> statistic(AnaFrm& main, int option) {
+    QWidget* w = openMenuWindow(main, 30);
+    qobject_cast<QAbstractButton*>(Drive::control(w, QStringLiteral("OPT_%1").arg(option)))->click();
+    return printClick(w, "BtnYazdir");
+}
+const BenchReportRegistration rprTeachers{"RPRistatistik (öğretmen)", [](AnaFrm& main) { return statistic(main, 0); }};
+const BenchReportRegistration rprClasses{"RPRistatistik (sınıf)", [](AnaFrm& main) { return statistic(main, 1); }};
+const BenchReportRegistration rprLessons{"RPRistatistik (ders)", [](AnaFrm& main) { return statistic(main, 2); }};
 
 }  // namespace

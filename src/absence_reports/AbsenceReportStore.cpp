@@ -44,8 +44,12 @@ QString dersGrup(const Row& row) {
     return row[u"dersadı"] + u'-' + row[u"grup"];
 }
 
+// A record without a date (NULL, empty or blanks) belongs to no day: it would head a date column of
+// its own with no date, and a page titled with no date.
+const QString kHasDate = QStringLiteral(R"(TRIM("devamsızlıktarihi") <> '')");
+
 TableSnapshot readAbsences(Store& db) {
-    return TableSnapshot(db, kDevamsizlik, kAbsenceColumns);
+    return TableSnapshot(db, kDevamsizlik, kAbsenceColumns, kHasDate, {});
 }
 
 TableSnapshot readEnrolments(Store& db) {
@@ -53,8 +57,9 @@ TableSnapshot readEnrolments(Store& db) {
 }
 
 TableSnapshot readPupilAbsences(Store& db, const PupilKey& pupil) {
-    return TableSnapshot(db, kDevamsizlik, kAbsenceColumns,
-                         pupil.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch));
+    const KeyMatch key = pupil.match(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch);
+    return TableSnapshot(db, kDevamsizlik, kAbsenceColumns, key.where() + QStringLiteral(" AND ") + kHasDate,
+                         key.values());
 }
 
 QStringList DevamsizlikTarihleri(const TableSnapshot& absences) {

@@ -24,11 +24,12 @@ namespace AbsenceReportStore {
 // The lesson-group label of a row of program, ögrencidersleri or devamsızlık.
 QString dersGrup(const Row& row);
 
-// Every absence record, and every enrolment, in store order.
+// Every absence record that has a date (a NULL, empty or blank `devamsızlıktarihi` is no absence on
+// any day and is left out of the date list and of every report), and every enrolment, in store order.
 TableSnapshot readAbsences(Store& db);
 TableSnapshot readEnrolments(Store& db);
-// The absence records of one pupil by class level, school number and name (a narrower read for one
-// pupil; find them with OgrenciDevamsizliklari).
+// The absence records of one pupil by class level, school number and name that have a date (a
+// narrower read for one pupil; find them with OgrenciDevamsizliklari).
 TableSnapshot readPupilAbsences(Store& db, const PupilKey& pupil);
 
 // The absence date list before its sort: the distinct `devamsızlıktarihi` texts of all records,

@@ -16,10 +16,14 @@ TableSnapshot::TableSnapshot(Store& store, const QString& table, const QStringLi
     : columns_(columns), rows_(store.select(selectFrom(table, columns) + QStringLiteral(" ORDER BY rowid"))) {}
 
 TableSnapshot::TableSnapshot(Store& store, const QString& table, const QStringList& columns, const KeyMatch& condition)
+    : TableSnapshot(store, table, columns, condition.where(), condition.values()) {}
+
+TableSnapshot::TableSnapshot(Store& store, const QString& table, const QStringList& columns, const QString& where,
+                             const QVariantList& values)
     : columns_(columns),
-      rows_(store.select(selectFrom(table, columns) + QStringLiteral(" WHERE ") + condition.where() +
-                             QStringLiteral(" ORDER BY rowid"),
-                         condition.values())) {}
+      rows_(store.select(
+          selectFrom(table, columns) + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY rowid"), values)) {
+}
 
 QList<int> TableSnapshot::find(const KeyMatch& key) const {
     const KeyColumns& columns = key.columns();

@@ -24,6 +24,9 @@ public:
     // StoreError (a column the table does not have included).
     TableSnapshot(Store& store, const QString& table, const QStringList& columns);
     TableSnapshot(Store& store, const QString& table, const QStringList& columns, const KeyMatch& condition);
+    // The rows that meet a condition in SQL with its bound values.
+    TableSnapshot(Store& store, const QString& table, const QStringList& columns, const QString& where,
+                  const QVariantList& values);
 
     int size() const { return int(rows_.size()); }
     const Row& row(int i) const { return rows_[i]; }

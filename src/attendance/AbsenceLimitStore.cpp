@@ -43,43 +43,54 @@ bool limitTextTooSmall(const QString& text) {
 
 ScanResult DevamsizlikGoster(Store& store, int limit, const std::function<void(int, int)>& progress) {
     // One read, by place; the counts are made in memory instead of one count statement per record.
-    enum { Sinif, Sube, No, Ad, DrsSinif, Ders, Ogretmen, Grup, Durum, CountNulls };
+    enum { Sinif, Sube, No, Ad, DrsSinif, Ders, Ogretmen, Grup, Durum, CountNulls, Columns };
     Query q = store.query(QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf", "dersadı",
         "ögretmen", "grup", "durum",
         ("ögrsınıf" IS NULL OR "ögrno" IS NULL OR "adsoyad" IS NULL OR "dersadı" IS NULL) AS "_nulls"
         FROM "devamsızlık" ORDER BY rowid)"));
-    QList<Row> records;
-    QList<QString> countKeys;  // each record's count key, as the store compares it
-    QHash<QString, int> counts;
+    // The records' texts one after the other (Columns a record) and each record's count key by number:
+    // no row object, key list or joined text per record, which cost a whole school's scan more than
+    // its reading.
+    QList<QString> texts;
+    QList<int> keyOf;
+    QHash<QString, int> keyNumbers;
+    QList<int> counts;
+    QStringList keyParts(4);
     while (q.next()) {
-        const Row r = q.row();
-        // countKey's fold, made straight from the texts in its column order: a key value per record
-        // would cost a whole school's scan more than its reading.
-        const QString key = storeFold({r.text(Sinif), r.text(No), r.text(Ad), r.text(Ders)});
+        const qsizetype at = texts.size();
+        for (int c = 0; c < Columns; ++c) texts.append(q.text(c));
+        // countKey's fold, in its column order.
+        keyParts[0] = texts[at + Sinif];
+        keyParts[1] = texts[at + No];
+        keyParts[2] = texts[at + Ad];
+        keyParts[3] = texts[at + Ders];
+        const QString key = storeFold(keyParts);
+        auto known = keyNumbers.constFind(key);
+        if (known == keyNumbers.constEnd()) {
+            known = keyNumbers.insert(key, int(counts.size()));
+            counts.append(0);
+        }
         // A missing value matches nothing: such a record is counted for nobody.
-        if (r.text(CountNulls) == u'0') ++counts[key];
-        records.append(r);
-        countKeys.append(key);
+        if (texts[at + CountNulls] == u'0') ++counts[*known];
+        keyOf.append(*known);
     }
     ScanResult result;
-    result.total = int(records.size());
+    result.total = int(keyOf.size());
     if (progress) progress(0, result.total);
     QSet<QString> listed;
-    for (int i = 0; i < records.size(); ++i) {
+    for (int i = 0; i < result.total; ++i) {
         if (progress) progress(i + 1, result.total);
-        const Row& r = records[i];
-        // Rows already listed are found by their texts exactly, a missing value as "".
-        const QString exact =
-            QStringList{r.text(No), r.text(Ad), r.text(DrsSinif), r.text(Ders), r.text(Ogretmen), r.text(Grup)}.join(
-                QChar(0x1F));
-        if (listed.contains(exact)) continue;
-        const int n = counts.value(countKeys[i]);
+        const int n = counts[keyOf[i]];
         if (n < limit) continue;
+        const QString* r = texts.constData() + qsizetype(i) * Columns;
+        // Rows already listed are found by their texts exactly, a missing value as "".
+        const QString exact = QStringList{r[No], r[Ad], r[DrsSinif], r[Ders], r[Ogretmen], r[Grup]}.join(QChar(0x1F));
+        if (listed.contains(exact)) continue;
         LimitRow row;
-        row.pupil = {r.text(Sinif), r.text(Sube), r.text(No), r.text(Ad)};
-        row.group = {{r.text(DrsSinif), r.text(Ders), r.text(Ogretmen)}, r.text(Grup)};
+        row.pupil = {r[Sinif], r[Sube], r[No], r[Ad]};
+        row.group = {{r[DrsSinif], r[Ders], r[Ogretmen]}, r[Grup]};
         row.sayi = n;
-        row.durum = r.text(Durum).isEmpty() ? kAktif : r.text(Durum);
+        row.durum = r[Durum].isEmpty() ? kAktif : r[Durum];
         result.rows.append(row);
         listed.insert(exact);
     }

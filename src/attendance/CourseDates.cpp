@@ -35,22 +35,48 @@ QList<CourseDate> courseDatesBetween(const QDate& start, const QDate& end, const
     return list;
 }
 
-CourseDates readCourseDates(Store& store, const QString& startText, const QString& endText) {
-    CourseDates result;
+CoursePeriod coursePeriod(const QString& startText, const QString& endText) {
+    CoursePeriod period;
     if (startText.isEmpty() || endText.isEmpty()) {
-        result.problem = CourseDates::Problem::MissingDate;
-        return result;
+        period.problem = CourseDates::Problem::MissingDate;
+        return period;
     }
     const QDate start = Text::parseDate(startText);
     const QDate end = Text::parseDate(endText);
     if (!start.isValid() || !end.isValid()) {
-        result.problem = CourseDates::Problem::NotADate;
-        return result;
+        period.problem = CourseDates::Problem::NotADate;
+        return period;
     }
     if (end < start) {
-        result.problem = CourseDates::Problem::EndBeforeStart;
-        return result;
+        period.problem = CourseDates::Problem::EndBeforeStart;
+        return period;
     }
-    result.dates = courseDatesBetween(start, end, openDayNumbers(store));
+    period.start = start;
+    period.end = end;
+    return period;
+}
+
+QString coursePeriodWarning(CourseDates::Problem problem) {
+    switch (problem) {
+        case CourseDates::Problem::None:
+            return QString();
+        case CourseDates::Problem::MissingDate:
+            return QStringLiteral(
+                "Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından giriş yapınız.");
+        case CourseDates::Problem::NotADate:
+        case CourseDates::Problem::EndBeforeStart:
+            break;
+    }
+    return QStringLiteral(
+        "KURS BAŞLAMA VE BİTİŞ TARİHLERİ HATALI... İŞLEM İPTAL EDİLDİ. \r\nKurum bilgileri bölümünden Kurs "
+        "başlama ve bitiş tarihlerini kontrol edin.");
+}
+
+CourseDates readCourseDates(Store& store, const QString& startText, const QString& endText) {
+    CourseDates result;
+    const CoursePeriod period = coursePeriod(startText, endText);
+    result.problem = period.problem;
+    if (period.problem == CourseDates::Problem::None)
+        result.dates = courseDatesBetween(period.start, period.end, openDayNumbers(store));
     return result;
 }

@@ -41,6 +41,20 @@ struct CourseDates {
     QList<CourseDate> on(const QString& day) const;
 };
 
+// The course period of the settings' texts ("dd.MM.yyyy", or "d.M.yyyy"): both dates, or the problem
+// (then the dates are invalid). Reads nothing.
+struct CoursePeriod {
+    CourseDates::Problem problem = CourseDates::Problem::None;
+    QDate start;
+    QDate end;
+    bool contains(const QDate& day) const {
+        return problem == CourseDates::Problem::None && day >= start && day <= end;
+    }
+};
+CoursePeriod coursePeriod(const QString& startText, const QString& endText);
+// The warning for a period that has a problem: the dates are missing, or wrong ("" for none).
+QString coursePeriodWarning(CourseDates::Problem problem);
+
 // The weekday numbers (1 Monday .. 7 Sunday) that are open days: some row of günsaat has their day
 // name in gün, letter case not counting (the Turkish way), as the store compares texts.
 QSet<int> openDayNumbers(Store& store);

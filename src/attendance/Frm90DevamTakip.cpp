@@ -11,7 +11,9 @@
 
 #include "AnaFrm.h"
 #include "AttendanceLayout.h"
+#include "CourseDates.h"
 #include "Genel.h"
+#include "Kurum.h"
 #include "MonthSheet.h"
 #include "MonthSheetStore.h"
 #include "UserAction.h"
@@ -263,9 +265,18 @@ void Frm90DevamTakip::GridOgretmenler_AfterEdit() {
     TakvimRenklendir();
 }
 
-// Two hours on every day of the month for each course group the teacher has on that weekday.
+// Two hours on every day of the month within the course period for each course group the teacher has
+// on that weekday: a day before the course starts or after it ends is no course day, and the pay
+// statement printed from the sheet must not credit it. Without a readable period nothing is filled.
 void Frm90DevamTakip::BtnDersSaatiAl_Click() {
     GridOgretmenler->cancelEdit();
+    if (!showStoreErrors([] { KurumBilgiAl(); })) return;
+    const CoursePeriod period = coursePeriod(KrmKursBaslamaTarihi, KrmKursBitisTarihi);
+    if (period.problem != CourseDates::Problem::None) {
+        Dialogs::message(coursePeriodWarning(period.problem), Dialogs::Critical, Dialogs::OkOnly,
+                         QStringLiteral("UYARI"));
+        return;
+    }
     TakvimHazirla();
     BusyCursor busy;
     Grid& g = *GridOgretmenler;
@@ -276,7 +287,9 @@ void Frm90DevamTakip::BtnDersSaatiAl_Click() {
             const QString teacher = g.text(r, kColAd);
             for (int d = 1; d <= ayUzunlugu_; ++d) {
                 const int c = d + kColFirstDay - 1;
-                const int n = groups.count(teacher, MonthSheet::GunAdiAl(QDate(yil_, ayNo_, d).dayOfWeek()));
+                const QDate day(yil_, ayNo_, d);
+                if (!period.contains(day)) continue;
+                const int n = groups.count(teacher, MonthSheet::GunAdiAl(day.dayOfWeek()));
                 if (n == 0) continue;
                 g.setText(r, c, QString::number(int(Text::leadingNumber(g.text(r, c))) + 2 * n));
             }

@@ -89,6 +89,9 @@ void Frm1Kurum::GridAyarla() {
     GrdKurum->setRows(kRowCount);
     GrdKurum->setFixedCols(1);  // the labels are not edited
     GrdKurum->setEditable(Grid::Editing::KeyboardMouse);
+    // A form of one value a row: Enter and Tab go on to the next value, so that what is typed next
+    // does not replace the value just typed.
+    GrdKurum->setEditAdvance(Grid::EditAdvance::Down);
     GrdKurum->setDefaultRowHeight(300);
     for (int r = 0; r < kRowCount; ++r) GrdKurum->setText(r, 0, QString::fromUtf16(kRows[r].label));
     GrdKurum->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "text/Text.h"
 
@@ -144,7 +145,28 @@ void renameCaseVariants(Store& store) {
     }
 }
 
+bool schemaIsComplete(Store& store) {
+    const QStringList tables = store.tableNames();
+    for (const TableSchema& t : schemaTables()) {
+        // Missing, or to be renamed from another letter case.
+        if (!tables.contains(t.name)) return false;
+        const QStringList columns = store.columns(t.name);
+        for (const QString& column : t.columns) {
+            if (columns.contains(column)) continue;
+            if (!caseVariant(columns, column).isEmpty()) return false;  // renamed
+            // Added, unless several columns differ from it only in letter case: then it is never added.
+            const QString folded = Text::fold(column);
+            if (std::none_of(columns.begin(), columns.end(), [&](const QString& c) { return Text::fold(c) == folded; }))
+                return false;
+        }
+    }
+    return true;
+}
+
 void prepareStoreSchema() {
+    // Another copy of the program may be writing a long action: the write lock is asked for only when
+    // there is something to change, so that this copy starts meanwhile.
+    if (schemaIsComplete(Baglanti())) return;
     Transaction tx(Baglanti());
     try {
         renameCaseVariants(Baglanti());

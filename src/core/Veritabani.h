@@ -30,8 +30,12 @@ void TablolariHazirla();
 // not find "ÖGRNO". A name that has the schema's spelling beside it, or more than one such variant,
 // is left alone.
 void renameCaseVariants(Store& store);
+// Whether the schema step would change nothing: every table and column there under the schema's
+// spelling (a column with several letter-case variants counts as there, as TablolariHazirla leaves it).
+bool schemaIsComplete(Store& store);
 // The start's schema step, in one transaction: renameCaseVariants, then TablolariHazirla (the steps
-// done before a failure are kept, as TablolariHazirla keeps them).
+// done before a failure are kept, as TablolariHazirla keeps them). Takes no lock when the schema is
+// complete.
 void prepareStoreSchema();
 // Sets TabloVar (and returns it): whether a table of exactly this name exists, letter case counting.
 bool TabloVarmi(const QString& tablo);

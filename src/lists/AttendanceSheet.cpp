@@ -2,9 +2,11 @@
 
 #include <iterator>
 
+#include "CourseDates.h"
 #include "FrmR2DersOgrenciListesi.h"
 #include "Genel.h"
 #include "Kurum.h"
+#include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
@@ -107,29 +109,27 @@ AttendanceSheet::AttendanceSheet(FrmR2DersOgrenciListesi* frm, Form form)
 void AttendanceSheet::reportStart() {
     KurumBilgiAl();
     refused_ = false;
-    groupColumns_.clear();
-    headWeekday_.clear();
+    courseDates_.clear();
+    groupDates_.clear();
+    absences_.reset();
     std::fill(std::begin(fixedCells_), std::end(fixedCells_), nullptr);
     std::fill(std::begin(dateCells_), std::end(dateCells_), nullptr);
-    const QDate start = Text::parseDate(KrmKursBaslamaTarihi);
-    const QDate end = Text::parseDate(KrmKursBitisTarihi);
-    if (!start.isValid() || !end.isValid() || end < start) {
+    const CourseDates dates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi);
+    if (dates.problem != CourseDates::Problem::None) {
         refused_ = true;
         Dialogs::message(QStringLiteral("İŞLEM İPTAL EDİLDİ. \r\nKurum bilgileri bölümünden Kurs başlama ve bitiş "
                                         "tarihlerini kontrol edin."),
                          Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
         return;
     }
+    // The sheet is the teacher's paper for the whole course: every date of a group comes from the
+    // course period itself, not from the pupil table's 41 columns, which hold the first 41 course
+    // dates of all weekdays together; the marks are read with them.
+    courseDates_ = dates.dates;
+    absences_ = std::make_unique<GroupListStore::AbsenceDates>(Baglanti());
     label(QStringLiteral("LBLokul")).setText(KrmOkulAdi);
     label(QStringLiteral("LBLogretimyili")).setText(KrmOgretimYili);
     writeDateLabel();
-    // The weekday of every date head, read once.
-    const Grid& p = *frm_->GridOgrenci;
-    headWeekday_.fill(0, p.cols());
-    for (int c = F::oFirstDate; c < p.cols() && c <= F::oLastDate; ++c) {
-        const QDate d = Text::parseDate(p.text(0, c));
-        if (d.isValid()) headWeekday_[c] = d.dayOfWeek();
-    }
     buildColumnGrid();
 }
 
@@ -177,33 +177,36 @@ void AttendanceSheet::buildColumnGrid() {
         labels_.AclblStil2(QString(), x, 0, f.units * u, kRowHeight, 0, f.size, false, 0, 1);
         x += f.units * u;
     }
-    for (int c = F::oFirstDate; c < p.cols() && c <= F::oLastDate; ++c) {
-        labels_.column = c;
+    for (int k = 1; k <= kDateBoxes; ++k) {
+        labels_.column = dateBoxColumn(k);
         labels_.AclblStil2(QString(), x, 0, u, kRowHeight, 0, 7, false, 2, 1);
         x += u;
     }
 
     // Every row writes these: found once, not by name for every row.
     for (int i = 0; i < kFixedCount; ++i) fixedCells_[i] = &label(RunTimeLabels::cellName(kFixed[i].col));
-    for (int k = 1; k <= kDateBoxes; ++k) dateCells_[k - 1] = findLabel(RunTimeLabels::cellName(dateBoxColumn(k)));
+    for (int k = 1; k <= kDateBoxes; ++k) dateCells_[k - 1] = &label(RunTimeLabels::cellName(dateBoxColumn(k)));
     // A name too long for its box takes two lines: the row grows with it, its boxes joined.
     QStringList row;
     for (ReportLabel* cell : fixedCells_) row << cell->name();
-    for (ReportLabel* cell : dateCells_)
-        if (cell) row << cell->name();
+    for (ReportLabel* cell : dateCells_) row << cell->name();
     detail().growTogether(row);
 }
 
 void AttendanceSheet::startGroup(int row) {
     const Grid& p = *frm_->GridOgrenci;
-    // The group's first row gives the weekday of all its pages.
+    // The group's first row gives the weekday of all its pages; its dates are the course dates on
+    // that weekday, the first 41 of them.
     const int weekday = GunNumarasiBul(p.text(row, F::oGun));
-    groupColumns_.clear();
-    for (int c = F::oFirstDate; c < headWeekday_.size() && groupColumns_.size() < kDateBoxes; ++c)
-        if (weekday != 0 && headWeekday_[c] == weekday) groupColumns_.append(c);
+    group_ = frm_->groupInPupilRow(row);
+    groupDates_.clear();
+    for (const CourseDate& d : courseDates_) {
+        if (groupDates_.size() == kDateBoxes) break;
+        if (weekday != 0 && d.date.dayOfWeek() == weekday) groupDates_.append(d.text);
+    }
     for (int k = 1; k <= kDateBoxes; ++k)
         label(RunTimeLabels::headName(kDateHead, dateBoxColumn(k)))
-            .setText(k <= groupColumns_.size() ? p.text(0, groupColumns_[k - 1]) : emptyDate());
+            .setText(k <= groupDates_.size() ? groupDates_[k - 1] : emptyDate());
 
     if (form_ == Form::Plain) {
         copyCells(p, row,
@@ -231,7 +234,10 @@ void AttendanceSheet::fetchData(bool& eof) {
     if (groupStarted()) startGroup(r);
     fixedCells_[0]->setText(QString::number(groupNumber()));
     for (int i = 1; i < kFixedCount; ++i) fixedCells_[i]->setText(p.text(r, kFixed[i].col));
+    // "D" under each of the group's dates on which the pupil has an absence record of this group.
+    const PupilKey pupil{p.text(r, F::oSinif), p.text(r, F::oSube), p.text(r, F::oNo), p.text(r, F::oAd)};
+    const QStringList absent = absences_->of(pupil, group_);
     for (int k = 1; k <= kDateBoxes; ++k)
-        if (ReportLabel* box = dateCells_[k - 1])
-            box->setText(k <= groupColumns_.size() ? p.text(r, groupColumns_[k - 1]) : QString());
+        dateCells_[k - 1]->setText(k <= groupDates_.size() && absent.contains(groupDates_[k - 1]) ? QStringLiteral("D")
+                                                                                                  : QString());
 }

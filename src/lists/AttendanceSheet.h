@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
+#include <memory>
 
+#include "CourseDates.h"
+#include "GroupKey.h"
+#include "GroupListStore.h"
 #include "ReportDesigner.h"
 #include "RunTimeLabels.h"
 
@@ -9,9 +14,11 @@ class FrmR2DersOgrenciListesi;
 
 // The attendance sheet of the ticked course groups, landscape: a page run per course group, a row
 // per pupil (number within the group, class level, branch, school number, name) followed by 41 date
-// boxes. The date heads carry the course dates of the window's pupil table that fall on the course
-// group's weekday, in order; boxes past the group's last date read "..../..../20....". A pupil's box
-// under a date holds the "D" of the pupil table. Date head k and date box k always stand for the
+// boxes. The date heads carry the group's own dates: the course dates of the settings' period (read
+// from the store when the sheet starts) on the group's weekday, the first 41 of them, so that a
+// group's paper covers its whole course; boxes past the group's last date read "..../..../20....".
+// A pupil's box under a date holds "D" where the store has an absence record of the pupil and the
+// group on that date (read when the sheet starts). Date head k and date box k always stand for the
 // same date.
 //
 // The heads and boxes are a run-time label grid made at report start: heads in the page header
@@ -50,10 +57,11 @@ private:
     int unit_;
     RunTimeLabels labels_;
     bool refused_ = false;
-    QList<int> headWeekday_;   // per pupil-table column: the weekday of its head's date, 0 for none
-    QList<int> groupColumns_;  // the date columns of the current group's weekday, at most 41
-    // The cells of a row, made at report start: the fixed columns, then the date boxes (nullptr for a
-    // box without a column in the pupil table).
+    QList<CourseDate> courseDates_;                           // of the whole period, read at start
+    std::unique_ptr<GroupListStore::AbsenceDates> absences_;  // read at start
+    GroupKey group_;                                          // the current group
+    QStringList groupDates_;                                  // its dates, at most 41
+    // The cells of a row, made at report start: the fixed columns, then the date boxes.
     ReportLabel* fixedCells_[kFixedCount] = {};
     ReportLabel* dateCells_[kDateBoxes] = {};
 };

@@ -34,6 +34,10 @@ using namespace GroupListStore;
 namespace {
 constexpr int kWidth = 14310;
 constexpr int kGridTop = 1400;
+
+QString pupilGroupKey(const QString& sinif, const QString& dersGrup, const QString& ogretmen) {
+    return QStringList{sinif, dersGrup, ogretmen}.join(QChar(0x1f));
+}
 }  // namespace
 
 FrmR2DersOgrenciListesi::FrmR2DersOgrenciListesi(QWidget* parent) : ChildWindow(parent) {
@@ -244,16 +248,9 @@ void FrmR2DersOgrenciListesi::TarihGoster() {
     CourseDates dates;
     if (!showStoreErrors([&] { dates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi); }))
         return;
-    if (dates.problem == CourseDates::Problem::MissingDate) {
-        Dialogs::message(QStringLiteral("Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından "
-                                        "giriş yapınız."),
-                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
-        return;
-    }
     if (dates.problem != CourseDates::Problem::None) {
-        Dialogs::message(QStringLiteral("KURS BAŞLAMA VE BİTİŞ TARİHLERİ HATALI... İŞLEM İPTAL EDİLDİ. \r\nKurum "
-                                        "bilgileri bölümünden Kurs başlama ve bitiş tarihlerini kontrol edin."),
-                         Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+        Dialogs::message(coursePeriodWarning(dates.problem), Dialogs::Critical, Dialogs::OkOnly,
+                         QStringLiteral("UYARI"));
         return;
     }
     for (const CourseDate& d : dates.dates) {
@@ -275,6 +272,7 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
     ProgYukleme->setValue(0);
     p.setRedraw(false);
     p.clearRows();
+    pupilGroups_.clear();
     // The first column of each course date: the absence dates are looked up by their exact text.
     QHash<QString, int> dateColumn;
     for (int c = oFirstDate; c < p.cols(); ++c) {
@@ -282,8 +280,12 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
         if (!head.isEmpty() && !dateColumn.contains(head)) dateColumn.insert(head, c);
     }
     const bool read = showStoreErrors([&] {
-        const Enrolments enrolments(Baglanti());
-        const AbsenceDates absences(Baglanti());
+        // Only the ticked groups' rows are read.
+        QList<GroupKey> ticked;
+        for (int r : ticks_->tickedRows())
+            ticked << GroupKey{{g.text(r, gSinif), g.text(r, gDers), g.text(r, gOgretmen)}, g.text(r, gGrup)};
+        const Enrolments enrolments(Baglanti(), ticked);
+        const AbsenceDates absences(Baglanti(), ticked);
         // The bar shows the group being read and how far it is a few times a second: a bar set and
         // painted for every group or row costs more than the fill itself.
         int limit = 0;
@@ -301,6 +303,7 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
             const QStringList groupTexts{group.offering.sinif,    group.offering.ders + u'-' + group.grup,
                                          group.offering.ogretmen, g.text(r, gGun),
                                          g.text(r, gSaat),        g.text(r, gDerslik)};
+            pupilGroups_.insert(pupilGroupKey(groupTexts[0], groupTexts[1], groupTexts[2]), group);
             limit = g.text(r, gSayi).toInt();
             caption = QStringLiteral("Öğrenciler Yükleniyor.") + group.offering.sinif + u'-' + group.offering.ders +
                       u'-' + group.grup;
@@ -338,6 +341,11 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
     g.setRow(current);
     ProgYukleme->hide();
     return read;
+}
+
+GroupKey FrmR2DersOgrenciListesi::groupInPupilRow(int row) const {
+    const Grid& p = *GridOgrenci;
+    return pupilGroups_.value(pupilGroupKey(p.text(row, oDersSinif), p.text(row, oDersGrup), p.text(row, oOgretmen)));
 }
 
 // By course group (class level, lesson-group, teacher) and within a group by name, or by class

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
 #include "ChildWindow.h"
+#include "GroupKey.h"
 #include "RPR1KursOgretmenGrubu.h"
 #include "RPR2DersOgrenciListesi2.h"
 #include "RPR2DersYoklamaListesi4.h"
@@ -27,7 +29,8 @@ class TickList;
 // name or by class level, branch and number; after the pupil's texts the absence count and 41 date
 // columns headed by the course dates (the first 41 of them; empty heads after the last), "D" where
 // the pupil has an absence record on the head's date. Without course dates (missing or wrong in the
-// settings) the table has no date columns.
+// settings) the table has no date columns. The attendance sheets take their dates and marks from the
+// store, not from these columns (AttendanceSheet).
 class FrmR2DersOgrenciListesi : public ChildWindow {
     Q_OBJECT
 public:
@@ -58,6 +61,9 @@ public:
     // DersOgrenciGoster: fills the pupil table for the ticked course groups. False when the store
     // could not be read (the error box has been shown; the table keeps what was filled).
     bool DersOgrenciGoster();
+    // The course group of a row of the pupil table as last filled (its lesson and group name apart,
+    // which the table shows joined); empty texts for a row the fill did not write.
+    GroupKey groupInPupilRow(int row) const;
 
     RPR2DersOgrenciListesi2* pupilList() const { return ogrenciListesi_; }
     RPR2DersYoklamaListesi4* plainSheet() const { return yoklama4_; }
@@ -104,6 +110,8 @@ private:
     void sortPupils();
 
     TickList* ticks_;
+    // The course groups of the pupil table by the texts of its columns 1 to 3.
+    QHash<QString, GroupKey> pupilGroups_;
     QPointer<RPR2DersOgrenciListesi2> ogrenciListesi_;
     QPointer<RPR2DersYoklamaListesi4> yoklama4_;
     QPointer<RPR2DersYoklamaListesi5> yoklama5_;

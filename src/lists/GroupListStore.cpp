@@ -1,9 +1,40 @@
 #include "GroupListStore.h"
 
+#include <QSet>
+
 #include "KeyIndex.h"
 #include "store/Store.h"
 
 namespace GroupListStore {
+
+namespace {
+
+// The most course groups a read names in its statement; with more it reads every row.
+constexpr int kMostSieved = 200;
+
+// " WHERE " and a first sieve of a table's rows by some key columns of these course groups, with its
+// values; letter case never counts in it, so it keeps at least every row the keys pick out in memory.
+// Empty (every row) without groups to name or with too many.
+std::pair<QString, QVariantList> sieve(const std::optional<QList<GroupKey>>& groups, GroupKey::Columns columns) {
+    if (!groups || groups->size() > kMostSieved) return {};
+    QStringList alternatives;
+    QVariantList values;
+    QSet<QString> seen;
+    for (const GroupKey& g : *groups) {
+        const KeyMatch m = g.match(columns, Nulls::NoMatch);
+        if (seen.contains(m.fold())) continue;
+        seen.insert(m.fold());
+        QStringList parts;
+        for (const QString& c : m.columns().names()) parts << Store::quote(c) + QStringLiteral(" COLLATE NOCASE = ?");
+        alternatives << u'(' + parts.join(QStringLiteral(" AND ")) + u')';
+        values << m.values();
+    }
+    // No group: a condition that keeps no row.
+    if (alternatives.isEmpty()) return {QStringLiteral(" WHERE 0"), {}};
+    return {QStringLiteral(" WHERE ") + alternatives.join(QStringLiteral(" OR ")), values};
+}
+
+}  // namespace
 
 QList<CourseGroup> DersOgretmenAl(Store& store) {
     const KeyIndex enrolments(store, QStringLiteral("ögrencidersleri"),
@@ -19,10 +50,13 @@ QList<CourseGroup> DersOgretmenAl(Store& store) {
     return list;
 }
 
-Enrolments::Enrolments(Store& store) {
+Enrolments::Enrolments(Store& store, const std::optional<QList<GroupKey>>& groups) {
     const KeyColumns key = GroupKey::columns(GroupKey::Whole, Nulls::NoMatch);
+    const auto [where, values] = sieve(groups, GroupKey::Whole);
     Query q = store.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "ögretmen", "grup", "ögrsınıf", "şube",
-                                                   "ögrno", "adsoyad" FROM "ögrencidersleri" ORDER BY rowid)"));
+                                                   "ögrno", "adsoyad" FROM "ögrencidersleri")") +
+                              where + QStringLiteral(" ORDER BY rowid"),
+                          values);
     while (q.next())
         if (const std::optional<QString> k = key.fold(q)) byGroup_[*k].append(PupilKey::from(q));
 }
@@ -31,11 +65,14 @@ QList<PupilKey> Enrolments::of(const GroupKey& group) const {
     return byGroup_.value(enrolmentKey(group).fold());
 }
 
-AbsenceDates::AbsenceDates(Store& store) {
+AbsenceDates::AbsenceDates(Store& store, const std::optional<QList<GroupKey>>& groups) {
     const KeyColumns key = PupilKey::columns(PupilKey::Sinif | PupilKey::No | PupilKey::Ad, Nulls::NoMatch) +
                            GroupKey::columns(GroupKey::Ders | GroupKey::Grup, Nulls::NoMatch);
+    const auto [where, values] = sieve(groups, GroupKey::Ders | GroupKey::Grup);
     Query q = store.query(QStringLiteral(R"(SELECT "ögrsınıf", "ögrno", "adsoyad", "dersadı", "grup",
-                                                   "devamsızlıktarihi" FROM "devamsızlık" ORDER BY rowid)"));
+                                                   "devamsızlıktarihi" FROM "devamsızlık")") +
+                              where + QStringLiteral(" ORDER BY rowid"),
+                          values);
     while (q.next())
         if (const std::optional<QString> k = key.fold(q)) dates_[*k].append(q[u"devamsızlıktarihi"]);
 }

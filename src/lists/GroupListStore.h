@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "GroupKey.h"
 #include "PupilKey.h"
@@ -40,10 +41,11 @@ inline KeyMatch absenceKey(const PupilKey& pupil, const GroupKey& group) {
 // enrolment key (two rows of one group have the same count).
 QList<CourseGroup> DersOgretmenAl(Store& store);
 
-// The enrolments of table ögrencidersleri by course group, read once.
+// The enrolments of table ögrencidersleri by course group, read once: every row, or with `groups` only
+// the rows of those course groups (a print of a few groups need not read the whole school's).
 class Enrolments {
 public:
-    explicit Enrolments(Store& store);
+    explicit Enrolments(Store& store, const std::optional<QList<GroupKey>>& groups = std::nullopt);
     // The pupils enrolled in a course group, in store order (a missing text as "").
     QList<PupilKey> of(const GroupKey& group) const;
 
@@ -51,10 +53,11 @@ private:
     QHash<QString, QList<PupilKey>> byGroup_;
 };
 
-// The absence dates of table devamsızlık by absence key, read once.
+// The absence dates of table devamsızlık by absence key, read once: every row, or with `groups` only
+// the rows of those course groups' lessons and group names.
 class AbsenceDates {
 public:
-    explicit AbsenceDates(Store& store);
+    explicit AbsenceDates(Store& store, const std::optional<QList<GroupKey>>& groups = std::nullopt);
     // The dates of a pupil row's records, in store order; a date recorded twice comes twice.
     QStringList of(const PupilKey& pupil, const GroupKey& group) const;
 

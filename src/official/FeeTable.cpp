@@ -1,10 +1,12 @@
 #include "FeeTable.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <cmath>
 
 #include "StoreKey.h"
+#include "text/Text.h"
 
 namespace FeeTable {
 
@@ -26,6 +28,9 @@ QString fold(const QString& ad) {
 }  // namespace
 
 std::optional<double> readNumber(const QString& text) {
+    // The locale takes any "." for grouping ("0.083" would be 83): a point that groups no thousands
+    // was meant as a decimal point, and the text is no Turkish number.
+    if (!Text::turkishGroupingValid(text)) return std::nullopt;
     bool ok = false;
     const double v = turkish().toDouble(text, &ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -51,36 +56,62 @@ std::optional<double> ucret(const QString& gosterge, const QString& katsayi) {
     return v;
 }
 
+namespace {
+
+// Counts the slots of a person's timetable rows: each distinct day and block (compared exactly) once.
+class SlotCounter {
+public:
+    void add(const ProgramRow& p) {
+        if (p.gun.isEmpty() || seen_.contains({p.gun, p.saat})) return;
+        seen_.insert({p.gun, p.saat});
+        (isWeekend(p.gun) ? hours_.gece : hours_.gunduz) += 2;
+        hours_.sayildi = true;
+    }
+    Hours hours() const { return hours_; }
+
+private:
+    QSet<std::pair<QString, QString>> seen_;
+    Hours hours_;
+};
+
+}  // namespace
+
 Hours OgretmenGunAl(const QString& ad, const QList<ProgramRow>& program) {
     const QString key = fold(ad);
-    QSet<std::pair<QString, QString>> seen;
-    Hours h;
-    for (const ProgramRow& p : program) {
-        if (p.ogretmenNull || fold(p.ogretmen) != key) continue;
-        if (p.gun.isEmpty() || seen.contains({p.gun, p.saat})) continue;
-        seen.insert({p.gun, p.saat});
-        (isWeekend(p.gun) ? h.gece : h.gunduz) += 2;
-        h.sayildi = true;
-    }
-    return h;
+    SlotCounter counter;
+    for (const ProgramRow& p : program)
+        if (!p.ogretmenNull && fold(p.ogretmen) == key) counter.add(p);
+    return counter.hours();
 }
 
 QList<Person> rows(const QStringList& yoneticiler, const QList<ProgramRow>& program) {
     QList<Person> out;
+    QList<QString> keys;  // each listed person's fold
     QSet<QString> listed;
     for (const QString& y : yoneticiler) {
-        if (y.isEmpty() || listed.contains(fold(y))) continue;
-        listed.insert(fold(y));
+        const QString key = fold(y);
+        if (y.isEmpty() || listed.contains(key)) continue;
+        listed.insert(key);
+        keys.append(key);
         out.append({y, kYonetici, QString(), QStringLiteral("2"), QStringLiteral("2")});
     }
+    // One pass over the timetable lists the teachers and counts everybody's slots.
+    QHash<QString, SlotCounter> counted;
     for (const ProgramRow& p : program) {
-        if (listed.contains(fold(p.ogretmen))) continue;
-        listed.insert(fold(p.ogretmen));
-        out.append({p.ogretmen, kOgretmen, QString(), QString(), QString()});
+        const QString key = fold(p.ogretmen);
+        if (!listed.contains(key)) {
+            listed.insert(key);
+            keys.append(key);
+            out.append({p.ogretmen, kOgretmen, QString(), QString(), QString()});
+        }
+        // A NULL teacher is nobody's: its slots count for no one, not even for "".
+        if (!p.ogretmenNull) counted[key].add(p);
     }
-    for (Person& r : out) {
-        const Hours h = OgretmenGunAl(r.ad, program);
-        if (!h.sayildi) continue;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const auto it = counted.constFind(keys[i]);
+        if (it == counted.constEnd() || !it->hours().sayildi) continue;
+        const Hours h = it->hours();
+        Person& r = out[i];
         r.gunduzSaat = QString::number(h.gunduz);
         r.geceSaat = QString::number(h.gece);
         r.toplamSaat = QString::number(h.gunduz + h.gece);
@@ -91,14 +122,16 @@ QList<Person> rows(const QStringList& yoneticiler, const QList<ProgramRow>& prog
 
 Amounts rowAmounts(const QString& gunduzSaat, const QString& geceSaat, double gunduzUcret, double geceUcret) {
     Amounts a;
-    const std::optional<double> gunduz = readNumber(gunduzSaat);
-    const std::optional<double> gece = readNumber(geceSaat);
-    a.gunduzGecersiz = !gunduzSaat.isEmpty() && !gunduz;
-    a.geceGecersiz = !geceSaat.isEmpty() && !gece;
-    a.toplamSaat = numberText(gunduz.value_or(0) + gece.value_or(0));
+    std::optional<double> gunduz = readNumber(gunduzSaat);
+    std::optional<double> gece = readNumber(geceSaat);
     std::optional<double> gunduzTutar, geceTutar, toplam;
     if (gunduz) gunduzTutar = gunduzUcret * *gunduz;
     if (gece) geceTutar = geceUcret * *gece;
+    // Hours whose amount is too large to compute are as wrong as hours that are no number.
+    if (gunduzTutar && !std::isfinite(*gunduzTutar)) gunduz = gunduzTutar = std::nullopt;
+    if (geceTutar && !std::isfinite(*geceTutar)) gece = geceTutar = std::nullopt;
+    a.gunduzGecersiz = !gunduzSaat.isEmpty() && !gunduz;
+    a.geceGecersiz = !geceSaat.isEmpty() && !gece;
     // The total from the unrounded amounts.
     if (gunduzTutar && geceTutar)
         toplam = *gunduzTutar + *geceTutar;
@@ -106,6 +139,13 @@ Amounts rowAmounts(const QString& gunduzSaat, const QString& geceSaat, double gu
         toplam = gunduzTutar;
     else if (geceTutar)
         toplam = geceTutar;
+    const double saat = gunduz.value_or(0) + gece.value_or(0);
+    if (!std::isfinite(saat) || (toplam && !std::isfinite(*toplam))) {
+        // Two cells each within range whose sum is not: both are marked, nothing is computed.
+        a.gunduzGecersiz = a.geceGecersiz = true;
+        return a;
+    }
+    a.toplamSaat = numberText(saat);
     if (gunduzTutar) a.gunduzTutar = amountText(*gunduzTutar);
     if (geceTutar) a.geceTutar = amountText(*geceTutar);
     if (toplam) a.toplamTutar = amountText(*toplam);

@@ -37,7 +37,8 @@ inline const QString kYonetici = QStringLiteral("Yönetici");
 inline const QString kOgretmen = QStringLiteral("Öğretmen");
 
 // A number typed the Turkish way ("23,5", "1.000,5", " 4 "); none for an empty text, a text that is
-// not a number, or one too large to compute with.
+// not a number, one too large to compute with, or one whose "." group no thousands ("0.083",
+// "1.5": a decimal point typed the English way, which the locale would take for grouping).
 std::optional<double> readNumber(const QString& text);
 // A computed number as the boxes show it: up to 15 significant digits, a decimal comma, no grouping
 // (23.26352 -> "23,26352", 4 -> "4").
@@ -45,7 +46,8 @@ QString numberText(double value);
 // An amount as the table shows it, "#,##0.00" the Turkish way (1234.5 -> "1.234,50").
 QString amountText(double value);
 
-// An hourly fee: the indicator times the salary coefficient; none when either is not a number.
+// An hourly fee: the indicator times the salary coefficient; none when either is not a number or
+// the product is too large to compute.
 std::optional<double> ucret(const QString& gosterge, const QString& katsayi);
 
 // The weekly hours of a person (OgretmenGunAl): every distinct slot (day and block, compared exactly)
@@ -79,8 +81,10 @@ struct Person {
 QList<Person> rows(const QStringList& yoneticiler, const QList<ProgramRow>& program);
 
 // The computed cells of a data row from its two hour cells and the two fees. An hour cell that is
-// neither empty nor a number leaves its amount empty, counts 0 in the total and is reported
-// (gunduzGecersiz / geceGecersiz) so that the window marks it.
+// neither empty nor a number, or whose amount is too large to compute, leaves its amount empty,
+// counts 0 in the total and is reported (gunduzGecersiz / geceGecersiz) so that the window marks it.
+// When the two hours or the two amounts cannot be added, both cells are reported and nothing is
+// computed.
 struct Amounts {
     QString toplamSaat;
     QString gunduzTutar;

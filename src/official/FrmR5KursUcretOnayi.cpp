@@ -34,6 +34,7 @@ const QColor kGri(224, 224, 224);
 const QColor kIsaret(255, 170, 170);
 const char* const kGecersiz = "gecersiz";
 const QString kSayiDegil = QStringLiteral("Sayı değil: ondalık ayırıcı olarak virgül kullanınız (örnek: 0,083084).");
+const QString kCarpimBuyuk = QStringLiteral("Ücret hesaplanamıyor: gösterge ile katsayının çarpımı çok büyük.");
 
 LetterBoxes::Tasarim tasarim() {
     LetterBoxes::Tasarim t;
@@ -174,6 +175,9 @@ void FrmR5KursUcretOnayi::load() {
     TXTbasTarih->setText(s.kursBaslamaTarihi);
     TXTbitTarih->setText(s.kursBitisTarihi);
     TxtHaftaSayisi->setText(s.kursHaftaSayisi);
+    // An empty setting raised no event above; it is marked all the same, so that no letter prints
+    // with a fee that was never computed.
+    markFeeBoxes();
     YaziYaz();
     yazi->tarihYaz();
     yazi->imzalarYaz(s);
@@ -258,12 +262,24 @@ void FrmR5KursUcretOnayi::UcretHesapla() {
     // A fee that cannot be computed keeps its last value; the box that holds no number is marked.
     if (const auto v = ucret(gunduzGosterge_, katsayi_)) gunduzUcret_ = *v;
     if (const auto v = ucret(geceGosterge_, katsayi_)) geceUcret_ = *v;
-    markBox(TxtMaasKatsayisi, !readNumber(katsayi_));
-    markBox(TxtGunduzGosterge, !readNumber(gunduzGosterge_));
-    markBox(TxtGeceGosterge, !readNumber(geceGosterge_));
+    markFeeBoxes();
     TxtGunduzUcret->setText(numberText(gunduzUcret_));
     TxtGeceUcret->setText(numberText(geceUcret_));
     YaziYaz();
+}
+
+// Each of the three fee settings that holds no number (an empty one too) is marked, and a fee whose
+// factors are numbers but whose product is too large to compute is marked in its own box.
+void FrmR5KursUcretOnayi::markFeeBoxes() {
+    const QString katsayi = TxtMaasKatsayisi->text();
+    const bool katsayiSayi = readNumber(katsayi).has_value();
+    markBox(TxtMaasKatsayisi, !katsayiSayi, kSayiDegil);
+    for (const auto& [gosterge, ucretKutusu] :
+         {std::pair{TxtGunduzGosterge, TxtGunduzUcret}, std::pair{TxtGeceGosterge, TxtGeceUcret}}) {
+        const bool sayi = readNumber(gosterge->text()).has_value();
+        markBox(gosterge, !sayi, kSayiDegil);
+        markBox(ucretKutusu, sayi && katsayiSayi && !ucret(gosterge->text(), katsayi), kCarpimBuyuk);
+    }
 }
 
 void FrmR5KursUcretOnayi::YaziYaz() {
@@ -318,13 +334,13 @@ void FrmR5KursUcretOnayi::GridDersOgretmen_AfterEdit(int, int) {
     TabloHesapla();
 }
 
-void FrmR5KursUcretOnayi::markBox(QLineEdit* box, bool invalid) {
+void FrmR5KursUcretOnayi::markBox(QLineEdit* box, bool invalid, const QString& why) {
     if (box->property(kGecersiz).toBool() == invalid) return;
     box->setProperty(kGecersiz, invalid);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, invalid ? kIsaret : palette().color(QPalette::Base));
     box->setPalette(p);
-    box->setToolTip(invalid ? kSayiDegil : QString());
+    box->setToolTip(invalid ? why : QString());
 }
 
 bool FrmR5KursUcretOnayi::isMarked(const QLineEdit* box) {
@@ -342,7 +358,7 @@ bool FrmR5KursUcretOnayi::isMarked(int row, int col) const {
 // A marked box or cell holds no number: the letter would print what was typed beside a fee or an amount
 // that was not computed from it.
 bool FrmR5KursUcretOnayi::anyMarked() const {
-    for (const QLineEdit* box : {TxtMaasKatsayisi, TxtGunduzGosterge, TxtGeceGosterge})
+    for (const QLineEdit* box : {TxtMaasKatsayisi, TxtGunduzGosterge, TxtGeceGosterge, TxtGunduzUcret, TxtGeceUcret})
         if (isMarked(box)) return true;
     for (int r = GridDersOgretmen->fixedRows(); r < GridDersOgretmen->rows(); ++r)
         if (isMarked(r, ColGunduzSaat) || isMarked(r, ColGeceSaat)) return true;

@@ -27,7 +27,8 @@ public:
     // The hourly fees as last computed (0 until a computation succeeds).
     double gunduzUcret() const { return gunduzUcret_; }
     double geceUcret() const { return geceUcret_; }
-    // Whether a box or a cell of the table is marked as not holding a number.
+    // Whether a box or a cell of the table is marked as not holding a number (a fee box: as a product
+    // too large to compute).
     static bool isMarked(const QLineEdit* box);
     bool isMarked(int row, int col) const;
     bool anyMarked() const;
@@ -78,7 +79,9 @@ private:
     void Form_Resize();
     void GridAyarla();
     void OgretmenAl();
-    void markBox(QLineEdit* box, bool invalid);
+    void markFeeBoxes();
+    // Marks a box pink with the reason as its tip, or takes the mark away.
+    void markBox(QLineEdit* box, bool invalid, const QString& why);
     void markCell(int row, int col, bool invalid);
     void fitRowHeights();
     QColor bandColor(int row) const;

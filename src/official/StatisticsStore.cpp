@@ -46,6 +46,15 @@ private:
     QHash<QString, int> counts_;
 };
 
+// The rows of a list by the fold of some of their texts, each group in list order: a loop over
+// groups then visits each row once instead of folding the whole list for every group.
+template <class Key>
+QHash<QString, QList<const Offering*>> byFold(const QList<Offering>& rows, Key key) {
+    QHash<QString, QList<const Offering*>> groups;
+    for (const Offering& o : rows) groups[storeFold(key(o))].append(&o);
+    return groups;
+}
+
 const QString kSinif = QStringLiteral("drssınıf");
 const QString kDers = QStringLiteral("dersadı");
 const QString kOgretmen = QStringLiteral("ögretmen");
@@ -63,6 +72,7 @@ QList<QStringList> DersOgretmenAl(Store& db) {
     const QList<Offering> byClass = offerings(db, QStringLiteral(R"("drssınıf")"));
     const Counts enrolments(db, QStringLiteral("ögrencidersleri"), {kSinif, kDers, kOgretmen});
     const Counts groups(db, QStringLiteral("program"), {kOgretmen});
+    const auto ofTeacher = byFold(byClass, [](const Offering& o) { return QStringList{o.ogretmen}; });
 
     // The teacher's record: the last one read.
     QHash<QString, QStringList> records;
@@ -84,10 +94,9 @@ QList<QStringList> DersOgretmenAl(Store& db) {
         line << records.value(fold, QStringList(5, QString()));
         QString offeringLines;
         int pupils = 0;
-        for (const Offering& d : byClass) {
-            if (storeFold({d.ogretmen}) != fold) continue;
-            const int n = enrolments.count({d.sinif, d.ders, name});
-            appendLine(offeringLines, d.sinif + kDash + d.ders + kDash + QString::number(n));
+        for (const Offering* d : ofTeacher.value(fold)) {
+            const int n = enrolments.count({d->sinif, d->ders, name});
+            appendLine(offeringLines, d->sinif + kDash + d->ders + kDash + QString::number(n));
             pupils += n;
         }
         const int n = groups.count({name});
@@ -102,6 +111,7 @@ QList<QStringList> SinifAl(Store& db) {
     const QList<Offering> byTeacher = offerings(db, QStringLiteral(R"("ögretmen")"));
     const Counts enrolments(db, QStringLiteral("ögrencidersleri"), {kSinif, kDers, kOgretmen});
     const Counts groups(db, QStringLiteral("program"), {kSinif, kDers});
+    const auto ofLesson = byFold(byTeacher, [](const Offering& o) { return QStringList{o.sinif, o.ders}; });
 
     QList<QStringList> lines;
     QSet<QStringList> seen;
@@ -111,10 +121,9 @@ QList<QStringList> SinifAl(Store& db) {
         const QString fold = storeFold({o.sinif, o.ders});
         QString teacherLines;
         int pupils = 0;
-        for (const Offering& d : byTeacher) {
-            if (storeFold({d.sinif, d.ders}) != fold) continue;
-            const int n = enrolments.count({o.sinif, o.ders, d.ogretmen});
-            appendLine(teacherLines, d.ogretmen + kDash + QString::number(n));
+        for (const Offering* d : ofLesson.value(fold)) {
+            const int n = enrolments.count({o.sinif, o.ders, d->ogretmen});
+            appendLine(teacherLines, d->ogretmen + kDash + QString::number(n));
             pupils += n;
         }
         lines << QStringList{o.sinif, o.ders, teacherLines, QString::number(pupils),
@@ -128,6 +137,7 @@ QList<QStringList> DersAl(Store& db) {
     const QList<Offering> byClass = offerings(db, QStringLiteral(R"("drssınıf")"));
     const Counts enrolments(db, QStringLiteral("ögrencidersleri"), {kSinif, kDers});
     const Counts groups(db, QStringLiteral("program"), {kSinif, kDers});
+    const auto ofLesson = byFold(byClass, [](const Offering& o) { return QStringList{o.ders}; });
 
     QList<QStringList> lines;
     QSet<QString> seen;
@@ -137,14 +147,14 @@ QList<QStringList> DersAl(Store& db) {
         const QString fold = storeFold({o.ders});
         QString pupilLines, groupLines, previous;
         int pupils = 0, groupTotal = 0;
-        for (const Offering& d : byClass) {
-            if (storeFold({d.ders}) != fold || d.sinif == previous) continue;
-            previous = d.sinif;
-            const int n = enrolments.count({d.sinif, o.ders});
-            appendLine(pupilLines, d.sinif + kDash + QString::number(n));
+        for (const Offering* d : ofLesson.value(fold)) {
+            if (d->sinif == previous) continue;
+            previous = d->sinif;
+            const int n = enrolments.count({d->sinif, o.ders});
+            appendLine(pupilLines, d->sinif + kDash + QString::number(n));
             pupils += n;
-            const int g = groups.count({d.sinif, o.ders});
-            appendLine(groupLines, d.sinif + kDash + QString::number(g));
+            const int g = groups.count({d->sinif, o.ders});
+            appendLine(groupLines, d->sinif + kDash + QString::number(g));
             groupTotal += g;
         }
         lines << QStringList{o.ders, pupilLines, QString::number(pupils), groupLines, QString::number(groupTotal)};

@@ -486,9 +486,10 @@ void Frm80OgrenciProgramYerlestirme::placeRows(Store& store) {
             PlacementRun::ProgramKaydetKarisik(roster, o, hooks);
         else
             PlacementRun::ProgramKaydetDiger(roster, o, hooks);
-        roster.flush();
         g.setRowForeColor(r, wholeNumber(g.text(r, ColYerlesmeyen)) > 0 ? kRed : kBlack);
     }
+    // The roster answers the run from its copy: the placements go into the store once, in store order.
+    roster.flush();
 }
 
 void Frm80OgrenciProgramYerlestirme::BtnYerlestir_Click() {

@@ -575,10 +575,24 @@ void Frm80OgretmenDersProgramiHazirlama::PrgOgretmenGoster() {
 }
 
 void Frm80OgretmenDersProgramiHazirlama::KursSay() {
+    showCounts(unsavedCount());
+}
+
+int Frm80OgretmenDersProgramiHazirlama::unsavedCount() const {
     const Grid& g = *GridDersOgretmen;
     int unsaved = 0;
     for (int r = 1; r < g.rows(); ++r)
-        if (g.text(r, kColGun).isEmpty() || g.text(r, kColSaat).isEmpty()) ++unsaved;
+        if (!isSaved(r)) ++unsaved;
+    return unsaved;
+}
+
+bool Frm80OgretmenDersProgramiHazirlama::isSaved(int row) const {
+    const Grid& g = *GridDersOgretmen;
+    return !g.text(row, kColGun).isEmpty() && !g.text(row, kColSaat).isEmpty();
+}
+
+void Frm80OgretmenDersProgramiHazirlama::showCounts(int unsaved) {
+    const Grid& g = *GridDersOgretmen;
     LBLtoplamDers->setText(QStringLiteral("Toplam kurs sayısı: ") + QString::number(g.rows() - 1));
     LBLkaydedilmeyen->setText(QStringLiteral("Kaydedilmeyen kurs sayısı: ") + QString::number(unsaved));
     setForeColor(LBLkaydedilmeyen, unsaved == 0 ? kBlack : kRed);
@@ -711,17 +725,20 @@ void Frm80OgretmenDersProgramiHazirlama::BtnSil_Click() {
         done = runAction([&](Store& db) {
             TimetableStore::GroupRemoval removal(db);
             QElapsedTimer shown;
+            // The counts follow the rows as they empty, without a recount of the list for each.
+            int unsaved = unsavedCount();
             for (int r = 1; r < g.rows(); ++r) {
                 if (!g.isChecked(r, 0)) continue;
                 g.setRow(r);
                 g.showCell(r, kColSira);
                 showProgress(shown);
                 takeCurrentGroup();
+                if (isSaved(r)) ++unsaved;
                 g.setText(r, kColGun, QString());
                 g.setText(r, kColSaat, QString());
                 showTeacher();
                 removal.remove(aktif_);
-                KursSay();
+                showCounts(unsaved);
                 g.setChecked(r, 0, false);
                 showProgress(shown);
             }
@@ -794,16 +811,20 @@ void Frm80OgretmenDersProgramiHazirlama::runQuickFill(Store& db) {
     };
     // The teachers' weeks from one read of program, kept up to date as the run saves.
     QHash<QString, QList<TimetableStore::ProgramRow>> weeks = TimetableStore::programByTeacher(db);
+    // The list's rows of each offering (texts as shown), in list order, and the count of unsaved rows
+    // kept as the run saves: neither is looked for again in the whole list for every group.
+    const auto offeringOf = [](const QString& sinif, const QString& ders, const QString& ogretmen) {
+        return QStringList{sinif, ders, ogretmen}.join(QChar(0x1F));
+    };
+    QHash<QString, QList<int>> rowsOf;
+    for (int r = 1; r < g.rows(); ++r)
+        rowsOf[offeringOf(g.text(r, kColSinif), g.text(r, kColDers), g.text(r, kColOgretmen))].append(r);
+    int unsaved = unsavedCount();
     QElapsedTimer shown;
     for (int k = 1; k < o.rows(); ++k) {
-        const QString sinif = o.text(k, 1);
-        const QString ders = o.text(k, 2);
-        const QString ogretmen = o.text(k, 3);
         showProgress(shown);
-        for (int r = 1; r < g.rows(); ++r) {
-            if (!g.isChecked(r, 0) || g.text(r, kColSinif) != sinif || g.text(r, kColDers) != ders ||
-                g.text(r, kColOgretmen) != ogretmen)
-                continue;
+        for (int r : rowsOf.value(offeringOf(o.text(k, 1), o.text(k, 2), o.text(k, 3)))) {
+            if (!g.isChecked(r, 0)) continue;
             g.showCell(r, kColSira);
             if (!g.text(r, kColGun).isEmpty()) continue;
             g.setRow(r);
@@ -820,11 +841,13 @@ void Frm80OgretmenDersProgramiHazirlama::runQuickFill(Store& db) {
             if (found.found) {
                 TimetableStore::ProgramKaydet(db, aktif_, aktifGun_, aktifSaat_);
                 week.append({aktif_, aktifGun_, aktifSaat_});
+                const bool was = isSaved(r);
                 g.setText(r, kColGun, aktifGun_);
                 g.setText(r, kColSaat, aktifSaat_);
+                if (!was && isSaved(r)) --unsaved;
             }
             drawTeacherGrid(week);
-            KursSay();
+            showCounts(unsaved);
         }
     }
 }

@@ -118,6 +118,10 @@ private:
     void showTeacher();
     void PrgOgretmenGoster();
     void KursSay();
+    // KursSay in parts: the rows without a day or block, whether a row has both, the labels.
+    int unsavedCount() const;
+    bool isSaved(int row) const;
+    void showCounts(int unsaved);
     void DersSecimi();
 
     // The hidden offering list.

@@ -135,7 +135,7 @@ void checkRowWhole(const ReportPage& page, int record, double least) {
     for (const PageItem* c : cells) {
         QCOMPARE(c->rect.height(), height);
         QCOMPARE(c->rect.top(), cells.first()->rect.top());
-        QVERIFY2(ReportText::height(c->text, c->format, c->rect.width()) <= height,
+        QVERIFY2(ReportText::height(c->text, c->format(), c->rect.width()) <= height,
                  qPrintable(QStringLiteral("%1 cut: %2").arg(c->name, c->text)));
     }
 }
@@ -156,6 +156,8 @@ private slots:
     void dateColumns_data();
     void dateColumns();
     void datesWrittenOtherwiseAreTwoDates();
+    void recordsWithoutADate_data();
+    void recordsWithoutADate();
     void emptyStore();
     void absenceTable();
     void absenceTableCountsGroupsApart();
@@ -287,6 +289,61 @@ void TestAbsenceReports::datesWrittenOtherwiseAreTwoDates() {
     QStringList dates{w->GridTarihler->text(1, 2), w->GridTarihler->text(2, 2)};
     dates.sort();
     QCOMPARE(dates, (QStringList{"01.02.2019", "1.2.2019"}));
+}
+
+// What the window lists and what its four reports print with everything ticked: the dates, the
+// table, the pupils' totals, then each report's page titles and rows.
+QStringList listsAndReports(Frm* w) {
+    QStringList out = rowsText(*w->GridTarihler) + rowsText(*w->GridTablo, 0) + rowsText(*w->GridOgrenci);
+    w->GridTarihler_Click(0, 0);
+    w->GridDersOgretmen_Click(0, 0);
+    w->GridOgrenci_Click(0, 0);
+    QStringList cells;
+    for (int c = 1; c <= 12; ++c) cells << QStringLiteral("lbl%1").arg(c);
+    RPR7TarihDevamsizlik2 byDate(w);
+    RPR6DersDevamsizlik2 byGroup(w);
+    RPR8OgrenciDevamsizlik2 byPupil(w);
+    RPR9DevamsizlikTablosu2 table(w);
+    for (Report* r : std::initializer_list<Report*>{&byDate, &byGroup, &byPupil, &table}) {
+        if (!r->run()) return {QStringLiteral("%1 did not run").arg(r->objectName())};
+        out << QString::number(r->pageCount());
+        for (const QString& title :
+             {QStringLiteral("LBLbaslik"), QStringLiteral("LBLders"), QStringLiteral("LBLadsoyad")})
+            out << onEveryPage(*r, title);
+        for (const QStringList& row : detailRows(*r, cells)) out << row.join(u'|');
+    }
+    return out;
+}
+
+// A record whose date is NULL, empty or blanks belongs to no day: the window and every report show
+// what they show without it. (It used to head the first date column with nothing, which stopped the
+// table's count at once, and to print a page titled with no date.)
+void TestAbsenceReports::recordsWithoutADate_data() {
+    QTest::addColumn<QString>("tarih");
+    QTest::newRow("NULL") << "<null>";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+void TestAbsenceReports::recordsWithoutADate() {
+    QFETCH(QString, tarih);
+    smallSchool();
+    QStringList expected;
+    {
+        ExpectDialogs dialogs;
+        expected = listsAndReports(openWindow());
+        QVERIFY(dialogs.verify());
+    }
+    QVERIFY(expected.contains(QStringLiteral("1|05.02.2019")));
+    closeWindowAndStore();
+    newStore();
+    // Ali (Matematik 1.GRUP) and Zeynep (Fizik) without a date, stored before every dated record.
+    absence(pupil9(12, "Ali Işık"), kMat, "1.GRUP", tarih);
+    absence({"10. SINIF", "A Şubesi", "5", "Zeynep Ak"}, kFiz, "1.GRUP", tarih);
+    smallSchool();
+    ExpectDialogs dialogs;
+    QCOMPARE(listsAndReports(openWindow()), expected);
+    QVERIFY(dialogs.verify());
 }
 
 void TestAbsenceReports::emptyStore() {
@@ -541,13 +598,13 @@ void TestAbsenceReports::tableReport() {
     const int cols = w->GridTablo->cols();
     // Heads of DERS ADI, ÖĞRETMEN and the count lie flat; the dates read upwards, one unit wide.
     QCOMPARE(p.text("trhLBL3")->text, QStringLiteral("DERS ADI"));
-    QCOMPARE(p.text("trhLBL3")->format.angle, 0);
+    QCOMPARE(p.text("trhLBL3")->format().angle, 0);
     QCOMPARE(p.text("trhLBL3")->rect.width(), 7.0 * unit);
     QCOMPARE(p.text("trhLBL6")->text, day(0));
-    QCOMPARE(p.text("trhLBL6")->format.angle, 900);
+    QCOMPARE(p.text("trhLBL6")->format().angle, 900);
     QCOMPARE(p.text("trhLBL6")->rect.width(), double(unit));
-    QVERIFY(p.text("trhLBL6")->format.bold);
-    QCOMPARE(p.text("trhLBL6")->format.size, 8.0);
+    QVERIFY(p.text("trhLBL6")->format().bold);
+    QCOMPARE(p.text("trhLBL6")->format().size, 8.0);
     QVERIFY(!p.named(RunTimeLabels::headName("trhLBL", cols - 1)).isEmpty());
     QVERIFY(p.named("trhLBL2").isEmpty());
     QVERIFY(p.named("lbl0").isEmpty());
@@ -558,8 +615,8 @@ void TestAbsenceReports::tableReport() {
              (ReportRows{{"10. SINIF\r\nFizik-1.GRUP", "Can Demir", "0", "-", dates > 1 ? "-" : ""},
                          {"9. SINIF\r\nMatematik-1.GRUP", "Ece Kaya", "12", "9", dates > 1 ? "11" : ""}}));
     const PageItem* cell = p.text("lbl6");
-    QCOMPARE(cell->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl4")->format.align, ReportStyle::Left);
+    QCOMPARE(cell->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl4")->format().align, ReportStyle::Left);
     QCOMPARE(cell->rect.height(), 400.0);
     // The whole table stands inside the margins.
     checkInsideMargins(report);
@@ -621,14 +678,14 @@ void TestAbsenceReports::groupReportUnits() {
     const ReportPage& p = report.pages()[0];
     const int countCol = w->GridDersOgrenci->cols() - 1;
     QCOMPARE(p.text("trhLBL5")->rect.width(), 5.0 * unit);
-    QCOMPARE(p.text("trhLBL5")->format.angle, 0);
-    QCOMPARE(p.text("trhLBL6")->format.angle, 900);
-    QCOMPARE(p.text("trhLBL6")->format.size, 7.0);
+    QCOMPARE(p.text("trhLBL5")->format().angle, 0);
+    QCOMPARE(p.text("trhLBL6")->format().angle, 900);
+    QCOMPARE(p.text("trhLBL6")->format().size, 7.0);
     QCOMPARE(p.text(RunTimeLabels::headName("trhLBL", countCol))->text, QStringLiteral("TOPLAM"));
-    QCOMPARE(p.text(RunTimeLabels::headName("trhLBL", countCol))->format.angle, 900);
-    QCOMPARE(p.text("lbl6")->format.size, 6.0);
-    QCOMPARE(p.text("lbl6")->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl5")->format.align, ReportStyle::Left);
+    QCOMPARE(p.text(RunTimeLabels::headName("trhLBL", countCol))->format().angle, 900);
+    QCOMPARE(p.text("lbl6")->format().size, 6.0);
+    QCOMPARE(p.text("lbl6")->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl5")->format().align, ReportStyle::Left);
     QCOMPARE(detailRows(report, {"lbl5", RunTimeLabels::cellName(countCol)}),
              (ReportRows{{"Öğrenci 1", QString::number(dates)},
                          {"Öğrenci 2", ""},
@@ -779,8 +836,8 @@ void TestAbsenceReports::dateReport() {
     QCOMPARE(p.text("trhLBL5")->rect.width(), 4.0 * 691);
     QCOMPARE(p.text("trhLBL4")->rect.width(), 691.0);
     QCOMPARE(p.text("trhLBL6")->text, QStringLiteral("DERS-GRUP"));
-    QCOMPARE(p.text("lbl2")->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl5")->format.align, ReportStyle::Left);
+    QCOMPARE(p.text("lbl2")->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl5")->format().align, ReportStyle::Left);
     QCOMPARE(p.text("LBLtarih")->text, Text::formatDate(QDate::currentDate()));
     checkInsideMargins(report);
 }
@@ -896,8 +953,8 @@ void TestAbsenceReports::pupilReportPagesNameTheirPupil() {
     const ReportPage& p = report.pages()[0];
     QCOMPARE(p.text("trhLBL4")->rect.width(), 6.0 * 478);
     QCOMPARE(p.text("trhLBL6")->text, QStringLiteral("AÇIKLAMA"));
-    QCOMPARE(p.text("lbl6")->format.align, ReportStyle::Center);
-    QCOMPARE(p.text("lbl4")->format.align, ReportStyle::Left);
+    QCOMPARE(p.text("lbl6")->format().align, ReportStyle::Center);
+    QCOMPARE(p.text("lbl4")->format().align, ReportStyle::Left);
     QVERIFY(
         p.hasText(QStringLiteral("AÇIKLAMA : Bir kursa toplam 7 hafta (14 ders saati) devamsızlık yaptığınız "
                                  "takdirde kurs kaydınız silinecektir.")));

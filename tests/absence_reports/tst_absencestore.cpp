@@ -141,7 +141,8 @@ void TestAbsenceStore::nullKeyColumnsMatchNothing() {
     absence({"9. SINIF", "A Şubesi", "", "Ali Işık"}, kMat, kGrup, kTarih);
     absence({"9. SINIF", "A Şubesi", "", "Ali Işık"}, kMat, kGrup, "<null>");
     const TableSnapshot s = readAbsences(db());
-    QCOMPARE(DevamsizlikSay(s, "", "Ali Işık"), 2);
+    // The record without a date is read by no report: it is on no day.
+    QCOMPARE(DevamsizlikSay(s, "", "Ali Işık"), 1);
     QCOMPARE(TarihDevamsizliklari(s, "").size(), 0);
     QCOMPARE(TarihDevamsizliklari(s, kTarih).size(), 2);
     // A record without a date stands on no date column, nor does one on a column without a date.

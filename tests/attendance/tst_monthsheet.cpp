@@ -92,6 +92,18 @@ const QColor kYellow(255, 255, 0);
 
 const QString kSubat = QStringLiteral("ŞUBAT");
 
+// The course period of the settings ("Ders Saatlerini Göster" fills only the days within it); a
+// Kurum row is added when there is none.
+void setCoursePeriod(const QVariant& start, const QVariant& end) {
+    if (countRows(QStringLiteral("Kurum")) == 0) db().exec(QStringLiteral(R"(INSERT INTO "Kurum" DEFAULT VALUES)"));
+    db().exec(QStringLiteral(R"(UPDATE "Kurum" SET "kursbaşlamatarihi" = ?, "kursbitiştarihi" = ?)"), {start, end});
+}
+
+// A school year that holds every month the tests fill.
+void wholeYearCourse() {
+    setCoursePeriod(QStringLiteral("01.09.2023"), QStringLiteral("30.06.2024"));
+}
+
 }  // namespace
 
 class TestMonthSheet : public QObject, WindowFixture<Frm90DevamTakip> {
@@ -132,6 +144,10 @@ private slots:
     void thirtyOneDaysThenThirty();
     void teacherRowsAreDistinctUnderTheStoreCase();
     void lessonHoursFromTheTimetable();
+    void lessonHoursOnlyWithinTheCourse_data();
+    void lessonHoursOnlyWithinTheCourse();
+    void lessonHoursNeedTheCoursePeriod_data();
+    void lessonHoursNeedTheCoursePeriod();
     void colours_data();
     void colours();
     void pastMonthEndStaysGreyAndCounts();
@@ -462,6 +478,7 @@ void TestMonthSheet::thirtyOneDaysThenThirty() {
 
 void TestMonthSheet::teacherRowsAreDistinctUnderTheStoreCase() {
     db().exec(QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı") VALUES ('Atatürk Lisesi'))"));
+    wholeYearCourse();
     addOffering(QStringLiteral("Ali Veli"));
     addOffering(QStringLiteral("ALİ VELİ"), QStringLiteral("Fizik"));
     addOffering(QStringLiteral("Ece Kaya"));
@@ -487,6 +504,7 @@ void TestMonthSheet::teacherRowsAreDistinctUnderTheStoreCase() {
 }
 
 void TestMonthSheet::lessonHoursFromTheTimetable() {
+    wholeYearCourse();
     addOffering(QStringLiteral("Zeki Ay"));
     addOffering(QStringLiteral("Ece Kaya"));
     addGroup(QStringLiteral("Zeki Ay"), QStringLiteral("PAZARTESİ"));
@@ -513,6 +531,90 @@ void TestMonthSheet::lessonHoursFromTheTimetable() {
     QCOMPARE(g.text(ece, 33), QStringLiteral("8"));
     QCOMPARE(g.cellBackColor(ece, dayCol(3)), kLightYellow);
     QVERIFY(!dialogs.busy());
+}
+
+void TestMonthSheet::lessonHoursOnlyWithinTheCourse_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("yil");
+    QTest::addColumn<QString>("ay");
+    QTest::addColumn<QList<int>>("days");  // the days filled with Monday's 2 hours
+    // The first month of a term starting on Thursday 07.12.2023: not the Monday before it.
+    QTest::newRow("first month") << "07.12.2023"
+                                 << "11.03.2024" << 2023 << "ARALIK" << QList<int>{11, 18, 25};
+    QTest::newRow("a month within") << "07.12.2023"
+                                    << "11.03.2024" << 2024 << "ŞUBAT" << QList<int>{5, 12, 19, 26};
+    // The end date is a Monday and counts.
+    QTest::newRow("last month") << "07.12.2023"
+                                << "11.03.2024" << 2024 << "MART" << QList<int>{4, 11};
+    QTest::newRow("before the course") << "07.12.2023"
+                                       << "11.03.2024" << 2023 << "KASIM" << QList<int>{};
+    QTest::newRow("after the course") << "07.12.2023"
+                                      << "11.03.2024" << 2024 << "NİSAN" << QList<int>{};
+    QTest::newRow("one day") << "18.12.2023"
+                             << "18.12.2023" << 2023 << "ARALIK" << QList<int>{18};
+    QTest::newRow("dates without leading zeros") << "7.12.2023"
+                                                 << "1.3.2024" << 2023 << "ARALIK" << QList<int>{11, 18, 25};
+}
+
+// Hours are credited only on course days: the printed pay statement adds the sheet's totals.
+void TestMonthSheet::lessonHoursOnlyWithinTheCourse() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, yil);
+    QFETCH(QString, ay);
+    QFETCH(QList<int>, days);
+    setCoursePeriod(start, end);
+    addOffering(QStringLiteral("Zeki Ay"));
+    addGroup(QStringLiteral("Zeki Ay"), QStringLiteral("PAZARTESİ"));
+    ExpectDialogs dialogs;
+    Frm90DevamTakip* w = openWindow();
+    selectMonth(w, yil, ay);
+    w->BtnDersSaatiAl->click();
+    const Grid& g = *w->GridOgretmenler;
+    QStringList expected(31, QString());
+    for (int d : days) expected[d - 1] = QStringLiteral("2");
+    QCOMPARE(dayTexts(g, 2), expected);
+    QCOMPARE(g.text(2, 33), QString::number(2 * days.size()));
+    RPR9DevamTakip report(w);
+    QVERIFY(report.run());
+    QCOMPARE(report.totalHours(), int(2 * days.size()));
+}
+
+void TestMonthSheet::lessonHoursNeedTheCoursePeriod_data() {
+    QTest::addColumn<QVariant>("start");
+    QTest::addColumn<QVariant>("end");
+    QTest::addColumn<QString>("warning");
+    const QString missing =
+        QStringLiteral("Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından giriş yapınız.");
+    const QString wrong = QStringLiteral(
+        "KURS BAŞLAMA VE BİTİŞ TARİHLERİ HATALI... İŞLEM İPTAL EDİLDİ. \r\nKurum bilgileri bölümünden Kurs "
+        "başlama ve bitiş tarihlerini kontrol edin.");
+    QTest::newRow("no settings") << QVariant() << QVariant() << missing;
+    QTest::newRow("no end") << QVariant("07.12.2023") << QVariant("") << missing;
+    QTest::newRow("not a date") << QVariant("07.12.2023") << QVariant("mart") << wrong;
+    QTest::newRow("end before start") << QVariant("11.03.2024") << QVariant("07.12.2023") << wrong;
+}
+
+// Without a course period no day can be told a course day: the sheet is left as it is.
+void TestMonthSheet::lessonHoursNeedTheCoursePeriod() {
+    QFETCH(QVariant, start);
+    QFETCH(QVariant, end);
+    QFETCH(QString, warning);
+    if (start.isValid()) setCoursePeriod(start, end);
+    addOffering(QStringLiteral("Zeki Ay"));
+    addGroup(QStringLiteral("Zeki Ay"), QStringLiteral("PAZARTESİ"));
+    ExpectDialogs dialogs;
+    Frm90DevamTakip* w = openWindow();
+    typeCell(w, 2, 1, QStringLiteral("G"));
+    dialogs.press(Dialogs::Ok);
+    w->BtnDersSaatiAl->click();
+    QCOMPARE(dialogs.last().text, warning);
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QStringList expected(31, QString());
+    expected[0] = QStringLiteral("G");
+    QCOMPARE(dayTexts(*w->GridOgretmenler, 2), expected);
+    QVERIFY(dialogs.verify());
 }
 
 void TestMonthSheet::colours_data() {
@@ -733,6 +835,7 @@ void TestMonthSheet::printWithoutTheSettingsShowsTheErrorBox() {
 }
 
 void TestMonthSheet::screenshot() {
+    wholeYearCourse();
     addOffering(QStringLiteral("Ali Veli"));
     addOffering(QStringLiteral("Ece Kaya"));
     addOffering(QStringLiteral("Zeki Ay"));
@@ -848,7 +951,7 @@ void TestMonthSheet::reportRowsColoursAndSentence() {
                                                     {"2", "Zeki Ay", "", "3", "", "", "İ", "G ", "3"}}));
     const auto colours = [&](int c) {
         QList<QColor> list;
-        for (const PageItem* i : p.named(RunTimeLabels::cellName(c))) list << i->back;
+        for (const PageItem* i : p.named(RunTimeLabels::cellName(c))) list << i->back();
         return list;
     };
     // ... and the report light red, over a Saturday's yellow too.
@@ -859,8 +962,8 @@ void TestMonthSheet::reportRowsColoursAndSentence() {
     QCOMPARE(colours(dayCol(10)), (QList<QColor>{kWhite, kWhite}));  // "G " is no mark
     QCOMPARE(colours(1), (QList<QColor>{kWhite, kWhite}));
     // The weekend's day-number heads are yellow once a teacher row is printed.
-    QCOMPARE(p.text(QStringLiteral("trhLBL6"))->back, kYellow);
-    QCOMPARE(p.text(QStringLiteral("trhLBL8"))->back, kWhite);
+    QCOMPARE(p.text(QStringLiteral("trhLBL6"))->back(), kYellow);
+    QCOMPARE(p.text(QStringLiteral("trhLBL8"))->back(), kWhite);
     QCOMPARE(p.text(QStringLiteral("LBLaciklama"))->text,
              QStringLiteral("Yukarıdaki görevlilerce OCAK-2019 ayında toplam 5 saat ekders okutulmuştur."));
 
@@ -874,6 +977,7 @@ void TestMonthSheet::reportSentenceOnTheLastPageOnly() {
     db().exec(QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı", "Kurumilçe", "müdüradı", "düzenleyenadı",
                                 "düzenleyenünvan") VALUES ('Atatürk Anadolu Lisesi', 'Merkez', 'Ayşe Demir',
                                 'Can Er', 'Müdür Yardımcısı'))"));
+    wholeYearCourse();
     for (int i = 1; i <= 40; ++i) {
         const QString name = QStringLiteral("Öğretmen %1").arg(i, 2, 10, QLatin1Char('0'));
         addOffering(name);
@@ -930,8 +1034,8 @@ void TestMonthSheet::reportWithoutTeachers() {
     for (int c = 2; c <= 32; ++c) {
         const bool weekend =
             MonthSheet::isWeekendHead(p.text(RunTimeLabels::headName(QStringLiteral("günLBL"), c))->text);
-        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("günLBL"), c))->back, weekend ? kYellow : kWhite);
-        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("trhLBL"), c))->back, kWhite);
+        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("günLBL"), c))->back(), weekend ? kYellow : kWhite);
+        QCOMPARE(p.text(RunTimeLabels::headName(QStringLiteral("trhLBL"), c))->back(), kWhite);
     }
 }
 

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -272,10 +271,14 @@ private slots:
     void restoreOfTheLiveFileItselfIsRefused() {
         TempStore store;
         Baglanti().exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES ('Fizik')"));
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY_THROWS_EXCEPTION(StoreError, restoreStore(store.path()));
-        QVERIFY(clock.elapsed() < 2000);  // refused at once, not after waiting for a lock
+        // refused for what it is, not after waiting for a lock on itself
+        try {
+            restoreStore(store.path());
+            QFAIL("restored");
+        } catch (const StoreError& e) {
+            QVERIFY2(e.text().contains(u"programın şu anda kullandığı veri tabanı dosyasıdır"_qs),
+                     qPrintable(e.text()));
+        }
         QCOMPARE(countRows(QStringLiteral("dersler")), 1);
     }
 

@@ -279,7 +279,7 @@ void TestReportDesigner::groupsStartNewPages() {
         QCOMPARE(r.pages()[p].text("LBLders")->text, lessons[p]);
         // The run-time heads repeat on every page.
         QVERIFY(r.pages()[p].text(QStringLiteral("günLBL4")));
-        QCOMPARE(r.pages()[p].text(QStringLiteral("günLBL12"))->format.angle, 900);
+        QCOMPARE(r.pages()[p].text(QStringLiteral("günLBL12"))->format().angle, 900);
     }
     auto numbers = [&](int p) {
         QStringList list;

@@ -179,7 +179,7 @@ void TestRunTimeLabels::turnedTextKeepsTheBoxAsPassed() {
     QCOMPARE(l.geometry(), QRectF(4060, 900, 290, 720));
     const PageItem* item = r.pages()[0].text(QStringLiteral("günLBL12"));
     QVERIFY(item);
-    QCOMPARE(item->format.angle, 900);
+    QCOMPARE(item->format().angle, 900);
     QCOMPARE(item->rect.size(), QSizeF(290, 720));
 }
 

@@ -122,6 +122,55 @@ private slots:
             QCOMPARE(count(QStringLiteral("ISPARTA")), 0);
         }
     }
+
+    // Another copy of the program is in the middle of a write: the schema step asks for the write
+    // lock only when it has something to change, so a copy whose store is complete starts meanwhile.
+    void schemaStepLocksOnlyForAChange_data() {
+        QTest::addColumn<QStringList>("change");  // statements run on a complete store
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("complete") << QStringList() << true;
+        QTest::newRow("a column missing") << QStringList{R"(ALTER TABLE "program" DROP COLUMN "derslik")"} << false;
+        QTest::newRow("a table missing") << QStringList{R"(DROP TABLE "açıklama")"} << false;
+        QTest::newRow("a column in other letter case")
+            << QStringList{R"(ALTER TABLE "ögrenciler" RENAME COLUMN "ögrno" TO "ÖGRNO")"} << false;
+        QTest::newRow("a table in other letter case")
+            << QStringList{R"(ALTER TABLE "dersler" RENAME TO "ara")", R"(ALTER TABLE "ara" RENAME TO "DERSLER")"}
+            << false;
+        // Which of the two holds the data is not the step's to guess: it leaves both, every time.
+        QTest::newRow("a column in two other letter cases")
+            << QStringList{R"(ALTER TABLE "ögrenciler" RENAME COLUMN "ögrno" TO "ÖGRNO")",
+                           R"(ALTER TABLE "ögrenciler" ADD COLUMN "ögrNO" TEXT)"}
+            << true;
+    }
+    void schemaStepLocksOnlyForAChange() {
+        QFETCH(QStringList, change);
+        QFETCH(bool, complete);
+        TempStore store;
+        for (const QString& sql : change) Baglanti().exec(sql);
+        QCOMPARE(schemaIsComplete(Baglanti()), complete);
+        {
+            const BusyTimeout shortWait(100);
+            Store other;
+            other.open(store.path());
+            Transaction writing(other);
+            other.exec(QStringLiteral(R"(INSERT INTO "dersler" ("dersadı") VALUES ('Fizik'))"));
+            if (complete) {
+                prepareStoreSchema();
+            } else {
+                try {
+                    prepareStoreSchema();
+                    QFAIL("the change needs the write lock the other copy holds");
+                } catch (const StoreError& e) {
+                    QCOMPARE(e.cause(), AppError::Cause::Busy);
+                }
+            }
+        }
+        prepareStoreSchema();
+        QVERIFY(schemaIsComplete(Baglanti()));
+        for (const auto& t : expectedSchema())
+            for (const QString& column : t.second)
+                QVERIFY2(Baglanti().columns(t.first).contains(column, Qt::CaseInsensitive), qPrintable(column));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSchema)

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,77 @@ private slots:
         typeInto(w->GrdKurum, 0, QStringLiteral("Değişti"));
         w->PelidorXPButton2->click();
         QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Okul"));
+    }
+
+    // Enter and Tab after a typed value go on to the next row's value, as in any form: what is typed
+    // next fills that row and the value just typed is kept (a school name was lost when the cursor
+    // stayed and the next value replaced it). Keys go to whatever has the focus, as the user's do.
+    void enterAndTabGoToTheNextValue_shownWindow() {
+        TempStore store;
+        auto* w = new Frm1Kurum;
+        w->open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Grid* g = w->GrdKurum;
+        g->setFocus();
+        g->setCurrentCell(0, 1);
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        // A letter as the keyboard gives it, Turkish letters too (they have no key code of their own).
+        const auto type = [](const QString& text) {
+            for (QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        };
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        type(QStringLiteral("Işıklar Ortaokulu"));
+        QVERIFY(g->isEditing());
+        press(Qt::Key_Return);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(g->row(), 1);
+        type(QStringLiteral("2019-2020"));
+        press(Qt::Key_Tab);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 1);
+        type(QStringLiteral("Ayşe Demir"));
+        press(Qt::Key_Enter);
+        // Outside an edit Tab and Shift+Tab step through the values too.
+        press(Qt::Key_Tab);
+        QCOMPARE(g->row(), 4);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(g->row(), 3);
+        type(QStringLiteral("Müdür Yardımcısı"));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(g->row(), 2);
+        QTest::qWait(20);
+        QCOMPARE(g->text(0, 1), QStringLiteral("Işıklar Ortaokulu"));
+        QCOMPARE(g->text(1, 1), QStringLiteral("2019-2020"));
+        QCOMPARE(g->text(2, 1), QStringLiteral("Ayşe Demir"));
+        QCOMPARE(g->text(3, 1), QStringLiteral("Müdür Yardımcısı"));
+        QCOMPARE(g->text(4, 1), QString());
+        // The date rows are still reformatted at the end of their edit.
+        g->setCurrentCell(14, 1);
+        type(QStringLiteral("1.9.2019"));
+        press(Qt::Key_Return);
+        QCOMPARE(g->text(14, 1), QStringLiteral("01.09.2019"));
+        QCOMPARE(g->row(), 15);
+        // On the last row Enter keeps the value and stays; Tab leaves the grid for the buttons.
+        g->setCurrentCell(19, 1);
+        type(QStringLiteral("Mehmet Öz"));
+        press(Qt::Key_Return);
+        QCOMPARE(g->row(), 19);
+        QCOMPARE(g->text(19, 1), QStringLiteral("Mehmet Öz"));
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(!g->isAncestorOf(QApplication::focusWidget()));
+        {
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Ok);
+            w->PelidorXPButton1->click();
+        }
+        QCOMPARE(Baglanti().text(
+                     QStringLiteral(R"(SELECT "okuladı" || '|' || "ögretimyılı" || '|' || "ilçemüdürü" FROM "Kurum")")),
+                 QStringLiteral("Işıklar Ortaokulu|2019-2020|Mehmet Öz"));
+        w->closeWindow();
     }
 
     // A save that did not reach the store gives only the error box, and the settings the other windows

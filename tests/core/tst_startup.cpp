@@ -71,6 +71,31 @@ private slots:
         VeritabaniKapat();
     }
 
+    // A second copy of the program starts while the first is in the middle of a long action.
+    void aSecondCopyStartsWhileTheFirstWrites() {
+        QTemporaryDir dir;
+        resetSharedValues();
+        VeritabaniYolu = dir.filePath(QStringLiteral("datakurs.db"));
+        {
+            AnaFrm first;
+            QVERIFY(first.baslatVeyaBildir());
+            Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Işıklı Lisesi')"));
+            VeritabaniKapat();
+        }
+        Store firstCopy;
+        firstCopy.open(VeritabaniYolu);
+        Transaction writing(firstCopy);
+        firstCopy.exec(QStringLiteral(R"(INSERT INTO "dersler" ("dersadı") VALUES ('Fizik'))"));
+        const BusyTimeout shortWait(100);
+        ExpectDialogs dialogs;
+        AnaFrm second;
+        QVERIFY(second.baslatVeyaBildir());
+        QCOMPARE(second.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Işıklı Lisesi"));
+        writing.commit();
+        QCOMPARE(Baglanti().text(QStringLiteral(R"(SELECT "dersadı" FROM "dersler")")), QStringLiteral("Fizik"));
+        VeritabaniKapat();
+    }
+
     // The common cause reads as a Turkish sentence, with SQLite's own text kept after it for support.
     void theStartFailureSaysWhyInTurkish() {
         QTemporaryDir dir;

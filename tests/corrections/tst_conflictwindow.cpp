@@ -568,9 +568,9 @@ private slots:
         QCOMPARE(ders.size(), 2);
         const PageItem* longName = ders[0];
         QCOMPARE(longName->text, QStringLiteral("5. SINIF-Türk Dili ve Edebiyatı"));
-        QVERIFY(ReportText::lines(longName->text, longName->format, longName->rect.width()).size() > 1);
+        QVERIFY(ReportText::lines(longName->text, longName->format(), longName->rect.width()).size() > 1);
         QVERIFY(longName->rect.height() >=
-                ReportText::height(longName->text, longName->format, longName->rect.width()));
+                ReportText::height(longName->text, longName->format(), longName->rect.width()));
         for (const char* cell : {"LBLsira", "LBLsinif", "LBLadsoyad", "LBLogretmen", "LBLaciklama"})
             QCOMPARE(p.named(cell)[0]->rect.height(), longName->rect.height());
         // A short line keeps its height.

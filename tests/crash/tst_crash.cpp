@@ -4,7 +4,8 @@
 // SQLite's integrity check, hold exactly what it held before the action or exactly what the finished
 // action leaves, and open as the program opens it at start.
 //
-// The number of kills is bounded so that the test stays quick; ULVENRA_CRASH_FULL=1 kills before every
+// The number of kills is bounded so that the test stays quick, and CTest runs the table in shards (see
+// CMakeLists.txt) so that none runs long on a busy machine; ULVENRA_CRASH_FULL=1 kills before every
 // write and ULVENRA_CRASH_SEED=n changes the sample.
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "Drive.h"
 #include "Kurum.h"
 #include "School.h"
+#include "TestShard.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "dialogs/ScriptedDialogs.h"
@@ -215,7 +217,8 @@ class TestCrash : public QObject {
 private slots:
     void killedAtEveryWrite_data() {
         QTest::addColumn<QString>("action");
-        for (const CrashAction& a : crashActions()) QTest::newRow(qPrintable(a.name)) << a.name;
+        for (int i = 0; i < crashActions().size(); ++i)
+            if (inTestShard(i)) QTest::newRow(qPrintable(crashActions()[i].name)) << crashActions()[i].name;
     }
 
     void killedAtEveryWrite() {

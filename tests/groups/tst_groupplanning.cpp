@@ -573,9 +573,9 @@ void TestGroupPlanning::groupTable() {
                                                      {"2", "Ece Kaya", "", "2", "2", "", "", "", "", "", ""},
                                                      {"", "GENEL TOPLAM", "1", "7", "8", "", "", "", "", "", ""}}));
     // Every cell framed, empty ones included; every text in black.
-    for (const PageItem* cell : p.named(QStringLiteral("LBL11"))) QVERIFY(cell->borders.top.isOn());
+    for (const PageItem* cell : p.named(QStringLiteral("LBL11"))) QVERIFY(cell->borders().top.isOn());
     for (const PageItem* cell : p.named(QStringLiteral("LBL1")))
-        QVERIFY(!cell->format.foreColor.isValid() || cell->format.foreColor == Qt::black);
+        QVERIFY(!cell->format().foreColor.isValid() || cell->format().foreColor == Qt::black);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("grup-tablosu.pdf"));

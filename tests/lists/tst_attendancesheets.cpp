@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "FrmR2DersOgrenciListesi.h"
 #include "Genel.h"
@@ -100,7 +101,8 @@ private slots:
     void groupOnContinuationPages();
     void signedSheetHeads();
     void twoTimetableRowsOnTwoDaysTickedTwice();
-    void onlyTheFirstFortyOneDates();
+    void groupsWholeCourse_data();
+    void groupsWholeCourse();
     void sheetRefusesWrongDates();
     void sheetWithoutDateColumns();
     void groupWithoutADayName();
@@ -291,11 +293,11 @@ void TestAttendanceSheets::eachGroupItsOwnDates() {
     QCOMPARE(wednesday.text(QStringLiteral("LBLsaat"))->text, QStringLiteral("3-4. DERS"));
     QCOMPARE(wednesday.text(QStringLiteral("LBLderslik"))->text, QStringLiteral("Z-2"));
     // The heads read upwards; the fixed heads carry the pupil table's heads.
-    QCOMPARE(monday.text(dateHead(1))->format.angle, 900);
+    QCOMPARE(monday.text(dateHead(1))->format().angle, 900);
     QCOMPARE(monday.text(dateHead(1))->rect.height(), 720.0);
     QCOMPARE(monday.text(QStringLiteral("günLBL10"))->text, QStringLiteral("ÖĞRENCİ AD SOYAD"));
-    QCOMPARE(monday.text(QStringLiteral("günLBL10"))->format.angle, 0);
-    QVERIFY(monday.text(QStringLiteral("günLBL10"))->format.bold);
+    QCOMPARE(monday.text(QStringLiteral("günLBL10"))->format().angle, 0);
+    QVERIFY(monday.text(QStringLiteral("günLBL10"))->format().bold);
     // "D" in date cell 3 of Ece's row, nothing in Can's; numbering restarts per group.
     const QStringList cells = QStringList{"lbl0", "lbl7", "lbl8", "lbl9", "lbl10"} + dateCells(1, 4);
     QCOMPARE(detailRows(*sheet, cells),
@@ -387,16 +389,16 @@ void TestAttendanceSheets::signedSheetHeads() {
     const PageItem* ad = page.text(QStringLiteral("imza10"));
     QCOMPARE(ad->text, QStringLiteral("ÖĞRENCİ AD SOYAD"));
     QCOMPARE(ad->rect.height(), 960.0);
-    QCOMPARE(ad->format.size, 7.0);
+    QCOMPARE(ad->format().size, 7.0);
     for (int k = 1; k <= 41; ++k) {
         const PageItem* imza = page.text(QStringLiteral("imza%1").arg(11 + k));
         const PageItem* date = page.text(dateHead(k));
         QCOMPARE(imza->text, QStringLiteral("imza"));
-        QCOMPARE(imza->format.angle, 900);
-        QCOMPARE(imza->format.size, 6.0);
-        QCOMPARE(date->format.angle, 0);
-        QCOMPARE(date->format.size, 5.0);
-        QVERIFY(!date->format.bold);
+        QCOMPARE(imza->format().angle, 900);
+        QCOMPARE(imza->format().size, 6.0);
+        QCOMPARE(date->format().angle, 0);
+        QCOMPARE(date->format().size, 5.0);
+        QVERIFY(!date->format().bold);
         QCOMPARE(date->rect.left(), imza->rect.left());
         QCOMPARE(date->rect.top(), imza->rect.bottom());
         QCOMPARE(date->text, k <= 10 ? dates("09.01.2019", 10)[k - 1] : kEmptyDate);
@@ -434,19 +436,64 @@ void TestAttendanceSheets::twoTimetableRowsOnTwoDaysTickedTwice() {
     QCOMPARE(detailRows(sheet, QStringList{"lbl0"} + dateCells(1, 2)), (ReportRows{{"1", "", "D"}, {"2", "", "D"}}));
 }
 
-void TestAttendanceSheets::onlyTheFirstFortyOneDates() {
-    settings("07.01.2019", "12.04.2019");  // every weekday for 14 weeks: 70 dates
-    for (const char* day : {"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA"}) openDay(QString::fromUtf8(day));
-    addGroup(kPazartesi);
-    enrol(pupilNo(1), kPazartesi);
+void TestAttendanceSheets::groupsWholeCourse_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("openDays");
+    QTest::addColumn<QString>("gun");
+    QTest::addColumn<QString>("first");   // the group's first date
+    QTest::addColumn<int>("count");       // its dates on the sheet
+    QTest::addColumn<QString>("absent");  // a date with an absence of the pupil
+    QTest::addColumn<int>("box");         // its box, 0 for none
+    const QStringList sixDays{"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA", "CUMARTESİ"};
+    const QStringList weekdays{"PAZARTESİ", "SALI", "ÇARŞAMBA", "PERŞEMBE", "CUMA"};
+    // 84 course dates: the first 41 of them hold only 7 Thursdays; the group has 14.
+    QTest::newRow("six days a week, a Thursday group") << "12.04.2019" << sixDays << "PERŞEMBE"
+                                                       << "10.01.2019" << 14 << "11.04.2019" << 14;
+    QTest::newRow("every weekday, a Monday group") << "12.04.2019" << weekdays << "PAZARTESİ"
+                                                   << "07.01.2019" << 14 << "08.04.2019" << 14;
+    // 50 Mondays: the first 41 of them; an absence on the 42nd has no box.
+    QTest::newRow("more than 41 dates") << "20.12.2019" << QStringList{"PAZARTESİ"} << "PAZARTESİ"
+                                        << "07.01.2019" << 41 << "21.10.2019" << 0;
+    QTest::newRow("the 41st date") << "20.12.2019" << QStringList{"PAZARTESİ"} << "PAZARTESİ"
+                                   << "07.01.2019" << 41 << "14.10.2019" << 41;
+}
+
+// The sheet is the teacher's paper for the group's whole course, whatever the pupil table's 41 date
+// columns (the first 41 course dates of every weekday) hold.
+void TestAttendanceSheets::groupsWholeCourse() {
+    QFETCH(QString, end);
+    QFETCH(QStringList, openDays);
+    QFETCH(QString, gun);
+    QFETCH(QString, first);
+    QFETCH(int, count);
+    QFETCH(QString, absent);
+    QFETCH(int, box);
+    settings("07.01.2019", end);
+    for (const QString& day : openDays) openDay(day);
+    const Group group{"9. SINIF", "FİZİK", "Zeki Ay", "1.GRUP", gun, "1-2. DERS", "Z-1"};
+    addGroup(group);
+    const Pupil ali = pupilNo(1);
+    enrol(ali, group);
+    enrol(pupilNo(2), group);
+    absence(ali, group, absent);
     ExpectDialogs dialogs;
     F* w = openWindow();
-    QVERIFY(w->GridTarih->rows() - 1 == 70);
-    tick(kPazartesi);
+    tick(group);
     QVERIFY(w->DersOgrenciGoster());
-    RPR2DersYoklamaListesi4 sheet(w);
-    QVERIFY(sheet.run());
-    QCOMPARE(pageDateHeads(sheet.pages()[0]), withEmptyDates(dates("07.01.2019", 9)));
+    QCOMPARE(w->GridOgrenci->cols(), F::oFirstDate + 41);
+    for (bool signedSheet : {false, true}) {
+        std::unique_ptr<AttendanceSheet> sheet;
+        if (signedSheet)
+            sheet = std::make_unique<RPR2DersYoklamaListesi5>(w);
+        else
+            sheet = std::make_unique<RPR2DersYoklamaListesi4>(w);
+        QVERIFY(sheet->run());
+        QCOMPARE(sheet->pageCount(), 1);
+        QCOMPARE(pageDateHeads(sheet->pages()[0]), withEmptyDates(dates(first, count)));
+        QStringList aliRow(41, QString()), otherRow(41, QString());
+        if (box > 0) aliRow[box - 1] = QStringLiteral("D");
+        QCOMPARE(detailRows(*sheet, dateCells(1, 41)), (ReportRows{aliRow, otherRow}));
+    }
 }
 
 void TestAttendanceSheets::sheetRefusesWrongDates() {
@@ -474,21 +521,26 @@ void TestAttendanceSheets::sheetRefusesWrongDates() {
     QCOMPARE(detailRows(*sheet, {"lbl0"}), (ReportRows{{"1"}}));
 }
 
+// The sheet reads the course dates and the marks when it starts: a pupil table filled without date
+// columns (no dates at the window's opening) still prints the group's dates and marks.
 void TestAttendanceSheets::sheetWithoutDateColumns() {
     openDay("PAZARTESİ");
     addGroup(kPazartesi);
-    enrol(pupilNo(1), kPazartesi);
+    const Pupil ali = pupilNo(1);
+    enrol(ali, kPazartesi);
+    absence(ali, kPazartesi, "14.01.2019");
     ExpectDialogs dialogs;
     dialogs.press(Dialogs::Ok);  // no dates at opening
     F* w = openWindow();
     settings("07.01.2019", "15.03.2019");
     tick(kPazartesi);
     w->BtnYazdir->click();
+    QCOMPARE(w->GridOgrenci->cols(), F::oFirstDate);
     RPR2DersYoklamaListesi4* sheet = w->plainSheet();
     QVERIFY(sheet);
-    QCOMPARE(pageDateHeads(sheet->pages()[0]), withEmptyDates({}));
-    QCOMPARE(detailRows(*sheet, {"lbl0", "lbl10"}), (ReportRows{{"1", "Öğrenci 01"}}));
-    QVERIFY(sheet->pages()[0].named(dateCell(1)).isEmpty());
+    QCOMPARE(pageDateHeads(sheet->pages()[0]), withEmptyDates(dates("07.01.2019", 10)));
+    QCOMPARE(detailRows(*sheet, QStringList{"lbl0", "lbl10"} + dateCells(1, 3)),
+             (ReportRows{{"1", "Öğrenci 01", "", "D", ""}}));
 }
 
 void TestAttendanceSheets::groupWithoutADayName() {
@@ -572,8 +624,8 @@ void TestAttendanceSheets::longTextsFit() {
     const QString prefix = signedSheet ? QStringLiteral("imza") : QStringLiteral("günLBL");
     for (int col : {F::oSira, F::oSinif, F::oSube, F::oNo, F::oAd}) {
         const PageItem* head = page.text(prefix + QString::number(col));
-        QVERIFY2(!ReportText::fit(head->text, head->format, head->rect.size()).wordBroken, qPrintable(head->text));
-        QVERIFY(head->format.size >= 6);
+        QVERIFY2(!ReportText::fit(head->text, head->format(), head->rect.size()).wordBroken, qPrintable(head->text));
+        QVERIFY(head->format().size >= 6);
     }
     QCOMPARE(misfitText(*sheet), QString());
     keepPdf(*sheet,

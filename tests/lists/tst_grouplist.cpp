@@ -107,6 +107,12 @@ void TestGroupList::storeCountsPerTimetableRow() {
     const GroupListStore::Enrolments enrolments(db());
     QCOMPARE(enrolments.of({{"9. SINIF", "FİZİK", "Zeki Ay"}, "1.GRUP"}).size(), 4);
     QCOMPARE(enrolments.of({{"9. SINIF", "FİZİK", ""}, "1.GRUP"}).first().no, QStringLiteral("6"));
+    // A print reads only its groups' rows, and finds them as the whole read does (letter case too).
+    const GroupKey fizik{{"9. SINIF", "FİZİK", "Zeki Ay"}, "1.GRUP"};
+    const GroupListStore::Enrolments ofFizik(db(), QList<GroupKey>{fizik});
+    QCOMPARE(ofFizik.of(fizik), enrolments.of(fizik));
+    QCOMPARE(ofFizik.of({{"10. SINIF", "KİMYA", "Ece Kaya"}, "1.GRUP"}).size(), 0);
+    QCOMPARE(GroupListStore::Enrolments(db(), QList<GroupKey>{}).of(fizik).size(), 0);
 }
 
 void TestGroupList::storeAbsenceKey_data() {
@@ -133,12 +139,11 @@ void TestGroupList::storeAbsenceKey() {
     absence(recorded, group, QStringLiteral("07.01.2019"));
     absence(recorded, group, QStringLiteral("07.01.2019"));
     const Pupil p = pupilNo(1);
-    const GroupListStore::AbsenceDates dates(db());
-    QCOMPARE(dates
-                 .of({p.sinif.toString(), p.sube.toString(), p.no.toString(), p.ad.toString()},
-                     {{"9. SINIF", "FİZİK", "Zeki Ay"}, "1.GRUP"})
-                 .size(),
-             2 * found);
+    const PupilKey pupil{p.sinif.toString(), p.sube.toString(), p.no.toString(), p.ad.toString()};
+    const GroupKey fizik{{"9. SINIF", "FİZİK", "Zeki Ay"}, "1.GRUP"};
+    QCOMPARE(GroupListStore::AbsenceDates(db()).of(pupil, fizik).size(), 2 * found);
+    // Read for the printed group alone: the same records.
+    QCOMPARE(GroupListStore::AbsenceDates(db(), QList<GroupKey>{fizik}).of(pupil, fizik).size(), 2 * found);
 }
 
 void TestGroupList::opensWithTheSortedListAndTotals() {
@@ -409,7 +414,7 @@ void TestGroupList::pupilListLongSchoolName() {
     const ReportPage& p = report->pages()[0];
     const PageItem* name = p.text(QStringLiteral("LBLokul"));
     QCOMPARE(name->text, okul);
-    QCOMPARE(name->format.size < 8, smaller);
+    QCOMPARE(name->format().size < 8, smaller);
     QCOMPARE(name->rect.height() > 378, taller);
     // The row's frames join; what stands below follows it.
     for (const QString& cell : QStringList{"Label2", "Label3", "LBLogretimyili"})

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -7,13 +8,16 @@
 #include <QTest>
 
 #include "AnaFrm.h"
+#include "CourseDates.h"
 #include "FrmR2DersOgrenciListesi.h"
 #include "FrmR3OgrenciDersListesi.h"
 #include "Genel.h"
+#include "Kurum.h"
 #include "ReportFiles.h"
 #include "ReportRows.h"
 #include "School.h"
 #include "TestSupport.h"
+#include "UserAction.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
 #include "text/Text.h"
@@ -125,23 +129,37 @@ void TestListsSchool::groupListPrints() {
     walkGroupPages(list, p, QStringLiteral("LBLders"), [](const Grid& g, int r) { return g.text(r, F2::oDersGrup); });
     QCOMPARE(pdfPageCount(pdfOf(list, QStringLiteral("lists-school-pupil-list.pdf"))), list.pageCount());
 
-    // The sheets: each page's date heads are the group's weekday among the columns' dates, and each
-    // row's boxes hold the table's marks under them.
-    const auto sheetCheck = [&p](const ReportPage& page, int first, int end) {
+    // The sheets: each page's date heads are the group's own course dates (its weekday's, all of them
+    // up to 41: more than the table's columns hold), and each row's boxes hold the table's marks
+    // under the dates the table has too.
+    CourseDates courseDates;
+    QVERIFY(
+        showStoreErrors([&] { courseDates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi); }));
+    QHash<QString, int> tableCol;
+    for (int c = F2::oFirstDate; c <= F2::oLastDate; ++c) tableCol.insert(p.text(0, c), c);
+    const auto sheetCheck = [&p, &courseDates, &tableCol](const ReportPage& page, int first, int end) {
         const int weekday = GunNumarasiBul(p.text(first, F2::oGun));
-        QList<int> cols;
-        for (int c = F2::oFirstDate; c <= F2::oLastDate; ++c)
-            if (Text::parseDate(p.text(0, c)).dayOfWeek() == weekday) cols << c;
-        QVERIFY(!cols.isEmpty());
+        QStringList dates;
+        for (const CourseDate& d : courseDates.dates)
+            if (d.date.dayOfWeek() == weekday && dates.size() < 41) dates << d.text;
+        // Twelve weeks of five open days: the table's 41 columns end weeks before the group's last date.
+        QVERIFY(!tableCol.contains(dates.last()));
         for (int k = 1; k <= 41; ++k)
             QCOMPARE(page.text(QStringLiteral("günLBL%1").arg(11 + k))->text,
-                     k <= cols.size() ? p.text(0, cols[k - 1]) : kEmptyDate);
+                     k <= dates.size() ? dates[k - 1] : kEmptyDate);
         QStringList labels;
         for (int k = 1; k <= 41; ++k) labels << QStringLiteral("lbl%1").arg(11 + k);
         const ReportRows rows = detailRows(page, labels);
         for (int r = first; r < end; ++r)
-            for (int k = 1; k <= 41; ++k)
-                QCOMPARE(rows[r - first][k - 1], k <= cols.size() ? p.text(r, cols[k - 1]) : QString());
+            for (int k = 1; k <= 41; ++k) {
+                const QString box = rows[r - first][k - 1];
+                if (k > dates.size())
+                    QCOMPARE(box, QString());
+                else if (tableCol.contains(dates[k - 1]))
+                    QCOMPARE(box, p.text(r, tableCol.value(dates[k - 1])));
+                else
+                    QVERIFY(box.isEmpty() || box == u"D");
+            }
     };
     RPR2DersYoklamaListesi4 plain(&w);
     QVERIFY(plain.run());

@@ -457,8 +457,8 @@ void TestApproval::letterFromTheBoxes() {
                             "GÖREVLENDİRME ÇİZELGESİ"));
     QVERIFY(p.hasText(QStringLiteral("SIRA NO")));
     QVERIFY(p.hasText(QStringLiteral("DERS SAATLERİ")));
-    QCOMPARE(p.text(QStringLiteral("Label21"))->format.family, QStringLiteral("Arial"));
-    QVERIFY(p.text(QStringLiteral("Label21"))->borders.any());
+    QCOMPARE(p.text(QStringLiteral("Label21"))->format().family, QStringLiteral("Arial"));
+    QVERIFY(p.text(QStringLiteral("Label21"))->borders().any());
     // The list: the grid's rows in its order, two-line cells whole.
     const ReportRows rows = detailRows(report, kCells);
     QCOMPARE(rows.size(), 6);
@@ -466,9 +466,9 @@ void TestApproval::letterFromTheBoxes() {
                                    "24", "PAZARTESİ", "3-4. DERS\r\n(10:10-11:40)"}));
     QCOMPARE(rows[5][2], QStringLiteral("10. SINIF Fizik-1.GRUP"));
     const PageItem* cell = p.text(QStringLiteral("LBL2"));
-    QCOMPARE(cell->format.family, QStringLiteral("Arial Narrow"));
-    QCOMPARE(cell->format.align, ReportStyle::Left);
-    QCOMPARE(p.text(QStringLiteral("LBL3"))->format.size, 7.0);
+    QCOMPARE(cell->format().family, QStringLiteral("Arial Narrow"));
+    QCOMPARE(cell->format().align, ReportStyle::Left);
+    QCOMPARE(p.text(QStringLiteral("LBL3"))->format().size, 7.0);
     // The rows start right under the headings.
     QCOMPARE(cell->rect.top() - p.margins.top(), 8787.0);
 

@@ -105,6 +105,8 @@ private slots:
     void longTableContinuesOnPage2();
     void printButtonShowsThePreview();
     void printRefusedWhileANumberIsMarked();
+    void markedInputRefusesThePrint_data();
+    void markedInputRefusesThePrint();
     void smallSchoolArtifacts();
 };
 
@@ -117,6 +119,19 @@ void TestFeeApproval::numbers_data() {
     QTest::newRow("blanks around") << " 4 " << true << 4.0;
     QTest::newRow("grouped thousands") << "1.000,5" << true << 1000.5;
     QTest::newRow("decimal point is not the Turkish way") << "0.083084" << false << 0.0;
+    // The locale would take each of these "." for grouping: "0.083" as 83.
+    QTest::newRow("leading group of 0") << "0.083" << false << 0.0;
+    QTest::newRow("leading group of 0, three decimals") << "0.354" << false << 0.0;
+    QTest::newRow("leading group of 0 with blanks") << " 0.083 " << false << 0.0;
+    QTest::newRow("group of two digits") << "1.00" << false << 0.0;
+    QTest::newRow("group of four digits") << "1.0000" << false << 0.0;
+    QTest::newRow("first group of four digits") << "1000.000" << false << 0.0;
+    QTest::newRow("point after the comma") << "1,5.0" << false << 0.0;
+    QTest::newRow("point without digits before") << ".5" << false << 0.0;
+    QTest::newRow("thousands grouped rightly") << "12.345.678" << true << 12345678.0;
+    QTest::newRow("negative thousands") << "-1.234" << true << -1234.0;
+    QTest::newRow("one thousand") << "1.000" << true << 1000.0;
+    QTest::newRow("large but finite") << "1e308" << true << 1e308;
     QTest::newRow("empty") << "" << false << 0.0;
     QTest::newRow("words") << "iki" << false << 0.0;
     QTest::newRow("number then words") << "2 saat" << false << 0.0;
@@ -151,6 +166,12 @@ void TestFeeApproval::hourlyFee_data() {
     QTest::newRow("empty indicator") << ""
                                      << "0,083084"
                                      << "";
+    QTest::newRow("coefficient 0.083 is not 83") << "280"
+                                                 << "0.083"
+                                                 << "";
+    QTest::newRow("product not finite") << "1e308"
+                                        << "10"
+                                        << "";
 }
 
 void TestFeeApproval::hourlyFee() {
@@ -186,6 +207,13 @@ void TestFeeApproval::rowAmounts_data() {
                                                 << "2" << QStringList{"2", "", "49,85", "49,85"} << true << false;
     QTest::newRow("weekend hours with a point") << "4"
                                                 << "1.5" << QStringList{"4", "93,05", "", "93,05"} << false << true;
+    QTest::newRow("weekday hours 0.5 are not 5") << "0.5"
+                                                 << "2" << QStringList{"2", "", "49,85", "49,85"} << true << false;
+    QTest::newRow("amount not finite") << "1e307"
+                                       << "2" << QStringList{"2", "", "49,85", "49,85"} << true << false;
+    // Each amount is finite, their sum is not.
+    QTest::newRow("amounts too large to add") << "7e306"
+                                              << "7e306" << QStringList{"", "", "", ""} << true << true;
 }
 
 void TestFeeApproval::rowAmounts() {
@@ -356,7 +384,14 @@ void TestFeeApproval::emptyFeeSettingsComputeNothing() {
     Win* w = openWindow();
     QCOMPARE(w->TxtGunduzUcret->text(), QString());
     QCOMPARE(w->TxtGeceUcret->text(), QString());
-    QVERIFY(!Win::isMarked(w->TxtMaasKatsayisi));
+    // Each empty fee box holds no number: marked, and the letter with "0x0=0" is not printed.
+    for (const QLineEdit* box : {w->TxtMaasKatsayisi, w->TxtGunduzGosterge, w->TxtGeceGosterge})
+        QVERIFY2(Win::isMarked(box), qPrintable(box->objectName()));
+    QVERIFY(w->anyMarked());
+    dialogs.press(Dialogs::Ok);
+    w->BtnYazdir->click();
+    QVERIFY(!w->report());
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
     QVERIFY(w->yazi->Txtyazimetni->text().contains(QStringLiteral("gündüz gösterge çarpımı 0x0=0 TL gündüz")));
     QVERIFY(w->yazi->Txtyazimetni->text().contains(QStringLiteral("gece gösterge çarpımı 0x0=0 TL gece")));
     // The amounts at a fee of 0; the dates and weeks empty.
@@ -613,10 +648,10 @@ void TestFeeApproval::letterFromTheBoxes() {
             {"2", "Zeki Ay", "Öğretmen", "01.10.2018\r\n30.12.2018", "12", "4", "", "4", "93,05", "", "93,05"},
             {"3", "Ece Naz", "Öğretmen", "01.10.2018\r\n30.12.2018", "12", "2", "2", "4", "46,53", "49,85", "96,38"}}));
     const PageItem* name = p.text(QStringLiteral("LBL2"));
-    QCOMPARE(name->format.align, ReportStyle::Left);
-    QCOMPARE(p.text(QStringLiteral("LBL4"))->format.align, ReportStyle::Center);
-    QCOMPARE(p.text(QStringLiteral("LBL9"))->format.size, 9.0);
-    QVERIFY(name->borders.any());
+    QCOMPARE(name->format().align, ReportStyle::Left);
+    QCOMPARE(p.text(QStringLiteral("LBL4"))->format().align, ReportStyle::Center);
+    QCOMPARE(p.text(QStringLiteral("LBL9"))->format().size, 9.0);
+    QVERIFY(name->borders().any());
     // The lines start right under the sub-headings, and the two-line dates make a row taller than
     // designed with every cell of it.
     QCOMPARE(name->rect.top() - p.margins.top(), 8868.0);
@@ -727,6 +762,77 @@ void TestFeeApproval::printRefusedWhileANumberIsMarked() {
     w->report()->toolbarClick(QStringLiteral("KAPAT"));
     flushDeletes();
     QVERIFY(dialogs.verify());
+}
+
+void TestFeeApproval::markedInputRefusesThePrint_data() {
+    QTest::addColumn<QString>("katsayi");
+    QTest::addColumn<QString>("gunduz");  // the day indicator
+    QTest::addColumn<QString>("saat");    // Zeki Ay's weekday hours ("" leaves them)
+    QTest::addColumn<QString>("marked");  // the box marked, or "hours" for the cell
+    QTest::addColumn<QString>("fee");     // the day fee box
+    QTest::newRow("coefficient 0.083") << "0.083"
+                                       << "280"
+                                       << ""
+                                       << "TxtMaasKatsayisi"
+                                       << "23,26352";
+    QTest::newRow("coefficient 0.354") << "0.354"
+                                       << "280"
+                                       << ""
+                                       << "TxtMaasKatsayisi"
+                                       << "23,26352";
+    QTest::newRow("indicator grouped by two") << "0,083084"
+                                              << "2.80"
+                                              << ""
+                                              << "TxtGunduzGosterge"
+                                              << "23,26352";
+    QTest::newRow("empty coefficient") << ""
+                                       << "280"
+                                       << ""
+                                       << "TxtMaasKatsayisi"
+                                       << "23,26352";
+    QTest::newRow("product not finite") << "10"
+                                        << "1e308"
+                                        << ""
+                                        << "TxtGunduzUcret"
+                                        << "2800";  // 280 × 10, kept
+    QTest::newRow("hours 0.5") << "0,083084"
+                               << "280"
+                               << "0.5"
+                               << "hours"
+                               << "23,26352";
+    QTest::newRow("hours whose amount is not finite") << "0,083084"
+                                                      << "280"
+                                                      << "1e307"
+                                                      << "hours"
+                                                      << "23,26352";
+}
+
+// What is no number, or a product too large to compute, is marked and no letter prints: the letter
+// would show a fee 1000 times too large ("280x0.083=23240"), or one not computed from its factors.
+void TestFeeApproval::markedInputRefusesThePrint() {
+    QFETCH(QString, katsayi);
+    QFETCH(QString, gunduz);
+    QFETCH(QString, saat);
+    QFETCH(QString, marked);
+    QFETCH(QString, fee);
+    fullSettings();
+    smallTimetable();
+    ExpectDialogs dialogs;
+    Win* w = openWindow();
+    w->TxtMaasKatsayisi->setText(katsayi);
+    w->TxtGunduzGosterge->setText(gunduz);
+    if (!saat.isEmpty()) editCellText(*w->GridDersOgretmen, 3, 5, saat);
+    if (marked == u"hours") {
+        QVERIFY(w->isMarked(3, 5));
+        QCOMPARE(w->GridDersOgretmen->text(3, 8), QString());
+    } else {
+        QVERIFY(Win::isMarked(w->findChild<QLineEdit*>(marked)));
+    }
+    QCOMPARE(w->TxtGunduzUcret->text(), fee);
+    dialogs.press(Dialogs::Ok);
+    w->BtnYazdir->click();
+    QVERIFY(!w->report());
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
 }
 
 void TestFeeApproval::smallSchoolArtifacts() {

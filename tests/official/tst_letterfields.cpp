@@ -265,8 +265,8 @@ void TestLetterFields::signaturePlacement() {
     QCOMPARE(p.text(kIlceUygun)->text, QStringLiteral("U Y G U N D U R"));
     QCOMPARE(p.text(kSubeMuduruUnvani)->text, QStringLiteral("İlçe Milli Eğitim Müdürü A.\r\nŞube Müdürü"));
     QCOMPARE(p.text(kIlceMuduruUnvani)->text, QStringLiteral("Kaymakan A.\r\nİlçe Milli Eğitim Müdürü"));
-    QVERIFY(p.text(kIlceUygun)->format.bold);
-    QCOMPARE(p.text(kOkulMuduruUnvani)->format.align, ReportStyle::Center);
+    QVERIFY(p.text(kIlceUygun)->format().bold);
+    QCOMPARE(p.text(kOkulMuduruUnvani)->format().align, ReportStyle::Center);
 }
 
 void TestLetterFields::boxesIntoTheirLabels() {

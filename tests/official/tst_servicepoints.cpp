@@ -344,14 +344,14 @@ void TestServicePoints::coverLetterFromTheBoxes() {
     const PageItem* mudur = p.text(kOkulMuduru);
     QCOMPARE(mudur->text, QStringLiteral("Hasan Yıldız\r\nOkul Müdürü"));
     QCOMPARE(mudur->rect.left() - p.margins.left(), 6803.0);
-    QCOMPARE(mudur->format.align, ReportStyle::Center);
-    QVERIFY(!mudur->format.bold);
+    QCOMPARE(mudur->format().align, ReportStyle::Center);
+    QVERIFY(!mudur->format().bold);
     QVERIFY(p.hasText(QStringLiteral("Ekler:")));
     QVERIFY(p.hasText(QStringLiteral("1. Öğretmen listesi (..... sayfa)")));
     // Only the principal signs: no approval blocks.
     QVERIFY(p.named(kSubeMuduru).isEmpty());
     QVERIFY(p.named(kIlceMuduruUnvani).isEmpty());
-    QCOMPARE(p.text(kResmiBaslik)->format.size, 10.0);
+    QCOMPARE(p.text(kResmiBaslik)->format().size, 10.0);
 }
 
 void TestServicePoints::listPrintsTheGridAsEdited() {
@@ -379,13 +379,13 @@ void TestServicePoints::listPrintsTheGridAsEdited() {
     QCOMPARE(p.text(QStringLiteral("LBLogretimyili"))->text, QStringLiteral("2018-2019"));
     QCOMPARE(p.text(QStringLiteral("LBLmuduradi"))->text,
              QStringLiteral("...../...../20.....\r\nHasan Yıldız\r\nOkul Müdürü"));
-    QVERIFY(!p.text(QStringLiteral("LBLmuduradi"))->borders.any());
-    QVERIFY(p.text(QStringLiteral("LBL3"))->borders.any());
-    QCOMPARE(p.text(QStringLiteral("LBL5"))->format.size, 7.0);
-    QCOMPARE(p.text(QStringLiteral("LBL3"))->format.size, 8.5);
-    QCOMPARE(p.text(QStringLiteral("LBL1"))->format.align, ReportStyle::Center);
-    QCOMPARE(p.text(QStringLiteral("LBL3"))->format.align, ReportStyle::Left);
-    QCOMPARE(p.text(QStringLiteral("LBL10"))->format.align, ReportStyle::Center);
+    QVERIFY(!p.text(QStringLiteral("LBLmuduradi"))->borders().any());
+    QVERIFY(p.text(QStringLiteral("LBL3"))->borders().any());
+    QCOMPARE(p.text(QStringLiteral("LBL5"))->format().size, 7.0);
+    QCOMPARE(p.text(QStringLiteral("LBL3"))->format().size, 8.5);
+    QCOMPARE(p.text(QStringLiteral("LBL1"))->format().align, ReportStyle::Center);
+    QCOMPARE(p.text(QStringLiteral("LBL3"))->format().align, ReportStyle::Left);
+    QCOMPARE(p.text(QStringLiteral("LBL10"))->format().align, ReportStyle::Center);
     // A grid with only its heading row prints the headings and the signature.
     for (int r = g.rows() - 1; r >= 1; --r) g.removeRow(r);
     QVERIFY(report.run());

@@ -434,7 +434,7 @@ void TestStatistics::cellOfManyLinesPrintsEveryLine() {
     const PageItem* choices = p.text(RunTimeLabels::cellName(2));
     QVERIFY(choices);
     QCOMPARE(choices->text.split(kBr).size(), 8);
-    QVERIFY(choices->rect.height() >= ReportText::height(choices->text, choices->format, choices->rect.width()));
+    QVERIFY(choices->rect.height() >= ReportText::height(choices->text, choices->format(), choices->rect.width()));
     for (int c = 0; c < 6; ++c) QCOMPARE(p.text(RunTimeLabels::cellName(c))->rect.height(), choices->rect.height());
 }
 

@@ -401,6 +401,27 @@ private slots:
                                             "1.GRUP|PAZARTESİ|1-2. DERS|D1"}));
     }
 
+    // A pupil's enrolments one after the other, one with a NULL class level and one with an empty one:
+    // the same texts as listed, but not the same pupil to the store (NULL matches nothing), so the
+    // placed NULL one makes no clash.
+    void nullAndEmptyKeyInARow() {
+        addGroup(kFizik, 1, kPzt12);
+        addGroup(kFizik, 2, kPzt34);
+        const PupilKey p = pupil(1);
+        insertRow("ögrencidersleri", {{"ögrsınıf", QVariant()},
+                                      {"ögrno", p.no},
+                                      {"adsoyad", p.ad},
+                                      {"drssınıf", kKimya.sinif},
+                                      {"dersadı", kKimya.ders},
+                                      {"ögretmen", kKimya.ogretmen},
+                                      {"grup", g(1)},
+                                      {"gün", "PAZARTESİ"},
+                                      {"saat", "1-2. DERS"}});
+        const qint64 empty = enrol({"", p.sube, p.no, p.ad}, kFizik);
+        run(kFizik, 2, Method::Karisik);
+        QCOMPARE(grupOf(empty), g(1));
+    }
+
     // The offering handled twice in one run (two rows of dersler with its key): the second pass finds
     // every applicant placed and changes nothing.
     void secondPassPlacesNobody() {

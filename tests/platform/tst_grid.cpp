@@ -11,6 +11,7 @@
 
 #include "TestSupport.h"
 #include "grid/Grid.h"
+#include "grid/GridDelegate.h"
 #include "text/Fonts.h"
 
 namespace {
@@ -65,10 +66,15 @@ private slots:
     void strictDropDownStaysOpenOnShownWindow();
     void freeDropDownArrowOnShownWindow();
     void textThatDoesNotFitStartsWhereItCanBeReadOnShownWindow();
+    void hugeTextLaysOutWhatCanShow_data();
+    void hugeTextLaysOutWhatCanShow();
+    void hugeTextPaintsAsItsBeginningOnShownWindow_data();
+    void hugeTextPaintsAsItsBeginningOnShownWindow();
     void disabledGridTakesNoInput();
     void spaceClicksTheRowsBox();
     void noHeadingRowAndFrozenEditing();
     void mergedHeadingsAndFrozenColumns();
+    void mergedRangeFollowsEveryChange();
     void hiddenRowsAndScrolling();
     void largeFillShowsLastRow();
     void refillAndButtonOverCell();
@@ -642,6 +648,80 @@ void TstGrid::textThatDoesNotFitStartsWhereItCanBeReadOnShownWindow() {
     QVERIFY2(cellInk.y() >= cell.top() + 2, "the cell's first line is cut off at the top");
 }
 
+// Texts of megabytes (a name pasted into a store by another program) are laid out as what a cell can
+// show: a few hundred characters, whatever the text's length.
+void TstGrid::hugeTextLaysOutWhatCanShow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    const QString word = QString(5'000'000, u'Ş');
+    const QString words = QStringLiteral("Çağlayan ").repeated(600'000);
+    const QString lines = QStringLiteral("Ali Ay\r\n").repeated(700'000);
+    for (const bool wrap : {false, true}) {
+        QTest::addRow("one word, wrap %d", wrap) << word << wrap;
+        QTest::addRow("words, wrap %d", wrap) << words << wrap;
+        QTest::addRow("lines, wrap %d", wrap) << lines << wrap;
+    }
+}
+
+void TstGrid::hugeTextLaysOutWhatCanShow() {
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    // a cell of 100 by 20 pixels, lines 15 pixels apart: 3 lines of at most 216 characters
+    const QString shown = GridDelegate::visibleText(text, QSize(100, 20), 15, wrap);
+    QVERIFY2(shown.size() <= 3 * (216 + 1), qPrintable(QString::number(shown.size())));
+    QVERIFY(text.startsWith(shown.left(100).replace(u'\n', QStringLiteral("\r\n")).left(100)));
+    // a text that may fit is laid out whole
+    const QString short_ = text.left(400);
+    QCOMPARE(GridDelegate::visibleText(short_, QSize(100, 20), 15, wrap), short_);
+}
+
+void TstGrid::hugeTextPaintsAsItsBeginningOnShownWindow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("align");
+    const int right = int(Qt::AlignRight | Qt::AlignVCenter), centre = int(Qt::AlignCenter);
+    const QString words = QStringLiteral("Çağlayan Işık ").repeated(15'000);
+    const QString word = QString(200'000, u'W');
+    const QString lines = QStringLiteral("Oya\r\nNilgün Işık\n").repeated(10'000);
+    QTest::newRow("words") << words << false << right;
+    QTest::newRow("words, wrapped") << words << true << centre;
+    QTest::newRow("one word, wrapped") << word << true << right;
+    QTest::newRow("lines") << lines << false << centre;
+    QTest::newRow("lines, wrapped") << lines << true << right;
+}
+
+// The cell shows the same pixels as it shows for the text's first 600 characters, which it lays out
+// whole: what is cut never shows.
+void TstGrid::hugeTextPaintsAsItsBeginningOnShownWindow() {
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(int, align);
+    const auto paint = [&](const QString& t) {
+        QWidget w;
+        w.resize(200, 100);
+        auto* g = new Grid(&w);
+        g->setGeometry(0, 0, 200, 100);
+        g->setRows(2);
+        g->setCols(1);
+        g->setFixedRows(1);
+        g->setHighlight(false);
+        g->setWordWrap(wrap);
+        g->setColWidth(0, 1500);  // 100 pixels
+        g->setRowHeight(1, 600);  // 40 pixels
+        g->setColAlignment(0, Qt::Alignment(align));
+        g->setText(1, 0, t);
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) return QImage();
+        settle();
+        return g->grab(g->cellRect(1, 0)).toImage();
+    };
+    const QString beginning = text.left(600);
+    QVERIFY(GridDelegate::visibleText(beginning, QSize(100, 40), 10, wrap) == beginning);  // lines 10 px apart or more
+    const QImage whole = paint(text), cut = paint(beginning);
+    QVERIFY(!whole.isNull());
+    QCOMPARE(whole, cut);
+}
+
 void TstGrid::freeDropDownArrowOnShownWindow() {
     // A free-typing list keeps its line edit; its arrow shows the list, and a pick or typed text is kept.
     DropDownWindow w;
@@ -835,6 +915,47 @@ void TstGrid::noHeadingRowAndFrozenEditing() {
     qobject_cast<QLineEdit*>(f.editor())->setText("donmuş");
     f.commitEdit();
     QCOMPARE(f.text(15, 0), QString("donmuş"));
+}
+
+// The merged areas are worked out once and looked up per cell: every change of the cells, the rows
+// or the merging is seen by the next question, and by the views.
+void TstGrid::mergedRangeFollowsEveryChange() {
+    Grid g;
+    g.resize(360, 240);
+    g.setCols(3);
+    g.setRows(1);
+    g.setMergeCells(Grid::Merge::Free);
+    g.setMergeCol(1, true);
+    for (const char* t : {"A", "A", "B", "B", "B"}) g.addRow({"", QString::fromUtf8(t), ""});
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 2));
+    QCOMPARE(g.mergedRange(4, 1), QRect(1, 3, 1, 3));
+    g.setText(2, 1, "B");
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 1));
+    QCOMPARE(g.mergedRange(4, 1), QRect(1, 2, 1, 4));
+    g.removeRow(3);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 2, 1, 3));
+    g.addRow({"", "A"}, 1);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 1, 1, 2));
+    g.sort(1, Grid::Sort::GenericDescending);
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 3));
+    QCOMPARE(g.mergedRange(5, 1), QRect(1, 4, 1, 2));
+    g.setRows(3);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 1, 1, 2));
+    QCOMPARE(g.mergedRange(5, 1), QRect(1, 5, 1, 1));  // outside the grid: the cell alone
+    g.setMergeCol(1, false);
+    QCOMPARE(g.mergedRange(2, 1), QRect(1, 2, 1, 1));
+    g.setMergeCol(1, true);
+
+    // The views take what the questions worked out, and lose it again.
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    QCOMPARE(g.cellRect(1, 1), g.cellRect(2, 1));
+    QVERIFY(g.cellRect(1, 1).height() > g.cellRect(1, 0).height());
+    g.setText(2, 1, "C");
+    QCOMPARE(g.mergedRange(1, 1), QRect(1, 1, 1, 1));
+    settle();
+    QCOMPARE(g.cellRect(1, 1).height(), g.cellRect(1, 0).height());
 }
 
 void TstGrid::mergedHeadingsAndFrozenColumns() {

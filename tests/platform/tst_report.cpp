@@ -77,6 +77,30 @@ private:
     int groupRow_ = 1;
 };
 
+// One detail record per text: a row label ("satır 0", ...) and the text beside it.
+class TextColumn : public Report {
+public:
+    explicit TextColumn(QStringList texts) : texts_(std::move(texts)) {
+        setMargins(360);
+        detail().setHeight(300);
+        detail().addLabel("LBLno", 0, 0, 1500, 300);
+        detail().addLabel("LBLmetin", 1500, 0, 3000, 300).right();
+    }
+
+protected:
+    void reportStart() override { row_ = 0; }
+    void fetchData(bool& eof) override {
+        if (row_ >= texts_.size()) return;
+        label("LBLno").setText(QStringLiteral("satır %1").arg(row_));
+        label("LBLmetin").setText(texts_[row_++]);
+        eof = false;
+    }
+
+private:
+    QStringList texts_;
+    int row_ = 0;
+};
+
 Rows groupRows(const QList<QPair<QString, int>>& groups) {
     Rows rows;
     for (const auto& g : groups)
@@ -151,6 +175,8 @@ private slots:
     void linesBoxesPicturesAndText();
     void exportsReadBack();
     void xlsWriterLargeWorkbook();
+    void xlsPlainNumbers_data();
+    void xlsPlainNumbers();
     void previewToolsAndNavigation();
     void previewOutlivesItsReport();
     void reprintStartsFromTheDesignedLayout();
@@ -170,6 +196,7 @@ private slots:
     void closingRowNeverStandsAlone();
     void growingFooterStaysOnItsHalfOfThePage();
     void cutTextShowsWholeLinesOnly();
+    void itemsOfAControlShareTheirLook();
 };
 
 void TestReport::pagingAndGroups() {
@@ -291,9 +318,9 @@ void TestReport::runtimeLabelsAndGrowth() {
     // The detail grows to its labels (260), and to the height set at run time for the last row.
     QCOMPARE(cells[1]->rect.top(), cells[0]->rect.top() + 260);
     QCOMPARE(cells[2]->rect.top(), cells[1]->rect.top() + 260);
-    QCOMPARE(p.named(QStringLiteral("lbl1"))[1]->back, QColor(255, 128, 128));
-    QCOMPARE(p.named(QStringLiteral("lbl1"))[2]->back, QColor(Qt::white));
-    QCOMPARE(p.text(QStringLiteral("günLBL2"))->format.angle, 900);
+    QCOMPARE(p.named(QStringLiteral("lbl1"))[1]->back(), QColor(255, 128, 128));
+    QCOMPARE(p.named(QStringLiteral("lbl1"))[2]->back(), QColor(Qt::white));
+    QCOMPARE(p.text(QStringLiteral("günLBL2"))->format().angle, 900);
     QCOMPARE(p.text(QStringLiteral("lbl2"))->text, QStringLiteral("0/2"));
     // Each run adds the labels again only if the report does; names stay findable.
     QVERIFY(r.findLabel(QStringLiteral("günLBL1")));
@@ -383,19 +410,19 @@ void TestReport::linesBoxesPicturesAndText() {
     QCOMPARE(p.size, QSizeF(15840, 12240));
     const PageItem* line = p.named("Line1").first();
     QCOMPARE(line->kind, PageItem::Line);
-    QCOMPARE(line->line, QLineF(500, 500, 5500, 500));
-    QCOMPARE(line->penWidth, 30.0);
+    QCOMPARE(line->line(), QLineF(500, 500, 5500, 500));
+    QCOMPARE(line->penWidth(), 30.0);
     const PageItem* box = p.named("Shape1").first();
     QCOMPARE(box->kind, PageItem::Rect);
     QCOMPARE(box->rect, QRectF(500, 600, 2000, 1000));
-    QCOMPARE(box->back, QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(box->back(), QColor(0xE0, 0xE0, 0xE0));
     QCOMPARE(p.named("Image1").first()->kind, PageItem::Picture);
     const PageItem* text = p.text("TXTmetin");
-    QCOMPARE(text->format.family, QStringLiteral("Times New Roman"));
-    QCOMPARE(text->format.size, 9.75);
-    QVERIFY(text->format.italic && text->format.underline);
-    QCOMPARE(text->format.align, ReportStyle::Right);
-    QCOMPARE(text->format.valign, ReportStyle::Bottom);
+    QCOMPARE(text->format().family, QStringLiteral("Times New Roman"));
+    QCOMPARE(text->format().size, 9.75);
+    QVERIFY(text->format().italic && text->format().underline);
+    QCOMPARE(text->format().align, ReportStyle::Right);
+    QCOMPARE(text->format().valign, ReportStyle::Bottom);
     QVERIFY(p.named("LBLbos").isEmpty());
     // Everything draws, on paper of the report's size.
     QTemporaryDir dir;
@@ -462,6 +489,65 @@ void TestReport::exportsReadBack() {
     }
     QVERIFY(!QFile::exists(bad));
     keepArtifact(pdf, QStringLiteral("engine-grouped.pdf"));
+}
+
+void TestReport::xlsPlainNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("format");  // shows the value as printed in a Turkish spreadsheet
+    QTest::newRow("whole") << "12" << true << 12.0 << "0";
+    QTest::newRow("zero") << "0" << true << 0.0 << "0";
+    QTest::newRow("negative") << "-3" << true << -3.0 << "0";
+    QTest::newRow("decimal comma") << "2,5" << true << 2.5 << "0.0";
+    QTest::newRow("amount") << "93,05" << true << 93.05 << "0.00";
+    QTest::newRow("amount with thousands") << "1.234,50" << true << 1234.5 << "#,##0.00";
+    QTest::newRow("thousands") << "12.345.678" << true << 12345678.0 << "#,##0";
+    QTest::newRow("trailing zeros kept") << "0,500" << true << 0.5 << "0.000";
+    QTest::newRow("fifteen digits") << "123456789012345" << true << 123456789012345.0 << "0";
+    QTest::newRow("leading zero") << "05" << false << 0.0 << "";
+    QTest::newRow("group name") << "1.GRUP" << false << 0.0 << "";
+    QTest::newRow("date") << "12.03.2019" << false << 0.0 << "";
+    QTest::newRow("decimal point") << "1.5" << false << 0.0 << "";
+    QTest::newRow("leading group of 0") << "0.083" << false << 0.0 << "";
+    QTest::newRow("class level") << "9. SINIF" << false << 0.0 << "";
+    QTest::newRow("blank before") << " 4" << false << 0.0 << "";
+    QTest::newRow("plus sign") << "+4" << false << 0.0 << "";
+    QTest::newRow("minus zero") << "-0" << false << 0.0 << "";
+    QTest::newRow("comma without digits") << "4," << false << 0.0 << "";
+    QTest::newRow("sixteen digits") << "1234567890123456" << false << 0.0 << "";
+    QTest::newRow("exponent") << "1e5" << false << 0.0 << "";
+    QTest::newRow("dash") << "-" << false << 0.0 << "";
+}
+
+// A printed number becomes a number cell that a spreadsheet can sum, shown as it was printed; a text
+// that only looks like one (a school number "05", "1.GRUP", a date) stays text.
+void TestReport::xlsPlainNumbers() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(double, value);
+    QFETCH(QString, format);
+    TextColumn r({QStringLiteral("başlık"), text, QStringLiteral("7")});
+    QVERIFY(r.run());
+    QTemporaryDir dir;
+    const QString xls = tempPath(dir, "sayilar.xls");
+    r.exportXls(xls);
+    QString error;
+    const auto cells = xlsCells(xls, 0, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QPair<int, int> at{-1, -1};
+    for (auto it = cells.constBegin(); it != cells.constEnd(); ++it)
+        if (it.value() == QStringLiteral("satır 1")) at = {it.key().first, it.key().second + 1};
+    QVERIFY(at.first >= 0);
+    const auto numbers = xlsNumbers(xls);
+    QCOMPARE(numbers.contains(at), number);
+    if (number)
+        QCOMPARE(numbers.value(at), (XlsNumber{value, format}));
+    else
+        QCOMPARE(cells.value(at), text);
+    // The row's label and the other rows are as they were.
+    QCOMPARE(numbers.size(), number ? 2 : 1);
+    QVERIFY(cells.values().contains(QStringLiteral("başlık")));
 }
 
 void TestReport::xlsWriterLargeWorkbook() {
@@ -705,8 +791,10 @@ void TestReport::brokenWordPaintsInsideItsBox() {
     ReportPage page = r.pages()[0];
     const PageItem head = *page.text(QStringLiteral("günLBL0"));
     page.items = {head};
-    page.items.first().borders = Borders();
-    page.items.first().format.valign = ReportStyle::Top;
+    PageLook look = *head.look;
+    look.borders = Borders();
+    look.format.valign = ReportStyle::Top;
+    page.items.first().look = std::make_shared<const PageLook>(look);
     ReportExport::paintPage(painter, page);
     painter.end();
     auto inkIn = [&](const QRectF& twips) {
@@ -717,7 +805,7 @@ void TestReport::brokenWordPaintsInsideItsBox() {
         return false;
     };
     const QRectF box = head.rect;
-    const double line = ReportText::metrics(head.format).height();
+    const double line = ReportText::metrics(head.format()).height();
     QVERIFY(inkIn(QRectF(box.left(), box.top(), box.width(), line)));         // the first line
     QVERIFY(inkIn(QRectF(box.left(), box.top() + line, box.width(), line)));  // the second line
     QVERIFY(!inkIn(QRectF(0, 0, box.left() - 8, 20000)));                     // nothing left of the box
@@ -778,7 +866,7 @@ void TestReport::growingRowTakesItsTallestCell() {
     const ReportPage& p = r.pages()[0];
     const auto sira = p.named("LBLsira"), ad = p.named("LBLad"), note = p.named("LBLnot"), fixed = p.named("LBLsabit");
     QCOMPARE(note.size(), 4);
-    const TextFormat& f = note[0]->format;
+    const TextFormat& f = note[0]->format();
     // A row whose note fits keeps the designed height.
     QCOMPARE(note[0]->rect.height(), 300.0);
     QCOMPARE(sira[0]->rect.top(), 360.0 + 400);
@@ -866,7 +954,7 @@ void TestReport::growingTextBelowMovesDown() {
     const double growth = text->rect.height() - 400;
     QVERIFY(growth > 1000);
     QCOMPARE(p.text("LBLimza")->rect.top(), 720.0 + 600 + growth);
-    QCOMPARE(p.named("Line1").first()->line.y1(), 720.0 + 1000 + growth);
+    QCOMPARE(p.named("Line1").first()->line().y1(), 720.0 + 1000 + growth);
     // Beside it, nothing moves.
     QCOMPARE(p.text("LBLyan")->rect.top(), 720.0);
     QCOMPARE(p.text("LBLyan")->rect.height(), 1500.0);
@@ -1072,13 +1160,13 @@ void TestReport::headsShrinkBeforeAWordBreaks() {
     r.pageHeader().addLabel("LBLbaslik", 0, 0, width, height, text).bold().center().middle().shrinkToFit(floor);
     QVERIFY(r.run());
     const PageItem* head = r.pages()[0].text(QStringLiteral("LBLbaslik"));
-    QCOMPARE(head->format.size < 8, smaller);
-    QVERIFY(head->format.size >= floor || !smaller);
-    const ReportText::Fit fit = ReportText::fit(head->text, head->format, head->rect.size());
+    QCOMPARE(head->format().size < 8, smaller);
+    QVERIFY(head->format().size >= floor || !smaller);
+    const ReportText::Fit fit = ReportText::fit(head->text, head->format(), head->rect.size());
     QCOMPARE(fit.whole(), whole);
     if (smaller && whole) {
         // The largest half point that fits: half a point more does not.
-        TextFormat bigger = head->format;
+        TextFormat bigger = head->format();
         bigger.size += 0.5;
         QVERIFY(!ReportText::fit(text, bigger, head->rect.size()).whole());
     }
@@ -1195,7 +1283,9 @@ void TestReport::cutTextShowsWholeLinesOnly() {
     PageItem it;
     it.kind = PageItem::Text;
     it.text = QStringLiteral("ÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ\r\nÇĞIİÖŞÜ");
-    it.format = f;
+    PageLook look;
+    look.format = f;
+    it.look = std::make_shared<const PageLook>(look);
     it.rect = QRectF(400, 400, 2000, 2.5 * line);
     page.items = {it};
     QImage img(400, 400, QImage::Format_RGB32);
@@ -1215,6 +1305,57 @@ void TestReport::cutTextShowsWholeLinesOnly() {
     const ReportText::Fit fit = ReportText::fit(it.text, f, it.rect.size());
     QVERIFY(fit.tooHigh());
     QCOMPARE(fit.height, 5 * line);
+}
+
+namespace {
+
+// Many records of a framed label over a rule, the rule's colour changed half-way.
+class Ruled : public Report {
+public:
+    explicit Ruled(int count) : count_(count) {
+        detail().setHeight(300);
+        detail().addLabel("LBLad", 0, 0, 4000, 250).frame();
+        detail().addLine("Line1", 100, 280, 3900, 280).setLineWidth(15);
+    }
+
+protected:
+    void reportStart() override { row_ = 0; }
+    void fetchData(bool& eof) override {
+        if (row_ >= count_) return;
+        label("LBLad").setText(QStringLiteral("Öğrenci %1").arg(++row_));
+        static_cast<ReportLine*>(find(QStringLiteral("Line1")))->setColor(row_ > count_ / 2 ? Qt::red : Qt::black);
+        eof = false;
+    }
+
+private:
+    int count_;
+    int row_ = 0;
+};
+
+}  // namespace
+
+void TestReport::itemsOfAControlShareTheirLook() {
+    // A page keeps the font, frame and pen of a control once while they stay the same, not once per
+    // record: a long report's memory is its texts and boxes.
+    Ruled r(1000);
+    QVERIFY(r.run());
+    QVERIFY(r.pageCount() > 10);
+    QSet<const PageLook*> looks;
+    int lines = 0;
+    for (const ReportPage& page : r.pages())
+        for (const PageItem& it : page.items) {
+            looks.insert(it.look.get());
+            if (it.kind != PageItem::Line) continue;
+            // Each rule lies where its own record printed, in the colour of its record.
+            const PageItem* label = nullptr;
+            for (const PageItem& other : page.items)
+                if (other.kind == PageItem::Text && other.record == it.record) label = &other;
+            QVERIFY(label);
+            QCOMPARE(it.line(), QLineF(1540, label->rect.top() + 280, 5340, label->rect.top() + 280));
+            QCOMPARE(it.penColor(), QColor(++lines > 500 ? Qt::red : Qt::black));
+        }
+    QCOMPARE(lines, 1000);
+    QCOMPARE(looks.size(), 3);  // the label's, and the rule's in black and in red
 }
 
 QTEST_MAIN(TestReport)

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "store/Store.h"
@@ -268,7 +270,7 @@ private slots:
         Store s;
         s.open(file);
         makePeople(s);
-        sqlite3_busy_timeout(s.handle(), 200);
+        s.setBusyTimeout(200);
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         QCOMPARE(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -289,6 +291,96 @@ private slots:
         s.exec(QStringLiteral("INSERT INTO \"kişi\" VALUES ('a', '1')"));
         tx.commit();
         QCOMPARE(sqlite3_get_autocommit(s.handle()), 1);
+    }
+
+    // A table of `rows` rows of about `bytes` bytes each, in one transaction.
+    void makeWide(Store& s, int rows, int bytes) {
+        Transaction tx(s);
+        s.exec(QStringLiteral("CREATE TABLE \"geniş\" (\"a\" TEXT)"));
+        s.exec(QStringLiteral(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                                 INSERT INTO "geniş" SELECT hex(randomblob(?)) FROM n)"),
+               {rows, bytes / 2});
+        tx.commit();
+    }
+    // An action of many statements that together change every row of the table.
+    static void changeEveryRow(Store& s, int statements) {
+        for (int k = 0; k < statements; ++k)
+            s.exec(QStringLiteral(R"(UPDATE "geniş" SET "a" = "a" || 'x' WHERE rowid % ? = ?)"), {statements, k});
+    }
+
+    // An action on a whole school changes more than SQLite's default 2 MB page cache: its changes stay
+    // in memory until the commit instead of being written into the file half-way (which syncs the
+    // journal and waits for another program's readers at each statement).
+    void largeActionsStayInMemoryUntilTheCommit() {
+        Store s;
+        s.open(path(QStringLiteral("large.db")));
+        makeWide(s, 8000, 1000);  // 8 MB
+        int spilled = 0, highest = 0;
+        sqlite3_db_status(s.handle(), SQLITE_DBSTATUS_CACHE_SPILL, &spilled, &highest, 1);
+        Transaction tx(s);
+        changeEveryRow(s, 20);
+        sqlite3_db_status(s.handle(), SQLITE_DBSTATUS_CACHE_SPILL, &spilled, &highest, 0);
+        tx.commit();
+        QCOMPARE(spilled, 0);
+        QCOMPARE(s.text(QStringLiteral(R"(SELECT count(*) FROM "geniş" WHERE "a" LIKE '%x')")), QStringLiteral("8000"));
+    }
+
+    // Another program reads for a long time while an action's changes go beyond the page cache (made
+    // small here to stand for a larger action). Every statement of the action meets the reader's lock;
+    // the action still fails within the busy timeout in all, with the lock's cause, and leaves the
+    // store as it was. Once the reader is gone, the same action goes through.
+    void aReaderFailsALargeActionWithinTheTimeout() {
+        const QString file = path(QStringLiteral("reader.db"));
+        Store s;
+        s.open(file);
+        makeWide(s, 2000, 400);
+        s.exec(QStringLiteral("PRAGMA cache_size = 8"));
+        s.exec(QStringLiteral("PRAGMA cache_spill = 8"));
+        s.setBusyTimeout(100);
+        constexpr int statements = 1000;  // waiting the timeout at each would take 100 s
+
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool holding = false, actionDone = false;
+        std::thread reader([&] {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(db, "BEGIN; SELECT count(*) FROM \"geniş\";", nullptr, nullptr, nullptr);
+            std::unique_lock lock(mutex);
+            holding = true;
+            changed.notify_all();
+            // Gives up long before an action waiting at every statement would end.
+            changed.wait_for(lock, std::chrono::seconds(60), [&] { return actionDone; });
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return holding; });
+        }
+        int cause = -1;
+        try {
+            Transaction tx(s);
+            changeEveryRow(s, statements);
+            tx.commit();
+        } catch (const StoreError& e) {
+            cause = int(e.cause());
+        }
+        {
+            std::lock_guard lock(mutex);
+            actionDone = true;
+        }
+        changed.notify_all();
+        reader.join();
+        QCOMPARE(cause, int(AppError::Cause::Busy));
+        QCOMPARE(sqlite3_get_autocommit(s.handle()), 1);
+        const QString changedRows = QStringLiteral(R"(SELECT count(*) FROM "geniş" WHERE "a" LIKE '%x')");
+        QCOMPARE(s.text(changedRows), QStringLiteral("0"));
+
+        Transaction tx(s);
+        changeEveryRow(s, statements);
+        tx.commit();
+        QCOMPARE(s.text(changedRows), QStringLiteral("2000"));
     }
 
     // The common causes read as a Turkish sentence, with the original text kept after it.

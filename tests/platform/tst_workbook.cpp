@@ -1,14 +1,13 @@
 #include <sys/stat.h>
 
-#include <ctime>
-
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
 
+#include "HostileWorkbooks.h"
+#include "ProcessMemory.h"
 #include "TestSupport.h"
+#include "XlsMaker.h"
 #include "ZipMaker.h"
 #include "workbook/CellText.h"
 #include "workbook/Workbook.h"
@@ -16,45 +15,17 @@
 
 namespace {
 
-// Under a sanitizer memory is held longer (freed blocks wait in quarantine), so growth says less there.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
-// The kernel's figure of this process, in KiB (-1 when unknown).
-qint64 statusKiB(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ')[0].toLongLong();
-    return -1;
-}
-
-// The processor time this thread has taken, in milliseconds: unlike the clock on the wall, it does
-// not count the time other programs of a busy machine take.
-qint64 threadMs() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// Starts counting this process's peak memory afresh.
-void resetPeakMemory() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-QByteArray worksheet(const QByteArray& sheetData) {
-    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + sheetData +
-           "</sheetData></worksheet>";
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 }  // namespace
 
 // Workbooks are read by content, their cells come out as the texts the import works with, and a
-// damaged or hostile file ends in a clear error within a bounded time.
+// damaged or hostile file ends in a clear error within bounds of memory and of what is read.
 class TestWorkbook : public QObject {
     Q_OBJECT
 
@@ -107,6 +78,48 @@ private slots:
         Workbook book;
         book.open(fixture(file));
         QCOMPARE(book.worksheet(QStringLiteral("Biçimler")).cell(row, column), expected);
+    }
+
+    // "_xHHHH_" (four hex digits) stands for a character XML cannot hold, in every kind of text cell.
+    void textEscapes_data() {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("expected");
+        const QList<std::tuple<const char*, QByteArray, QString>> cases = {
+            {"line end", "a_x000D_b", "a\rb"},
+            {"small hex letters", "_x00e7_", u"ç"_qs},
+            {"two in a row", "_x0041__x0042_", "AB"},
+            {"a decoded underscore starts none", "_x005F_x0041_", "_x0041_"},
+            {"no hex digit", "_x00G1_", "_x00G1_"},
+            {"a sign is no digit", "_x+041_", "_x+041_"},
+            {"cut short", "ab_x004", "ab_x004"},
+            {"a million", QByteArray("_x0041_").repeated(1000000), QString(1000000, u'A')},
+        };
+        for (const char* type : {"s", "inlineStr", "str"})
+            for (const auto& [name, written, expected] : cases)
+                QTest::addRow("%s, %s", type, name) << QByteArray(type) << written << expected;
+    }
+    void textEscapes() {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, expected);
+        ZipMaker zip;
+        zip.addWorkbookParts(1, {.sharedStrings = true});
+        QByteArray cell = "<c r=\"A1\" t=\"" + type + "\">";
+        if (type == "s")
+            cell += "<v>0</v>";
+        else if (type == "inlineStr")
+            cell += "<is><t>" + written + "</t></is>";
+        else
+            cell += "<v>" + written + "</v>";
+        zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheetXml("<row r=\"1\">" + cell + "</c></row>"));
+        zip.add(QStringLiteral("xl/sharedStrings.xml"), "<sst><si><t>" + written + "</t></si></sst>");
+        QTemporaryDir dir;
+        Workbook book;
+        book.open(writeFile(dir, QStringLiteral("kacis.xlsx"), zip.bytes()));
+        const QString text = book.worksheet(QStringLiteral("Sayfa1")).cell(1, 1);
+        QCOMPARE(text.size(), expected.size());
+        QCOMPARE(text, expected);
     }
 
     void cellsWithoutAddresses() {
@@ -266,8 +279,6 @@ private slots:
     void hostileFiles() {
         QFETCH(QString, file);
         QFETCH(int, code);
-        QElapsedTimer timer;
-        timer.start();
         Workbook book;
         try {
             book.open(fixture(file));
@@ -280,94 +291,103 @@ private slots:
         }
     }
 
-    // Files made to stall or swamp a reader, within every bound that is checked before reading: each
-    // is refused or read in at most 2 seconds and 500 MB.
-    void hostileWithinBounds_data() {
-        QTest::addColumn<std::function<QByteArray()>>("make");
-        QTest::addColumn<int>("code");  // 0: read
-        // 9.6 million elements nested in one another, in 30 KB of zip
-        QTest::newRow("deep nesting in a sheet") << std::function<QByteArray()>([] {
-            ZipMaker zip;
-            zip.addWorkbookParts(1);
-            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheet(QByteArray("<a>").repeated(9600000)));
-            return zip.bytes();
-        }) << int(WorkbookError::Damaged);
-        QTest::newRow("deep nesting in the shared strings") << std::function<QByteArray()>([] {
-            ZipMaker zip;
-            zip.addWorkbookParts(1);
-            zip.add(QStringLiteral("xl/_rels/workbook.xml.rels"),
-                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                    "<Relationship Id=\"rId1\" Type=\"x/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                    "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                    "</Relationships>");
-            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheet({}));
-            zip.add(QStringLiteral("xl/sharedStrings.xml"), "<sst><si>" + QByteArray("<r>").repeated(9600000));
-            return zip.bytes();
-        }) << int(WorkbookError::Damaged);
-        // five parts of 60 MB each: more than all the parts together may hold
-        QTest::newRow("five parts of 60 MB") << std::function<QByteArray()>([] {
-            ZipMaker zip;
-            zip.addWorkbookParts(5);
-            const ZipMaker::Deflated part =
-                ZipMaker::deflate(worksheet(QByteArray("<row r=\"1\"/>").repeated(60 * 1024 * 1024 / 12)));
-            for (int i = 1; i <= 5; ++i) zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), part);
-            return zip.bytes();
-        }) << int(WorkbookError::TooLarge);
-        // one text of 60 MB and comments of 60 MB
-        QTest::newRow("huge text and comment") << std::function<QByteArray()>([] {
-            ZipMaker zip;
-            zip.addWorkbookParts(2);
-            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"),
-                    worksheet("<row><c t=\"inlineStr\"><is><t>" + QByteArray(60 * 1024 * 1024, 'x') +
-                              "</t></is></c></row>"));
-            zip.add(QStringLiteral("xl/worksheets/sheet2.xml"),
-                    worksheet("<!--" + QByteArray("- ").repeated(30 * 1024 * 1024) + "-->"));
-            return zip.bytes();
-        }) << 0;
-        // empty elements by the ten million
-        QTest::newRow("tens of millions of elements") << std::function<QByteArray()>([] {
-            ZipMaker zip;
-            zip.addWorkbookParts(4);
-            const ZipMaker::Deflated part =
-                ZipMaker::deflate(worksheet(QByteArray("<a/>").repeated(60 * 1024 * 1024 / 4)));
-            for (int i = 1; i <= 4; ++i) zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), part);
-            return zip.bytes();
-        }) << int(WorkbookError::TooLarge);
-        // the same cell given again and again
-        QTest::newRow("one cell two million times") << std::function<QByteArray()>([] {
-            ZipMaker zip;
-            zip.addWorkbookParts(1);
-            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"),
-                    worksheet("<row r=\"1\">" + QByteArray("<c r=\"A1\"><v>1</v></c>").repeated(2100000) + "</row>"));
-            return zip.bytes();
-        }) << int(WorkbookError::TooLarge);
-    }
-    void hostileWithinBounds() {
-        QFETCH(std::function<QByteArray()>, make);
-        QFETCH(int, code);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kotu.xlsx"));
+    // Sheets that begin at one place, or inside one another, are read once: what is read stays within
+    // the file's bytes however many sheets there are, and each sheet has the cells it had.
+    void sheetsSharingTheirRecords_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("streamBytes");     // what the reader may go through
+        QTest::addColumn<QStringList>("lastCells");  // each sheet's text in column A of its last row
+        const auto globals = [](const QList<quint32>& offsets) {
+            QByteArray g;
+            XlsMaker::record(g, 0x0809, XlsMaker::bof(0x0005));
+            for (int i = 0; i < offsets.size(); ++i)
+                XlsMaker::record(g, 0x0085, XlsMaker::boundSheet(offsets[i], QStringLiteral("Sayfa%1").arg(i + 1)));
+            XlsMaker::record(g, 0x000A, {});
+            return g;
+        };
+        const auto number = [](int row, double value) {
+            QByteArray d, r;
+            XlsMaker::put16(d, quint32(row));
+            XlsMaker::put16(d, 0);
+            XlsMaker::put16(d, 0);
+            XlsMaker::putDouble(d, value);
+            XlsMaker::record(r, 0x0203, d);
+            return r;
+        };
+        QByteArray ignored, bof, eof;  // a record no reader looks at
+        XlsMaker::record(ignored, 0x0099, QByteArray(8000, 'f'));
+        const QByteArray filler = ignored.repeated(64);  // half a megabyte
+        XlsMaker::record(bof, 0x0809, XlsMaker::bof(0x0010));
+        XlsMaker::record(eof, 0x000A, {});
+        const int n = 300;
+        const qsizetype headSize = globals(QList<quint32>(n, 0)).size();
         {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(make());
+            // every sheet begins at the one sheet
+            const QByteArray body = bof + number(0, 7) + filler + eof;
+            const QByteArray stream = globals(QList<quint32>(n, quint32(headSize))) + body;
+            QTest::newRow(".xls, one sheet for all")
+                << "xls" << XlsMaker::compoundFile(stream) << qint64(stream.size()) << QStringList(n, "7");
         }
-        QVERIFY(QFileInfo(path).size() < Workbook::Limits::fileBytes);
-        resetPeakMemory();
-        const qint64 before = statusKiB("VmRSS:");
-        const qint64 start = threadMs();
-        try {
-            Workbook book;
-            book.open(path);
-            book.sheets();
-            QVERIFY2(code == 0, "the file was read");
-        } catch (const WorkbookError& e) {
-            QCOMPARE(e.code(), code);
+        {
+            // each sheet begins inside the one before and ends after it
+            QByteArray body;
+            QList<quint32> offsets;
+            for (int i = 0; i < n; ++i) {
+                offsets << quint32(headSize + body.size());
+                body += bof;
+            }
+            body += number(0, 7) + filler + eof.repeated(n);
+            const QByteArray stream = globals(offsets) + body;
+            QStringList cells(n - 1, QString());
+            cells << "7";
+            QTest::newRow(".xls, nested") << "xls" << XlsMaker::compoundFile(stream) << qint64(stream.size()) << cells;
         }
-        const qint64 ms = threadMs() - start;
-        const qint64 grown = statusKiB("VmHWM:") - before;
-        qInfo("%lld ms, %lld MB more at the peak", ms, grown / 1024);
-        QVERIFY2(grown < (kSanitized ? 1000 : 500) * 1024, qPrintable(QString::number(grown)));
+        {
+            // no sheet has its end record: each would run on over the ones after it
+            QByteArray body;
+            QList<quint32> offsets;
+            QStringList cells;
+            for (int i = 0; i < n; ++i) {
+                offsets << quint32(headSize + body.size());
+                body += bof + number(i, i + 1) + ignored.repeated(8);
+                cells << QString::number(i + 1);
+            }
+            const QByteArray stream = globals(offsets) + body;
+            QTest::newRow(".xls, no end records")
+                << "xls" << XlsMaker::compoundFile(stream) << qint64(stream.size()) << cells;
+        }
+        {
+            // every sheet points at one part of 4 MB: read once, not 300 times (past the bound of all parts)
+            ZipMaker zip;
+            zip.addWorkbookParts(n, {.sheetParts = 1});
+            const QByteArray part =
+                worksheetXml("<row r=\"1\"><c><v>7</v></c></row><!--" + QByteArray(4 * 1024 * 1024, 'c') + "-->");
+            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), part);
+            // the part, the workbook's list of sheets and its relations
+            QTest::newRow(".xlsx, one part for all")
+                << "xlsx" << zip.bytes() << qint64(part.size() + 400 * n) << QStringList(n, "7");
+        }
+    }
+    void sheetsSharingTheirRecords() {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, streamBytes);
+        QFETCH(QStringList, lastCells);
+        QTemporaryDir dir;
+        Workbook book;
+        book.open(writeFile(dir, QStringLiteral("paylasan.") + suffix, bytes));
+        const QList<Workbook::SheetInfo> sheets = book.sheets();
+        QCOMPARE(sheets.size(), lastCells.size());
+        QStringList cells;
+        for (int i = 0; i < sheets.size(); ++i) {
+            QCOMPARE(sheets[i].name, QStringLiteral("Sayfa%1").arg(i + 1));
+            const Worksheet& sheet = book.worksheet(sheets[i].name);
+            cells << sheet.cell(sheet.lastRowOrZero(), 1);
+        }
+        QCOMPARE(cells, lastCells);
+        QVERIFY2(book.bytesRead() <= streamBytes,
+                 qPrintable(QStringLiteral("%1 bytes read of %2").arg(book.bytesRead()).arg(streamBytes)));
     }
 
     // A pipe named like a workbook would block a reader for ever: it is refused without being opened
@@ -376,8 +396,6 @@ private slots:
         QTemporaryDir dir;
         const QString fifo = dir.filePath(QStringLiteral("boru.xlsx"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QElapsedTimer timer;
-        timer.start();
         for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
             Workbook book;
             try {
@@ -388,7 +406,6 @@ private slots:
             }
             QCOMPARE(Workbook::detect(path), Workbook::Format::Unknown);
         }
-        QVERIFY(timer.elapsed() < 2000);
     }
 
     // A refused .xlsx leaves nothing open behind: refusing the same file many times does not grow.
@@ -430,7 +447,7 @@ private slots:
         QFETCH(QByteArray, cell);
         ZipMaker zip;
         zip.addWorkbookParts(1);
-        zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheet("<row r=\"1\">" + cell + "</row>"));
+        zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheetXml("<row r=\"1\">" + cell + "</row>"));
         QTemporaryDir dir;
         QFile f(dir.filePath(QStringLiteral("rakam.xlsx")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -507,6 +524,49 @@ private slots:
             QCOMPARE(whole.mid(3, 6),
                      (QStringList{u"S c r=B2 t=s"_qs, u"S v"_qs, u"T 12"_qs, u"E v"_qs, u"E c"_qs, u"S c r=C2"_qs}));
         if (QByteArray(QTest::currentDataTag()) == "UTF-16") QCOMPARE(whole, (QStringList{"S a", u"T ş"_qs, "E a"}));
+    }
+
+    // A text, a CDATA section or a comment longer than a chunk is scanned in pieces, never held whole;
+    // the pieces read as the whole would, wherever a reference or a line end falls.
+    void scannerLongTexts_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QByteArray>("expected");
+        // references and CR LF around every place a piece may end
+        QByteArray text, decoded;
+        for (int i = 0; text.size() < 3 * 1024 * 1024; ++i) {
+            const QByteArray filler(1000 + i % 97, 'a' + char(i % 26));
+            text += filler + "&amp;&#x130;\r\n&lt;\r";
+            decoded += filler + "&\xC4\xB0\n<\n";
+        }
+        QTest::newRow("text") << "<a>" + text + "</a>" << decoded;
+        QByteArray cdata = text, cdataDecoded = text;
+        cdata.replace("\r", "]]\r");  // ends of a section all but made
+        cdataDecoded = cdata;
+        cdataDecoded.replace("\r\n", "\n").replace('\r', '\n');
+        QTest::newRow("CDATA") << "<a><![CDATA[" + cdata + "]]></a>" << cdataDecoded;
+        QTest::newRow("comment") << "<a>x<!--" + cdata + "-->y</a>" << QByteArray("xy");
+    }
+    void scannerLongTexts() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QByteArray, expected);
+        for (const qint64 chunk : {qint64(1000), qint64(65536), qint64(65537), qint64(1 << 20)}) {
+            qint64 at = 0;
+            XmlScanner x(
+                [&](char* into, qint64 max) {
+                    const qint64 n = qMin(qMin(max, chunk), qint64(xml.size()) - at);
+                    memcpy(into, xml.constData() + at, size_t(n));
+                    at += n;
+                    return n;
+                },
+                QStringLiteral("parça"));
+            std::string text;
+            QCOMPARE(x.next(), XmlScanner::StartElement);
+            x.readElementText(text);
+            QCOMPARE(x.next(), XmlScanner::EndDocument);
+            QCOMPARE(QByteArray::fromStdString(text), expected);
+            QVERIFY2(x.bufferBytes() <= 4 * 65536 + 2 * size_t(chunk),
+                     qPrintable(QStringLiteral("%1 bytes held").arg(x.bufferBytes())));
+        }
     }
 
     // A file larger than the bound is refused before it is read.

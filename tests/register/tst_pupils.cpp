@@ -655,8 +655,8 @@ void TestPupils::printedListFollowsTheGrid() {
     for (const ReportPage& p : r->pages()) {
         // The title and the headings on every page, as a ruled table.
         QCOMPARE(p.text(QStringLiteral("Label1"))->text, QStringLiteral("ÖĞRENCİ İLETİŞİM BİLGİLERİ"));
-        QCOMPARE(p.text(QStringLiteral("Label1"))->format.size, 16.0);
-        QCOMPARE(p.text(QStringLiteral("Label1"))->borders.left.color, QColor(0x80, 0x80, 0x80));
+        QCOMPARE(p.text(QStringLiteral("Label1"))->format().size, 16.0);
+        QCOMPARE(p.text(QStringLiteral("Label1"))->borders().left.color, QColor(0x80, 0x80, 0x80));
         QCOMPARE(p.text(QStringLiteral("Label23"))->text, QStringLiteral("ŞUBE"));
         QCOMPARE(p.text(QStringLiteral("Label29"))->rect.left() - p.margins.left(), 8504.0);
         for (const PageItem* it : p.named(QStringLiteral("LBLograd"))) names.append(it->text);
@@ -673,8 +673,8 @@ void TestPupils::printedListFollowsTheGrid() {
     const ReportPage& first = r->pages()[0];
     QCOMPARE(first.named(QStringLiteral("LBLveliTlf"))[0]->text, QStringLiteral("kaydedilmedi"));
     QCOMPARE(first.named(QStringLiteral("LBLogrTlf"))[0]->text, QStringLiteral("0532 000 90"));
-    QCOMPARE(first.named(QStringLiteral("LBLogrTlf"))[0]->format.size, 8.0);
-    QCOMPARE(first.named(QStringLiteral("LBLogrsinif"))[0]->format.size, 7.0);
+    QCOMPARE(first.named(QStringLiteral("LBLogrTlf"))[0]->format().size, 8.0);
+    QCOMPARE(first.named(QStringLiteral("LBLogrsinif"))[0]->format().size, 7.0);
     QCOMPARE(first.named(QStringLiteral("LBLogrno"))[0]->text, QStringLiteral("910"));
     QCOMPARE(first.named(QStringLiteral("LBLogrsube"))[0]->text, QStringLiteral("A Şubesi"));
     QVERIFY(!dialogs.busy());

@@ -1,9 +1,11 @@
 #include "ReportFiles.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 #include "TestSupport.h"
 #include "report/Report.h"
@@ -92,6 +94,39 @@ QList<XlsRange> xlsMergedRanges(const QString& path, int sheet) {
         at = data + length;
     }
     return ranges;
+}
+
+QMap<QPair<int, int>, XlsNumber> xlsNumbers(const QString& path, int sheet) {
+    QMap<QPair<int, int>, XlsNumber> numbers;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return numbers;
+    const QByteArray book = workbookStream(f.readAll());
+    QHash<int, QString> codes{{0, QStringLiteral("General")},
+                              {1, QStringLiteral("0")},
+                              {2, QStringLiteral("0.00")},
+                              {3, QStringLiteral("#,##0")},
+                              {4, QStringLiteral("#,##0.00")}};
+    QList<int> xfFormat;
+    int worksheet = -1;
+    for (qsizetype at = 0; at + 4 <= book.size();) {
+        const quint16 id = u16(book, at), length = u16(book, at + 2);
+        const qsizetype data = at + 4;
+        if (id == 0x0809 && u16(book, data + 2) == 0x0010) ++worksheet;
+        if (id == 0x041E) {  // FORMAT: id, then the code as 16-bit characters
+            codes.insert(u16(book, data),
+                         QString::fromUtf16(reinterpret_cast<const char16_t*>(book.constData() + data + 5),
+                                            u16(book, data + 2)));
+        }
+        if (id == 0x00E0) xfFormat.append(u16(book, data + 2));
+        if (id == 0x0203 && worksheet == sheet) {
+            double value = 0;
+            std::memcpy(&value, book.constData() + data + 6, sizeof value);
+            const int format = xfFormat.value(u16(book, data + 4), -1);
+            numbers.insert({u16(book, data), u16(book, data + 2)}, {value, codes.value(format, QStringLiteral("?"))});
+        }
+        at = data + length;
+    }
+    return numbers;
 }
 
 int pdfPageCount(const QString& path) {

@@ -24,6 +24,14 @@ struct XlsRange {
     }
 };
 QList<XlsRange> xlsMergedRanges(const QString& path, int sheet = 0);
+// The number cells of one sheet of an .xls workbook as the program writes it (NUMBER records), with
+// the code of the number format each is shown with ("General", "0", "#,##0.00", ...).
+struct XlsNumber {
+    double value = 0;
+    QString format;
+    bool operator==(const XlsNumber&) const = default;
+};
+QMap<QPair<int, int>, XlsNumber> xlsNumbers(const QString& path, int sheet = 0);
 
 // The number of pages of a PDF file (counted from its page objects).
 int pdfPageCount(const QString& path);

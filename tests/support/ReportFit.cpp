@@ -12,7 +12,7 @@ QList<Misfit> misfits(const Report& report) {
     for (int p = 0; p < report.pageCount(); ++p) {
         for (const PageItem& it : report.pages()[p].items) {
             if (it.kind != PageItem::Text || it.text.isEmpty()) continue;
-            const TextFormat& f = it.format;
+            const TextFormat& f = it.format();
             const QString key = it.text + u'\x1f' + f.family + u'|' + QString::number(f.size) + u'|' +
                                 QString::number(int(f.bold) + 2 * int(f.italic) + 4 * int(f.wordWrap)) + u'|' +
                                 QString::number(f.angle) + u'|' + QString::number(it.rect.width()) + u'x' +

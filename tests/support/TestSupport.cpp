@@ -27,6 +27,14 @@ TempStore::~TempStore() {
     resetSharedValues();
 }
 
+BusyTimeout::BusyTimeout(int ms) : before_(Baglanti().busyTimeout()) {
+    Baglanti().setBusyTimeout(ms);
+}
+
+BusyTimeout::~BusyTimeout() {
+    Baglanti().setBusyTimeout(before_);
+}
+
 ExpectDialogs::~ExpectDialogs() {
     verify();
 }
@@ -65,16 +73,7 @@ QString fixturePath(const QString& name) {
     return QDir(dir).filePath(name);
 }
 
-namespace {
-// The program connection's busy timeout, in ms.
-int g_programWait = 5000;
-void setProgramWait(int ms) {
-    g_programWait = ms;
-    sqlite3_busy_timeout(Baglanti().handle(), ms);
-}
-}  // namespace
-
-StoreLock::StoreLock(Kind kind, int programWaitMs) : programWaitBefore_(g_programWait) {
+StoreLock::StoreLock(Kind kind, int programWaitMs) : programWaitBefore_(Baglanti().busyTimeout()) {
     if (sqlite3_open_v2(QFile::encodeName(Baglanti().path()).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK)
         QTest::qFail("the second connection does not open", __FILE__, __LINE__);
@@ -85,7 +84,7 @@ StoreLock::StoreLock(Kind kind, int programWaitMs) : programWaitBefore_(g_progra
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK)
         QTest::qFail(error ? error : "the lock is not taken", __FILE__, __LINE__);
     sqlite3_free(error);
-    setProgramWait(programWaitMs);
+    Baglanti().setBusyTimeout(programWaitMs);
 }
 
 StoreLock::~StoreLock() {
@@ -97,7 +96,7 @@ void StoreLock::release() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    setProgramWait(programWaitBefore_);
+    Baglanti().setBusyTimeout(programWaitBefore_);
 }
 
 int countRows(const QString& table, const QString& where, const QVariantList& values) {

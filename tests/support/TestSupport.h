@@ -63,6 +63,19 @@ private:
 int countRows(const QString& table, const QString& where = {}, const QVariantList& values = {});
 int countRows(const QString& table, const KeyMatch& key);
 
+// The program connection's busy timeout for one scope (a test of another copy holding a lock waits
+// this long, not the program's 5 s); the timeout before comes back at the end of the scope.
+class BusyTimeout {
+public:
+    explicit BusyTimeout(int ms);
+    ~BusyTimeout();
+    BusyTimeout(const BusyTimeout&) = delete;
+    BusyTimeout& operator=(const BusyTimeout&) = delete;
+
+private:
+    int before_;
+};
+
 // Inserts one row with the given columns (the others stay NULL) and returns its row id. A value
 // QVariant() stores NULL; a text, even "", is stored as text.
 //     insertRow("ögrenciler", {{"ögrsınıf", "9. SINIF"}, {"şube", QVariant()}, {"ögrno", "12"}, {"adsoyad", "Ali"}});

@@ -574,7 +574,7 @@ void TestCourseTable::reportLayoutAndRows() {
     // Empty cells print framed all the same.
     const QList<const PageItem*> canEr = p.named(QStringLiteral("lbl3"));
     QCOMPARE(canEr.size(), 5);
-    QVERIFY(canEr[3]->borders.left.width > 0);
+    QVERIFY(canEr[3]->borders().left.width > 0);
 
     // The table lies on the paper within the 11325-twip sections, under the heads.
     const PageItem* first = p.text(QStringLiteral("lbl0"));

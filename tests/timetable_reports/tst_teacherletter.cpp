@@ -263,9 +263,9 @@ void TestTeacherLetter::letterTexts() {
                  QStringLiteral("Görevinizi titizlikle yerine getireceğinize ve herhangi aksaklığa meydan vermeden "
                                 "çalışacağınıza olan inancımla birlikte; \r\n\r\n") +
                  ten + QStringLiteral("Gereğini rica ederim."));
-    QCOMPARE(p.text(QStringLiteral("LBLogrtad"))->format.size, 9.0);
-    QVERIFY(p.text(QStringLiteral("TBL1"))->borders.any());
-    QVERIFY(!p.text(QStringLiteral("LBLAntet"))->borders.any());
+    QCOMPARE(p.text(QStringLiteral("LBLogrtad"))->format().size, 9.0);
+    QVERIFY(p.text(QStringLiteral("TBL1"))->borders().any());
+    QVERIFY(!p.text(QStringLiteral("LBLAntet"))->borders().any());
     // Edits after the start reach only the next run; an empty school year and principal as they are.
     w->TXTsayi->setText(QStringLiteral("1/2"));
     KrmOgretimYili.clear();

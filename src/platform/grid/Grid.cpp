@@ -104,7 +104,9 @@ void Grid::syncNow() {
         model.publishReset();
         rowsFrom = 0;
         d->colsDirty = true;
+        // The views start again without merged areas of their own.
         d->spansDirty = true;
+        d->viewSpans = true;
     } else if (model.publishedRows() < d->data.rows()) {
         rowsFrom = std::min(rowsFrom, model.publishedRows());
         model.publishAppended();
@@ -193,7 +195,8 @@ void Grid::applyRowSizes(int from) {
 void Grid::computeSpans() const {
     std::vector<QRect>& spans = d->spans;
     spans.clear();
-    d->spansDirty = false;
+    d->spanAt.clear();
+    d->spansKnown = true;
     if (d->merge == Merge::Never) return;
     const int rows = d->data.rows();
     const int cols = d->data.cols();
@@ -240,11 +243,12 @@ void Grid::computeSpans() const {
 }
 
 void Grid::applySpans() {
-    const bool had = !d->spans.empty();
-    computeSpans();
-    if (!had && d->spans.empty()) return;
+    if (!d->spansKnown) computeSpans();
+    d->spansDirty = false;
+    if (!d->viewSpans && d->spans.empty()) return;
     for (GridView* view : {d->main, d->top, d->left, d->corner}) view->clearSpans();
     for (const QRect& s : d->spans) viewFor(s.top(), s.left())->setSpan(s.top(), s.left(), s.height(), s.width());
+    d->viewSpans = !d->spans.empty();
 }
 
 void Grid::layoutOverlays() {
@@ -293,7 +297,7 @@ void Grid::setRows(int count) {
     if (count < old) d->resetNeeded = true;
     d->minRows = std::min(d->minRows, count);
     d->rowsDirtyFrom = std::min(d->rowsDirtyFrom, std::min(old, count));
-    d->spansDirty = true;
+    d->spansChanged();
     if (d->row >= count) d->row = std::max(count - 1, 0);
     scheduleSync();
 }
@@ -310,7 +314,7 @@ void Grid::setCols(int count) {
     if (int(d->colAlign.size()) > count) d->colAlign.resize(size_t(count));
     if (int(d->mergeCol.size()) > count) d->mergeCol.resize(size_t(count));
     d->resetNeeded = true;
-    d->spansDirty = true;
+    d->spansChanged();
     if (d->col >= count) d->col = std::max(count - 1, 0);
     scheduleSync();
 }
@@ -320,7 +324,7 @@ int Grid::fixedRows() const { return d->fixedRows; }
 void Grid::setFixedRows(int count) {
     d->fixedRows = std::max(count, 0);
     d->rowsDirtyFrom = 0;
-    d->spansDirty = true;
+    d->spansChanged();
     scheduleSync();
 }
 
@@ -329,7 +333,7 @@ int Grid::fixedCols() const { return d->fixedCols; }
 void Grid::setFixedCols(int count) {
     d->fixedCols = std::max(count, 0);
     d->colsDirty = true;
-    d->spansDirty = true;
+    d->spansChanged();
     scheduleSync();
 }
 
@@ -338,7 +342,7 @@ int Grid::frozenCols() const { return d->frozenCols; }
 void Grid::setFrozenCols(int count) {
     d->frozenCols = std::max(count, 0);
     d->colsDirty = true;
-    d->spansDirty = true;
+    d->spansChanged();
     scheduleSync();
 }
 
@@ -358,7 +362,7 @@ int Grid::addRow(const QStringList& texts, int at) {
     const int n = std::min(int(texts.size()), d->data.cols());
     for (int c = 0; c < n; ++c) r.cells[c].text = texts[c];
     d->rowsDirtyFrom = std::min(d->rowsDirtyFrom, row);
-    if (d->merge != Merge::Never) d->spansDirty = true;
+    if (d->merge != Merge::Never) d->spansChanged();
     scheduleSync();
     return row;
 }
@@ -370,7 +374,7 @@ void Grid::removeRow(int row) {
     d->minRows = std::min(d->minRows, d->data.rows());
     if (row < int(d->mergeRow.size())) d->mergeRow.erase(d->mergeRow.begin() + row);
     d->resetNeeded = true;
-    d->spansDirty = true;
+    d->spansChanged();
     if (d->row >= d->data.rows()) d->row = std::max(d->data.rows() - 1, 0);
     scheduleSync();
 }
@@ -394,7 +398,7 @@ QString Grid::text(int row, int col) const {
 void Grid::setText(int row, int col, const QString& text) {
     if (GridCell* cell = cellForWrite(row, col)) {
         cell->text = text;
-        if (d->merge != Merge::Never) d->spansDirty = true;
+        if (d->merge != Merge::Never) d->spansChanged();
     }
 }
 
@@ -602,7 +606,7 @@ Grid::Merge Grid::mergeCells() const { return d->merge; }
 
 void Grid::setMergeCells(Merge mode) {
     d->merge = mode;
-    d->spansDirty = true;
+    d->spansChanged();
     scheduleSync();
 }
 
@@ -610,7 +614,7 @@ void Grid::setMergeRow(int row, bool merge) {
     if (row < 0) return;
     if (row >= int(d->mergeRow.size())) d->mergeRow.resize(size_t(row) + 1, 0);
     d->mergeRow[row] = merge;
-    d->spansDirty = true;
+    d->spansChanged();
     scheduleSync();
 }
 
@@ -620,20 +624,29 @@ void Grid::setMergeCol(int col, bool merge) {
     if (col < 0) return;
     if (col >= int(d->mergeCol.size())) d->mergeCol.resize(size_t(col) + 1, 0);
     d->mergeCol[col] = merge;
-    d->spansDirty = true;
+    d->spansChanged();
     scheduleSync();
 }
 
 bool Grid::mergeCol(int col) const { return col >= 0 && col < int(d->mergeCol.size()) && d->mergeCol[col]; }
 
+// The areas are worked out once after a change and looked up per cell, so that asking for every
+// cell of a grid costs one pass over it, not one per cell.
 QRect Grid::mergedRange(int row, int col) const {
-    if (d->spansDirty) {
-        computeSpans();
-        d->spansDirty = true;  // the views still have to take them
+    if (!d->spansKnown) computeSpans();
+    const QRect single(col, row, 1, 1);
+    if (d->spans.empty() || !d->data.contains(row, col)) return single;
+    const size_t cols = size_t(d->data.cols());
+    if (d->spanAt.empty()) {
+        d->spanAt.assign(size_t(d->data.rows()) * cols, -1);
+        for (size_t i = 0; i < d->spans.size(); ++i) {
+            const QRect& s = d->spans[i];
+            for (int r = s.top(); r <= s.bottom(); ++r)
+                for (int c = s.left(); c <= s.right(); ++c) d->spanAt[size_t(r) * cols + size_t(c)] = int(i);
+        }
     }
-    for (const QRect& s : d->spans)
-        if (s.contains(col, row)) return s;
-    return QRect(col, row, 1, 1);
+    const int i = d->spanAt[size_t(row) * cols + size_t(col)];
+    return i < 0 ? single : d->spans[size_t(i)];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1029,6 +1042,15 @@ bool Grid::handleKey(QKeyEvent* event) {
             if (d->editing == Editing::None) return false;
             startEdit(QString());
             return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            if (d->editAdvance != EditAdvance::Down || ctrl) return false;
+            // Past the last (first) row the key moves the focus on, as from any other control.
+            const int step = event->key() == Qt::Key_Tab ? 1 : -1;
+            if (stepRow(d->row, step) == d->row) return false;
+            moveCurrent(step, 0);
+            return true;
+        }
         default:
             break;
     }
@@ -1067,6 +1089,14 @@ void Grid::setComboList(const QString& list) { d->comboList = list; }
 void Grid::editCell() { startEdit(QString()); }
 
 bool Grid::isEditing() const { return d->editor; }
+
+Grid::EditAdvance Grid::editAdvance() const {
+    return d->editAdvance;
+}
+
+void Grid::setEditAdvance(EditAdvance advance) {
+    d->editAdvance = advance;
+}
 
 void Grid::commitEdit() { closeEditor(true); }
 
@@ -1172,15 +1202,18 @@ bool Grid::handleEditorEvent(QEvent* event) {
             case Qt::Key_Enter:
                 if (combo && combo->view()->isVisible()) return false;
                 commitEdit();
+                if (d->editAdvance == EditAdvance::Down) moveCurrent(1, 0);
                 return true;
             case Qt::Key_Tab:
+            case Qt::Key_Backtab: {
+                const int step = key->key() == Qt::Key_Tab ? 1 : -1;
                 commitEdit();
-                moveCurrent(0, 1);
+                if (d->editAdvance == EditAdvance::Down)
+                    moveCurrent(step, 0);
+                else
+                    moveCurrent(0, step);
                 return true;
-            case Qt::Key_Backtab:
-                commitEdit();
-                moveCurrent(0, -1);
-                return true;
+            }
             case Qt::Key_Up:
             case Qt::Key_Down:
                 if (combo) return false;
@@ -1242,6 +1275,6 @@ void Grid::sort(int col, Sort order) {
     if (d->editor) closeEditor(false);
     d->data.sort(d->fixedRows, col, order);
     d->rowsDirtyFrom = std::min(d->rowsDirtyFrom, d->fixedRows);
-    d->spansDirty = true;
+    d->spansChanged();
     scheduleSync();
 }

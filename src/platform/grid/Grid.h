@@ -260,6 +260,14 @@ public:
 
     Editing editable() const;
     void setEditable(Editing mode);
+    // Where the keys that end an edit take the current cell. Across (the default): Enter stays on
+    // the edited cell, Tab goes to the next column and Shift+Tab to the previous one. Down, for a
+    // form with one value a row: Enter and Tab go to the next row of the same column and Shift+Tab
+    // to the row above, so that the next value typed goes into the next box; Tab and Shift+Tab
+    // outside an edit move the same way, and leave the grid past its last or first row.
+    enum class EditAdvance { Across, Down };
+    EditAdvance editAdvance() const;
+    void setEditAdvance(EditAdvance advance);
     // The drop-down list for the edits that start from now on, usually set in a beforeEdit() handler:
     // "A|B|C" lets the user pick one of the entries only; "|A|B|C" offers them and lets the user
     // type anything; "" edits the text freely. A strict list opened by a double-click, F2, Enter or

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -98,6 +99,8 @@ void GridData::sort(int first, int col, Grid::Sort order) {
         };
         std::vector<Key> keys(static_cast<size_t>(n));
         std::vector<QCollatorSortKey> texts;
+        // A column repeats its texts (class levels, branches): each distinct one is keyed once.
+        QHash<QString, int> keyed;
         const QCollator& c = collator();
         for (int i = 0; i < n; ++i) {
             const QString& t = rows_[first + i].cells[col].text;
@@ -108,8 +111,14 @@ void GridData::sort(int first, int col, Grid::Sort order) {
                 k.kind = 1;
                 k.text = -1;
             } else {
-                k = {2, 0, int(texts.size())};
-                texts.push_back(c.sortKey(t));
+                const auto known = keyed.constFind(t);
+                if (known != keyed.cend()) {
+                    k = {2, 0, *known};
+                } else {
+                    k = {2, 0, int(texts.size())};
+                    keyed.insert(t, k.text);
+                    texts.push_back(c.sortKey(t));
+                }
             }
         }
         auto less = [&](int a, int b) {

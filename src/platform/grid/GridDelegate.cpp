@@ -18,6 +18,34 @@ QRect GridDelegate::checkBoxRect(const QRect& cell, bool hasText, Qt::Alignment 
     return QRect(cell.left() + 3, cell.center().y() - boxSize / 2, boxSize, boxSize);
 }
 
+QString GridDelegate::visibleText(const QString& text, QSize cell, int lineSpacing, bool wrap) {
+    // No glyph that shows is narrower than half a pixel, so a line of the cell holds at most twice its
+    // width in characters, and no more lines than its height shows (two more cover a line cut at the
+    // bottom). What is cut is still too wide or too tall for the cell, so it is aligned and cut at the
+    // right and bottom as the whole text would be.
+    const qsizetype perLine = 2 * qsizetype(qMax(cell.width(), 0)) + 16;
+    const qsizetype lines = qMax(cell.height(), 0) / qMax(lineSpacing, 1) + 2;
+    const qsizetype most = perLine * lines;
+    if (text.size() <= most) return text;
+    QString whole = text;
+    if (whole.contains(u'\r')) {
+        whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        whole.replace(u'\r', u'\n');
+    }
+    QString shown;
+    qsizetype at = 0;
+    for (qsizetype line = 0; line < lines && shown.size() < most; ++line) {
+        const qsizetype end = whole.indexOf(u'\n', at);
+        const qsizetype length = (end < 0 ? whole.size() : end) - at;
+        // without wrap a line shows its first characters only; with wrap it goes on on the lines below
+        shown += QStringView(whole).mid(at, qMin(length, wrap ? most - shown.size() : perLine));
+        if (end < 0) break;
+        shown += u'\n';
+        at = end + 1;
+    }
+    return shown;
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const Grid::Private& d = *grid_->d;
     const int r = index.row();
@@ -61,7 +89,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 
-    QString text = cell->text;
+    QFont font = option.font;
+    if (cell->flags & GridCell::Bold) font.setBold(true);
+    if (cell->fontSize) font.setPointSizeF(cell->fontSize / 100.0);
+    const QFontMetrics fm(font);
+    QString text = visibleText(cell->text, rect.size(), fm.lineSpacing(), d.wordWrap);
     if (text.contains(u'\r')) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
@@ -91,15 +123,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
 
     if (!text.isEmpty()) {
-        QFont font = option.font;
-        if (cell->flags & GridCell::Bold) font.setBold(true);
-        if (cell->fontSize) font.setPointSizeF(cell->fontSize / 100.0);
         painter->setFont(font);
         painter->setPen(fore);
         // As on the printed page: a wrapping cell breaks a word wider than itself inside the word, and a
         // text that does not fit starts where it can be read (at the left when one line is too wide, at
         // the top when its lines are more than the cell holds) and is cut at the right or bottom only.
-        const QFontMetrics fm(font);
         if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= textRect.width() &&
             fm.height() <= textRect.height()) {
             painter->drawText(textRect, int(align), text);  // one line that fits: the common case, kept quick

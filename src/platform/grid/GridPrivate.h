@@ -36,7 +36,10 @@ struct Grid::Private {
     int rowHeightMin = 0;
 
     Merge merge = Merge::Never;
-    std::vector<QRect> spans;  // (left, top, width, height) in cells
+    std::vector<QRect> spans;  // (left, top, width, height) in cells, while spansKnown
+    std::vector<int> spanAt;   // per cell (row × cols + col) its index in spans, −1 for none; built on demand
+    bool spansKnown = false;   // spans match the cells
+    bool viewSpans = false;    // the views may hold merged areas
 
     QColor back = Qt::white;
     QColor backFixed = QColor(224, 224, 224);
@@ -57,6 +60,7 @@ struct Grid::Private {
     int pressCol = -1;
 
     Editing editing = Editing::None;
+    EditAdvance editAdvance = EditAdvance::Across;
     QString comboList;
     QPointer<QWidget> editor;
     int editRow = -1;
@@ -69,7 +73,7 @@ struct Grid::Private {
     bool resetNeeded = true;   // rows were removed or inserted, or the columns changed
     int rowsDirtyFrom = 0;     // first row whose height or place may have changed (INT_MAX: none)
     bool colsDirty = true;     // column widths or the fixed and frozen columns changed
-    bool spansDirty = true;    // merged areas may have changed
+    bool spansDirty = true;    // merged areas may have changed since the views took them
     bool defaultsDirty = true; // default row height or column width changed
     int minRows = 0;           // fewest rows the grid had since the views last caught up
     bool scrollPending = false;
@@ -77,6 +81,12 @@ struct Grid::Private {
     int scrollCol = -1;
     bool topRowPending = false;
     int topRowTarget = -1;
+
+    // The cells, their merging or the grid's shape changed: the areas are worked out again.
+    void spansChanged() {
+        spansDirty = true;
+        spansKnown = false;
+    }
 
     int leftCount() const { return fixedCols + frozenCols; }
     int heightOf(int row) const {

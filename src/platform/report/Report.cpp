@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPdfWriter>
@@ -68,11 +69,16 @@ private:
         page.size = r_.pageSize();
         page.margins = r_.margins();
         page.documentName = r_.documentName();
-        pages_.append(page);
+        // Pages of a report are alike: room for as many items as the fullest page so far, so that
+        // a page's list is not grown (and its items moved) again and again as it fills.
+        if (!pages_.isEmpty()) itemsPerPage_ = qMax(itemsPerPage_, pages_.last().items.size());
+        page.items.reserve(itemsPerPage_);
+        pages_.append(std::move(page));
+        const ReportPage& added = pages_.last();
         ReportSection& pf = r_.pageFooter();
         footerHeight_ = hasContent(pf) ? pf.printed(r_.footerRoom()).height : 0;
-        bodyBottom_ = page.size.height() - page.margins.bottom() - footerHeight_;
-        y_ = page.margins.top();
+        bodyBottom_ = added.size.height() - added.margins.bottom() - footerHeight_;
+        y_ = added.margins.top();
         r_.pageStart();
         if (first && hasContent(r_.reportHeader())) {
             const ReportSection::Printed printed = r_.reportHeader().printed();
@@ -102,7 +108,6 @@ private:
         const double top = page.size.height() - page.margins.bottom() - footerHeight_;
         for (PageItem it : footer) {
             it.rect.translate(0, top);
-            it.line.translate(0, top);
             page.items.append(std::move(it));
         }
     }
@@ -188,58 +193,103 @@ private:
     }
 
     template <class Filter>
-    static void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record,
-                       Filter keep) {
+    void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record, Filter keep) {
         for (const ReportSection::PrintedControl& pc : s.controls) {
             const ReportControl* c = pc.control;
             if (!keep(pc)) continue;
             PageItem it;
-            it.name = c->name();
             it.rect = pc.box.translated(x0, y0);
-            it.record = record;
             switch (c->kind()) {
                 case ReportControl::Label: {
                     const auto* l = static_cast<const ReportLabel*>(c);
                     if (l->text().isEmpty() && !l->borders().any() && !l->backColor().isValid()) continue;
                     it.kind = PageItem::Text;
                     it.text = l->text();
-                    it.format = l->format();
-                    if (pc.size > 0) it.format.size = pc.size;
-                    it.back = l->backColor();
-                    it.borders = l->borders();
+                    // A text made smaller to fit its box prints at that size.
+                    const double size = pc.size > 0 ? pc.size : l->format().size;
+                    it.look = lookOf(
+                        c,
+                        [&](const PageLook& k) {
+                            return k.format.size == size && k.back == l->backColor() && k.borders == l->borders() &&
+                                   sameButSize(k.format, l->format());
+                        },
+                        [&](PageLook& k) {
+                            k.format = l->format();
+                            k.format.size = size;
+                            k.back = l->backColor();
+                            k.borders = l->borders();
+                        });
                     break;
                 }
                 case ReportControl::Line: {
                     const auto* l = static_cast<const ReportLine*>(c);
                     it.kind = PageItem::Line;
-                    it.line = l->line().translated(x0, y0 + pc.shift);
-                    it.penWidth = l->lineWidth();
-                    it.penColor = l->color();
+                    const QLineF line = l->line().translated(x0, y0 + pc.shift).translated(-it.rect.topLeft());
+                    it.look = lookOf(
+                        c,
+                        [&](const PageLook& k) {
+                            return k.line == line && k.penWidth == l->lineWidth() && k.penColor == l->color();
+                        },
+                        [&](PageLook& k) {
+                            k.line = line;
+                            k.penWidth = l->lineWidth();
+                            k.penColor = l->color();
+                        });
                     break;
                 }
                 case ReportControl::Box: {
                     const auto* b = static_cast<const ReportBox*>(c);
                     it.kind = PageItem::Rect;
-                    it.penWidth = b->lineWidth();
-                    it.penColor = b->lineColor();
-                    it.back = b->fillColor();
+                    it.look = lookOf(
+                        c,
+                        [&](const PageLook& k) {
+                            return k.penWidth == b->lineWidth() && k.penColor == b->lineColor() &&
+                                   k.back == b->fillColor();
+                        },
+                        [&](PageLook& k) {
+                            k.penWidth = b->lineWidth();
+                            k.penColor = b->lineColor();
+                            k.back = b->fillColor();
+                        });
                     break;
                 }
                 case ReportControl::Picture: {
                     const auto* p = static_cast<const ReportPicture*>(c);
                     if (p->image().isNull()) continue;
                     it.kind = PageItem::Picture;
-                    it.image = p->image();
+                    it.look = lookOf(
+                        c, [&](const PageLook& k) { return k.image.cacheKey() == p->image().cacheKey(); },
+                        [&](PageLook& k) { k.image = p->image(); });
                     break;
                 }
                 case ReportControl::SubReport:
                     continue;
             }
+            it.name = c->name();
+            it.record = record;
             out.append(std::move(it));
         }
     }
-    static void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record = 0) {
+    void format(const ReportSection::Printed& s, double x0, double y0, QList<PageItem>& out, int record = 0) {
         format(s, x0, y0, out, record, [](const ReportSection::PrintedControl&) { return true; });
+    }
+
+    static bool sameButSize(TextFormat a, const TextFormat& b) {
+        a.size = b.size;
+        return a == b;
+    }
+
+    // The look of a control's next item: the one its last item had while `same` holds, else a new one
+    // that `fill` makes.
+    template <class Same, class Fill>
+    std::shared_ptr<const PageLook> lookOf(const ReportControl* c, Same same, Fill fill) {
+        std::shared_ptr<const PageLook>& last = looks_[c];
+        if (!last || !same(*last)) {
+            auto look = std::make_shared<PageLook>();
+            fill(*look);
+            last = std::move(look);
+        }
+        return last;
     }
 
     Report& r_;
@@ -250,6 +300,8 @@ private:
     double footerHeight_ = 0;
     bool bodyEmpty_ = true;
     int records_ = 0;
+    qsizetype itemsPerPage_ = 0;
+    QHash<const ReportControl*, std::shared_ptr<const PageLook>> looks_;
 };
 
 Report::Report(QObject* parent) : QObject(parent) {

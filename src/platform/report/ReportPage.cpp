@@ -2,6 +2,11 @@
 
 #include <QStringList>
 
+const PageLook& PageItem::lookOrDefault() const {
+    static const PageLook none;
+    return look ? *look : none;
+}
+
 QList<const PageItem*> ReportPage::named(const QString& name) const {
     QList<const PageItem*> found;
     for (const PageItem& it : items)

@@ -7,28 +7,47 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <memory>
 
 #include "ReportStyle.h"
 
-// One thing printed on a page, in twips from the top-left corner of the paper.
-struct PageItem {
-    enum Kind { Text, Line, Rect, Picture };
-    Kind kind = Text;
-    QString name;    // the control it came from
-    int record = 0;  // the detail record it was printed for, counted from 1 over the run (a
-                     // subreport's records included); 0 for every other section
-    QRectF rect;     // the box (text, rectangle, picture) or the bounds of a line
-    // Text: the text with its font and placing, a back colour (invalid: transparent) and a frame.
-    QString text;
+// The look of printed items: font and placing, fill, frame, line pen and picture. Items made from one
+// control share one look while the control's look stays the same, so that a page of table cells keeps
+// a look per column instead of one per cell.
+struct PageLook {
     TextFormat format;
-    QColor back;
+    QColor back;  // invalid: transparent
     Borders borders;
-    // Line and rectangle outline.
-    QLineF line;
+    QLineF line;  // a line's ends, from its item's top-left corner
     double penWidth = 0;
     QColor penColor;
-    // Picture.
     QImage image;
+};
+
+// One thing printed on a page, in twips from the top-left corner of the paper.
+struct PageItem {
+    enum Kind : quint8 { Text, Line, Rect, Picture };
+    Kind kind = Text;
+    int record = 0;                        // the detail record it was printed for, counted from 1 over the run (a
+                                           // subreport's records included); 0 for every other section
+    QString name;                          // the control it came from
+    QRectF rect;                           // the box (text, rectangle, picture) or the bounds of a line
+    QString text;                          // a text item's text
+    std::shared_ptr<const PageLook> look;  // never null in a laid-out page
+
+    // Text: its font and placing, a back colour (invalid: transparent) and a frame.
+    const TextFormat& format() const { return lookOrDefault().format; }
+    const QColor& back() const { return lookOrDefault().back; }
+    const Borders& borders() const { return lookOrDefault().borders; }
+    // Line: its ends on the page; line and rectangle outline: the pen.
+    QLineF line() const { return lookOrDefault().line.translated(rect.topLeft()); }
+    double penWidth() const { return lookOrDefault().penWidth; }
+    const QColor& penColor() const { return lookOrDefault().penColor; }
+    // Picture.
+    const QImage& image() const { return lookOrDefault().image; }
+
+private:
+    const PageLook& lookOrDefault() const;
 };
 
 // One printed page: its paper size and what is on it, in printing order.

@@ -42,29 +42,29 @@ void paintPage(QPainter& p, const ReportPage& page) {
     for (const PageItem& it : page.items) {
         switch (it.kind) {
             case PageItem::Text:
-                if (it.back.isValid()) p.fillRect(it.rect, it.back);
-                ReportText::draw(p, it.rect, it.text, it.format);
-                if (it.borders.any()) drawBorders(p, it.rect, it.borders);
+                if (it.back().isValid()) p.fillRect(it.rect, it.back());
+                ReportText::draw(p, it.rect, it.text, it.format());
+                if (it.borders().any()) drawBorders(p, it.rect, it.borders());
                 break;
             case PageItem::Line: {
-                QPen pen(it.penColor, it.penWidth);
+                QPen pen(it.penColor(), it.penWidth());
                 p.setPen(pen);
-                p.drawLine(it.line);
+                p.drawLine(it.line());
                 break;
             }
             case PageItem::Rect:
-                if (it.back.isValid()) p.fillRect(it.rect, it.back);
-                if (it.penWidth > 0) {
-                    p.setPen(QPen(it.penColor, it.penWidth));
+                if (it.back().isValid()) p.fillRect(it.rect, it.back());
+                if (it.penWidth() > 0) {
+                    p.setPen(QPen(it.penColor(), it.penWidth()));
                     p.setBrush(Qt::NoBrush);
                     p.drawRect(it.rect);
                 }
                 break;
             case PageItem::Picture: {
-                QSizeF s = QSizeF(it.image.size()).scaled(it.rect.size(), Qt::KeepAspectRatio);
+                QSizeF s = QSizeF(it.image().size()).scaled(it.rect.size(), Qt::KeepAspectRatio);
                 QRectF target(it.rect.topLeft(), s);
                 target.moveCenter(it.rect.center());
-                p.drawImage(target, it.image);
+                p.drawImage(target, it.image());
                 break;
             }
         }

@@ -158,7 +158,7 @@ void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& ban
             }
             const ReportCells::Cell& p = placed[o];
             const PageItem& it = *p.items.first();  // the frame and fill
-            const TextFormat& look = p.look().format;
+            const TextFormat& look = p.look().format();
             if (p.r1 - p.r0 > 1) def += r == p.r0 ? "\\clvmgf" : "\\clvmrg";
             def += look.valign == ReportStyle::Middle   ? "\\clvertalc"
                    : look.valign == ReportStyle::Bottom ? "\\clvertalb"
@@ -167,8 +167,8 @@ void writeBand(QByteArray& out, RtfBuilder& b, const QList<const PageItem*>& ban
                 def += "\\cltxbtlr";
             else if (look.angle == 2700)
                 def += "\\cltxtbrl";
-            def += borderWords(b, it.borders);
-            if (it.back.isValid()) def += "\\clcbpat" + QByteArray::number(b.colour(it.back));
+            def += borderWords(b, it.borders());
+            if (it.back().isValid()) def += "\\clcbpat" + QByteArray::number(b.colour(it.back()));
             def += "\\cellx" + num(cols[p.c1] - marginLeft) + "\n";
             if (r == p.r0) {
                 const TextFormat& f = look;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -229,6 +230,16 @@ void XlsWriter::setCell(int sheet, int row, int column, const QString& text, int
     sheets_[sheet].rows[row][column] = Cell{text, style};
 }
 
+void XlsWriter::setNumber(int sheet, int row, int column, double value, const QString& format, int style) {
+    if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return;
+    int f = int(formats_.indexOf(format));
+    if (f < 0) {
+        formats_.append(format);
+        f = int(formats_.size()) - 1;
+    }
+    sheets_[sheet].rows[row][column] = Cell{QString(), style, f, value};
+}
+
 bool XlsWriter::hasCell(int sheet, int row, int column) const {
     const auto r = sheets_[sheet].rows.constFind(row);
     return r != sheets_[sheet].rows.constEnd() && r->contains(column);
@@ -262,10 +273,10 @@ QByteArray XlsWriter::workbook() const {
     // Cell formats: 15 style formats and the default cell format come first (indexes 0 to 15).
     QList<QByteArray> xfs;
     auto xf = [](quint16 font, bool style, quint8 align, quint8 rotation, quint32 border1, quint32 border2,
-                 quint16 colours) {
+                 quint16 colours, quint16 numberFormat = 0) {
         Bytes b;
         b.u16(font);
-        b.u16(0);                                // General
+        b.u16(numberFormat);                     // 0: General
         b.u16(style ? 0xFFF5 : 0x0001);          // locked; style formats have no parent
         b.u8(align);
         b.u8(rotation);
@@ -278,8 +289,37 @@ QByteArray XlsWriter::workbook() const {
     };
     for (int i = 0; i < 15; ++i) xfs.append(xf(i == 0 ? 0 : 1, true, 0x20, 0, 0, 0, 0x20C0));
     xfs.append(xf(0, false, 0x20, 0, 0, 0, 0x20C0));
+    // Number formats: the built-in ones by their number, the others written from 164 on.
+    QList<quint16> formatId;
+    QList<QByteArray> formatRecords;
+    for (const QString& code : formats_) {
+        static const QStringList builtIn{QString(), QStringLiteral("0"), QStringLiteral("0.00"),
+                                         QStringLiteral("#,##0"), QStringLiteral("#,##0.00")};
+        const qsizetype id = builtIn.indexOf(code);
+        if (id > 0) {
+            formatId.append(quint16(id));
+            continue;
+        }
+        formatId.append(quint16(164 + formatRecords.size()));
+        Bytes b;
+        b.u16(formatId.last());
+        b.u16(quint16(code.size()));
+        b.u8(1);
+        b.utf16(code);
+        formatRecords.append(b.data);
+    }
+    // Cell formats for every style and every style with a number format in use.
+    QList<std::pair<int, int>> numberStyles;  // (style, format)
+    for (const Sheet& sh : sheets_)
+        for (const auto& row : sh.rows)
+            for (const Cell& c : row)
+                if (c.format >= 0 && !numberStyles.contains(std::pair{c.style, c.format}))
+                    numberStyles.append({c.style, c.format});
     QList<int> styleXf;
-    for (const CellStyle& s : styles_) {
+    QHash<quint64, int> numberXf;  // style << 32 | format -> XF
+    const auto numberKey = [](int style, int format) { return quint64(quint32(style)) << 32 | quint32(format); };
+    for (int si = 0; si < styles_.size(); ++si) {
+        const CellStyle& s = styles_[si];
         const TextFormat& f = s.format;
         const quint8 h = f.align == ReportStyle::Center ? 2 : f.align == ReportStyle::Right ? 3 : 1;
         const quint8 v = f.valign == ReportStyle::Top ? 0 : f.valign == ReportStyle::Middle ? 1 : 2;
@@ -301,6 +341,11 @@ QByteArray XlsWriter::workbook() const {
         }
         styleXf.append(xfs.size());
         xfs.append(xf(quint16(fontIndex(f)), false, align, rot, b1, b2, colours));
+        for (const auto& [style, format] : numberStyles) {
+            if (style != si) continue;
+            numberXf.insert(numberKey(style, format), int(xfs.size()));
+            xfs.append(xf(quint16(fontIndex(f)), false, align, rot, b1, b2, colours, formatId[format]));
+        }
     }
 
     // Shared strings, in the order of first use.
@@ -310,7 +355,7 @@ QByteArray XlsWriter::workbook() const {
     for (const Sheet& sh : sheets_)
         for (const auto& row : sh.rows)
             for (const Cell& c : row) {
-                if (c.text.isEmpty()) continue;
+                if (c.format >= 0 || c.text.isEmpty()) continue;
                 ++stringRefs;
                 if (!stringIndex.contains(c.text)) {
                     stringIndex.insert(c.text, strings.size());
@@ -349,6 +394,7 @@ QByteArray XlsWriter::workbook() const {
         record(out, 0x003D, b.data);
     }
     for (const FontKey& f : fonts) record(out, 0x0031, fontRecord(f));
+    for (const QByteArray& f : formatRecords) record(out, 0x041E, f);
     for (const QByteArray& x : xfs) record(out, 0x00E0, x);
     {
         Bytes b;  // the built-in Normal style
@@ -480,6 +526,14 @@ QByteArray XlsWriter::workbook() const {
                 Bytes cb;
                 cb.u16(quint16(r));
                 cb.u16(quint16(c.key()));
+                if (c->format >= 0) {
+                    cb.u16(quint16(numberXf.value(numberKey(c->style, c->format), 15)));
+                    const quint64 bits = std::bit_cast<quint64>(c->value);
+                    cb.u32(quint32(bits));
+                    cb.u32(quint32(bits >> 32));
+                    record(out, 0x0203, cb.data);  // NUMBER
+                    continue;
+                }
                 cb.u16(quint16(styleXf.value(c->style, 15)));
                 if (c->text.isEmpty()) {
                     record(out, 0x0201, cb.data);  // BLANK

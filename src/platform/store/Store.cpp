@@ -10,8 +10,11 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <iterator>
 
 #include "store/UserInputBlock.h"
 #include "text/Text.h"
@@ -68,6 +71,14 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
     sqlite3_result_int(context, Store::like(text(argv[0]), text(argv[1]), escape) ? 1 : 0);
 }
+
+// How much of a transaction's changes stays in memory before SQLite writes pages into the file
+// half-way (KiB). With SQLite's 2 MB an action on a whole school spills, and every spill syncs the
+// journal, writes pages twice and, while another program reads, waits for its lock.
+constexpr int kTransactionCacheKiB = 65536;
+
+// The waits between tries for a lock (ms), as SQLite's own busy timeout makes them.
+constexpr int kLockDelaysMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
 
 int errorNumber(const QSqlError& e) {
     bool ok = false;
@@ -133,7 +144,6 @@ void Store::open(const QString& path, Missing missing) {
 
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(path);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db_.open()) {
         const QSqlError e = db_.lastError();
         db_ = QSqlDatabase();
@@ -145,6 +155,7 @@ void Store::open(const QString& path, Missing missing) {
     path_ = path;
     try {
         if (!handle_) throw StoreError(StoreError::NotOpen, QStringLiteral("SQLite bağlantısına ulaşılamadı."));
+        sqlite3_busy_handler(handle_, &Store::waitForLock, this);
         installFunctions();
         // A misspelled "column" is an error, never a string.
         for (const int option : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL}) {
@@ -153,6 +164,7 @@ void Store::open(const QString& path, Missing missing) {
         }
         // SQLite reads the file lazily: this is where a file that is no database shows.
         run(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
+        run(QStringLiteral("PRAGMA cache_spill = -%1").arg(kTransactionCacheKiB), {});
         if (sqlite3_db_readonly(handle_, "main") == 1)
             throw StoreError(SQLITE_READONLY, QStringLiteral("Veritabanı dosyasına yazılamıyor: %1").arg(path));
     } catch (...) {
@@ -185,7 +197,27 @@ void Store::close() {
     path_.clear();
 }
 
-bool Store::isOpen() const { return handle_ != nullptr && db_.isOpen(); }
+int Store::waitForLock(void* store, int attempt) {
+    Store& s = *static_cast<Store*>(store);
+    // SQLite counts the tries anew at every statement step, and a transaction whose changes spill
+    // into the file meets the lock again at each statement: the time waited is summed over the whole
+    // transaction instead, so that it ends, committed or failed, within the timeout.
+    if (attempt == 0 && s.transactionDepth_ == 0) s.busyWaitedUs_ = 0;
+    const qint64 leftUs = qint64(s.busyTimeoutMs_) * 1000 - s.busyWaitedUs_;
+    if (leftUs <= 0) return 0;
+    const int last = int(std::size(kLockDelaysMs)) - 1;
+    const qint64 delayUs = std::min<qint64>(qint64(kLockDelaysMs[std::min(attempt, last)]) * 1000, leftUs);
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_sleep(int((delayUs + 999) / 1000));
+    const qint64 sleptUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    s.busyWaitedUs_ += std::max(sleptUs, delayUs);
+    return 1;
+}
+
+bool Store::isOpen() const {
+    return handle_ != nullptr && db_.isOpen();
+}
 
 void Store::requireOpen() const {
     if (!isOpen()) throw StoreError(StoreError::NotOpen, QStringLiteral("Veritabanı bağlantısı açık değil."));
@@ -454,6 +486,11 @@ QString Query::text(QStringView column) const {
     return v.isNull() ? QString() : v.toString();
 }
 
+QString Query::text(int index) const {
+    const QVariant v = q_.value(index);
+    return v.isNull() ? QString() : v.toString();
+}
+
 bool Query::isNull(QStringView column) const {
     return q_.value(indexOf(column)).isNull();
 }
@@ -470,6 +507,8 @@ Row Query::row() const {
 Transaction::Transaction(Store& store) : store_(store) {
     const int depth = ++store_.transactionDepth_;
     if (depth > 1) savepoint_ = QStringLiteral("ulv_%1").arg(depth);
+    // The outermost one's waits for locks are summed from here to its end.
+    if (depth == 1) store_.busyWaitedUs_ = 0;
     try {
         // The outermost one takes the write lock now, waiting up to the busy timeout: taken later, a
         // lock held by another connection would fail the action half-way without waiting.

@@ -35,6 +35,12 @@ public:
     bool isOpen() const;
     const QString& path() const { return path_; }
 
+    // How long the store waits for another connection's lock before failing with the lock's cause:
+    // in all, over a whole transaction (its start, the statements in it and the commit), or over one
+    // statement outside a transaction. 5 s unless set; kept across open().
+    void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+    int busyTimeout() const { return busyTimeoutMs_; }
+
     // A statement that returns no rows; returns the number of rows it changed.
     int exec(const QString& sql, const QVariantList& values = {});
     // All rows of a query.
@@ -89,12 +95,15 @@ private:
     [[noreturn]] void fail(const QSqlError& error, const QString& sql) const;
     void requireOpen() const;
     void installFunctions();
+    static int waitForLock(void* store, int attempt);
 
     QString connectionName_;
     QString path_;
     QSqlDatabase db_;
     sqlite3* handle_ = nullptr;
     int transactionDepth_ = 0;
+    int busyTimeoutMs_ = 5000;
+    qint64 busyWaitedUs_ = 0;  // waited for locks in the current transaction (or statement)
 };
 
 // A query walked forward once. Columns are read by name (letter case not counting); NULL reads as "";
@@ -104,6 +113,9 @@ public:
     bool next();
     QString operator[](QStringView column) const { return text(column); }
     QString text(QStringView column) const;
+    // The column at that place of the result (from 0); for long scans that read by place without a
+    // row object per record.
+    QString text(int index) const;
     bool isNull(QStringView column) const;
     Row row() const;
 
@@ -119,8 +131,10 @@ private:
 // scope ends without it. Scopes nest (the inner ones are savepoints).
 //
 // The outermost one takes the write lock at its start (BEGIN IMMEDIATE), waiting for another
-// connection's write up to the busy timeout, so it never fails half-way for a lock. While it is
-// open, user input to the program's windows is dropped (UserInputBlock).
+// connection's write, so it never fails half-way for a lock. Its changes stay in the connection's
+// page cache until the commit, which waits for other connections' readers; all its waits together
+// last at most the busy timeout, then it fails with the lock's cause. While it is open, user input to
+// the program's windows is dropped (UserInputBlock).
 class Transaction {
 public:
     explicit Transaction(Store& store);

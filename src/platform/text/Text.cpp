@@ -81,6 +81,22 @@ QString fold(QStringView text) {
     return out;
 }
 
+bool turkishGroupingValid(QStringView text) {
+    QStringView t = text.trimmed();
+    if (!t.contains(u'.')) return true;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) t = t.mid(1);
+    // The whole part ends at the comma or at an exponent; a "." further on is never grouping.
+    qsizetype end = 0;
+    while (end < t.size() && ((t[end] >= u'0' && t[end] <= u'9') || t[end] == u'.')) ++end;
+    if (t.mid(end).contains(u'.')) return false;
+    const QList<QStringView> groups = t.first(end).split(u'.');
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView g = groups[i];
+        if (i == 0 ? (g.isEmpty() || g.size() > 3 || g[0] == u'0') : g.size() != 3) return false;
+    }
+    return true;
+}
+
 QString formatDate(const QDate& date) {
     return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
 }

@@ -12,6 +12,13 @@ namespace Text {
 // "3abc" -> 3, "abc" -> 0, "" -> 0.
 double leadingNumber(const QString& text);
 
+// Whether the "." of a number written the Turkish way (decimal comma, "." between thousands) stand
+// between thousands: the digits before the comma (after a sign) are one run, or a first group of 1
+// to 3 digits that does not start with 0 followed by groups of exactly 3 ("1.000,5", "12.345.678");
+// no "." follows the comma. A text without "." passes. "0.083" (a leading group of 0), "1.00",
+// "1000.000" and "1,5.0" fail: such a "." is a decimal point typed the English way, not grouping.
+bool turkishGroupingValid(QStringView text);
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4); held in range.
 long long roundHalfEven(double value);
 

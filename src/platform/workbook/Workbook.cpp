@@ -168,19 +168,38 @@ const Worksheet& Workbook::load(int index) {
         throw WorkbookError(WorkbookError::NoSuchSheet,
                             QStringLiteral("Çalışma kitabında %1. sayfa yok.").arg(index + 1));
     if (!loaded_[index]) {
-        auto sheet = std::make_shared<Worksheet>(reader_->sheetName(index), reader_->sheetType(index));
-        const WorkbookReader::Budget budget{Limits::cells - cellsRead_,
-                                            Limits::characters - charactersRead_ - reader_->sharedCharacters()};
-        reader_->readSheet(index, *sheet, budget);
-        cellsRead_ += sheet->nonEmptyCount();
-        charactersRead_ += sheet->ownCharacters();
-        if (cellsRead_ > Limits::cells)
-            throw WorkbookError(
-                WorkbookError::TooLarge,
-                QStringLiteral("Çalışma kitabında çok fazla dolu hücre var; en çok %1 okunabilir.").arg(Limits::cells));
-        loaded_[index] = std::move(sheet);
+        const auto count = [this](const Worksheet& sheet) {
+            cellsRead_ += sheet.nonEmptyCount();
+            charactersRead_ += sheet.ownCharacters();
+            if (cellsRead_ > Limits::cells)
+                throw WorkbookError(WorkbookError::TooLarge,
+                                    QStringLiteral("Çalışma kitabında çok fazla dolu hücre var; en çok %1 okunabilir.")
+                                        .arg(Limits::cells));
+            if (charactersRead_ + reader_->sharedCharacters() > Limits::characters)
+                throw WorkbookError(
+                    WorkbookError::TooLarge,
+                    QStringLiteral("Çalışma kitabının metinleri %1 karakterden uzun.").arg(Limits::characters));
+        };
+        const int same = reader_->sameCellsAs(index);
+        if (same >= 0 && same < index) {
+            // The same cells once more: counted against the bounds before they are copied.
+            const Worksheet& cells = load(same);
+            count(cells);
+            loaded_[index] = std::make_shared<Worksheet>(cells, reader_->sheetName(index), reader_->sheetType(index));
+        } else {
+            auto sheet = std::make_shared<Worksheet>(reader_->sheetName(index), reader_->sheetType(index));
+            const WorkbookReader::Budget budget{Limits::cells - cellsRead_,
+                                                Limits::characters - charactersRead_ - reader_->sharedCharacters()};
+            reader_->readSheet(index, *sheet, budget);
+            count(*sheet);
+            loaded_[index] = std::move(sheet);
+        }
     }
     return *loaded_[index];
+}
+
+qint64 Workbook::bytesRead() const {
+    return reader_ ? reader_->bytesRead() : 0;
 }
 
 int Workbook::sheetCount() const {

@@ -71,6 +71,9 @@ public:
     // The worksheet of that name (letter case not counting); chart and dialog sheets are not
     // worksheets. Throws WorkbookError (NoSuchSheet) when there is none.
     const Worksheet& worksheet(const QString& name);
+    // The bytes the reader has gone through so far (unpacked parts of an .xlsx, records of an .xls):
+    // what shows that nothing is read twice.
+    qint64 bytesRead() const;
 
     // What a file holds by its first bytes.
     static Format detect(const QString& path);
@@ -104,4 +107,9 @@ public:
     };
     // Fills the sheet's cells within the budget (throws WorkbookError TooLarge beyond it).
     virtual void readSheet(int index, Worksheet& sheet, const Budget& budget) = 0;
+    // The first sheet whose cells are read from the same place as this one's (itself when none is):
+    // sheets of a crafted file may all point at one long sheet, which is then read once.
+    virtual int sameCellsAs(int index) const { return index; }
+    // The bytes read so far: unpacked from the zip, or records walked in the workbook stream.
+    virtual qint64 bytesRead() const = 0;
 };

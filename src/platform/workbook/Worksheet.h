@@ -18,6 +18,11 @@ public:
 
     Worksheet() = default;
     Worksheet(QString name, int type) : name_(std::move(name)), type_(type) {}
+    // Another sheet's cells under a name and type of its own.
+    Worksheet(const Worksheet& cells, QString name, int type) : Worksheet(cells) {
+        name_ = std::move(name);
+        type_ = type;
+    }
 
     const QString& name() const { return name_; }
     int type() const { return type_; }

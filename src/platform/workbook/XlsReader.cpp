@@ -1,6 +1,7 @@
 #include "workbook/XlsReader.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -233,6 +234,27 @@ XlsReader::XlsReader(QByteArray data) : shared_(std::make_shared<QList<QString>>
     data = QByteArray();
     readGlobals();
     checkDeclaredCells();
+    // Sheets that begin at one place share their cells; each ends where the next one begins.
+    QHash<quint32, int> firstAt;
+    std::vector<quint32> starts;
+    for (int i = 0; i < sheets_.size(); ++i) {
+        const SheetRef& sheet = sheets_[i];
+        starts.push_back(sheet.offset);
+        int same = i;
+        if (sheet.type != Worksheet::Chart) {
+            const auto it = firstAt.constFind(sheet.offset);
+            if (it == firstAt.constEnd())
+                firstAt.insert(sheet.offset, i);
+            else
+                same = *it;
+        }
+        sameAs_.push_back(same);
+    }
+    std::sort(starts.begin(), starts.end());
+    for (SheetRef& sheet : sheets_) {
+        const auto next = std::upper_bound(starts.begin(), starts.end(), sheet.offset);
+        sheet.end = next == starts.end() ? quint32(stream_.size()) : *next;
+    }
 }
 
 void XlsReader::readGlobals() {
@@ -291,6 +313,7 @@ void XlsReader::readGlobals() {
                 break;
         }
     }
+    walked_ = records.at();
     xfShown_.reserve(xfFormats.size());
     for (const quint16 id : xfFormats) {
         const auto code = formats.constFind(id);
@@ -387,8 +410,11 @@ void XlsReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
         cellAt(row, column);
         sheet.addText(row + 1, column + 1, numberText(value, xf));
     };
+    // A sheet's records end where the next sheet's begin: a sheet that lost its end, or sheets that
+    // point into one another, are walked no further, so every record is walked once over all sheets.
+    const qint64 end = qMin<qint64>(ref.end, stream_.size());
     int depth = 1;  // a sheet holds other substreams (embedded charts) between BOF and EOF of their own
-    while (depth > 0 && records.next(r)) {
+    while (depth > 0 && records.at() < end && records.next(r)) {
         if (r.id == kBof) {
             ++depth;
             continue;
@@ -445,4 +471,5 @@ void XlsReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
         if (sheet.ownCharacters() > budget.characters)
             tooLarge(QStringLiteral("metinleri %1 karakterden uzun.").arg(Workbook::Limits::characters));
     }
+    walked_ += records.at() - qint64(ref.offset);
 }

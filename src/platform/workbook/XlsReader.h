@@ -26,6 +26,8 @@ public:
     int sheetType(int index) const override { return sheets_[index].type; }
     qint64 sharedCharacters() const override { return sharedCharacters_; }
     void readSheet(int index, Worksheet& sheet, const Budget& budget) override;
+    int sameCellsAs(int index) const override { return sameAs_[size_t(index)]; }
+    qint64 bytesRead() const override { return walked_; }
 
     // How a number format shows a number (its built-in id, or its code for the others).
     enum class Shown : quint8 { Number, Date, DateTime, Time };
@@ -35,7 +37,8 @@ private:
     struct SheetRef {
         QString name;
         int type = Worksheet::Normal;
-        quint32 offset = 0;
+        quint32 offset = 0;  // where its records begin in the stream
+        quint32 end = 0;     // where the next sheet's begin (or the stream ends)
     };
 
     void readGlobals();
@@ -48,5 +51,7 @@ private:
     std::shared_ptr<QList<QString>> shared_;
     qint64 sharedCharacters_ = 0;
     std::vector<Shown> xfShown_;  // per XF record, in order
+    std::vector<int> sameAs_;     // per sheet: the first sheet of the same substream
+    qint64 walked_ = 0;           // the bytes of records walked so far
     bool epoch1904_ = false;
 };

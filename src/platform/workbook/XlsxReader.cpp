@@ -24,20 +24,38 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// "_x000D_" and its kin stand for characters that XML cannot hold.
-QString unescape(QString text) {
-    qsizetype at = text.indexOf(u"_x");
-    while (at >= 0 && at + 7 <= text.size()) {
-        bool ok = false;
-        const uint code = text.mid(at + 2, 4).toUInt(&ok, 16);
-        if (ok && text[at + 6] == u'_') {
-            text.replace(at, 7, QChar(char16_t(code)));
-            at = text.indexOf(u"_x", at + 1);
-        } else {
-            at = text.indexOf(u"_x", at + 2);
+int hexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// "_x000D_" and its kin (four hex digits) stand for characters that XML cannot hold. One pass: a
+// text of a million escapes decodes in linear time; a decoded "_" starts no escape ("_x005F_x0041_"
+// reads "_x0041_").
+QString unescape(const QString& text) {
+    const qsizetype n = text.size();
+    const QChar* in = text.constData();
+    QString out;
+    qsizetype copied = 0;  // text before this index is in `out` or decoded
+    for (qsizetype at = 0; at + 7 <= n; ++at) {
+        if (in[at] != u'_' || in[at + 1] != u'x' || in[at + 6] != u'_') continue;
+        int code = 0;
+        for (int i = 2; i < 6 && code >= 0; ++i) {
+            const int d = hexDigit(in[at + i].unicode());
+            code = d < 0 ? -1 : code * 16 + d;
         }
+        if (code < 0) continue;
+        if (out.isEmpty()) out.reserve(n);
+        out.append(in + copied, at - copied);
+        out.append(QChar(char16_t(code)));
+        copied = at + 7;
+        at += 6;
     }
-    return text;
+    if (copied == 0) return text;
+    out.append(in + copied, n - copied);
+    return out;
 }
 
 // The text of a string item (<si> or <is>), the scanner standing on its start: its <t> elements,
@@ -296,6 +314,19 @@ void XlsxReader::readWorkbook(const QString& part) {
                 sheet.type = Worksheet::Normal;
             sheets_.append(sheet);
         }
+    }
+    QHash<QString, int> firstOf;  // parts are found in the zip whatever their letter case
+    for (int i = 0; i < sheets_.size(); ++i) {
+        int same = i;
+        if (sheets_[i].type != Worksheet::Chart && sheets_[i].type != Worksheet::Dialog) {
+            const QString key = sheets_[i].part.toLower();
+            const auto it = firstOf.constFind(key);
+            if (it == firstOf.constEnd())
+                firstOf.insert(key, i);
+            else
+                same = *it;
+        }
+        sameAs_.append(same);
     }
     if (!sharedPart.isEmpty()) readSharedStrings(sharedPart);
     if (!stylesPart.isEmpty()) readStyles(stylesPart);

@@ -26,6 +26,8 @@ public:
     int sheetType(int index) const override { return sheets_[index].type; }
     qint64 sharedCharacters() const override { return sharedCharacters_; }
     void readSheet(int index, Worksheet& sheet, const Budget& budget) override;
+    int sameCellsAs(int index) const override { return sameAs_[index]; }
+    qint64 bytesRead() const override { return unpacked_; }
 
 private:
     struct SheetRef {
@@ -53,6 +55,7 @@ private:
     qint64 unpacked_ = 0;
     qint64 elements_ = 0;
     QList<SheetRef> sheets_;
+    QList<int> sameAs_;  // per sheet: the first sheet of the same part
     std::shared_ptr<QList<QString>> shared_;
     qint64 sharedCharacters_ = 0;
     QVector<bool> dateStyles_;

@@ -106,6 +106,49 @@ bool XmlScanner::more() {
     return true;
 }
 
+// Where a piece of a long text may end before `e`: not inside a reference (at most 13 bytes from its
+// "&" to its ";") and not between the CR and LF of a line end, so that each piece decodes as it would
+// in the whole. `p` when no such place is left.
+const char* XmlScanner::textPieceEnd(const char* p, const char* e) {
+    const char* end = e;
+    for (const char* c = e; c > p && e - c < 13;)
+        if (*--c == '&') end = c;
+    if (end > p && end[-1] == '\r') --end;
+    return end;
+}
+
+// Goes on in a comment or a CDATA section whose end may lie beyond what was read. A comment is
+// skipped; a section's text comes as one Text token when it ends in the buffer, else in pieces of about
+// a chunk, so that neither is ever held whole. True when a token was made.
+bool XmlScanner::goOnInside() {
+    const char* b = buffer_.data();
+    const char* p = b + pos_;
+    const char* e = b + end_;
+    const bool comment = inside_ == Inside::Comment;
+    const char* q = find(p, e, comment ? "-->" : "]]>");
+    if (q) {
+        inside_ = Inside::Nothing;
+        pos_ = size_t(q + 3 - b);
+        if (comment) return false;
+        text_ = std::string_view(p, size_t(q - p));
+    } else {
+        // the last two bytes may begin the end mark
+        const char* keep = e - p > 2 ? e - 2 : p;
+        if (!comment && keep > p && keep[-1] == '\r') --keep;
+        if (comment || size_t(keep - p) < kChunk) {
+            if (comment) pos_ = size_t(keep - b);
+            if (!more()) truncated();
+            return false;
+        }
+        text_ = std::string_view(p, size_t(keep - p));
+        pos_ = size_t(keep - b);
+    }
+    cdata_ = true;
+    sawToken_ = true;
+    token_ = Text;
+    return true;
+}
+
 // A part in another encoding than UTF-8 is read whole and turned into UTF-8 first.
 void XmlScanner::convertEncoding(const QString& encoding) {
     const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForName(encoding.toLatin1());
@@ -155,6 +198,10 @@ XmlScanner::Token XmlScanner::next() {
         return token_;
     }
     for (;;) {
+        if (inside_ != Inside::Nothing) {
+            if (goOnInside()) return token_;
+            continue;
+        }
         if (pos_ == end_) {
             if (more()) continue;
             if (!open_.empty() || !rootSeen_) truncated();
@@ -183,8 +230,11 @@ XmlScanner::Token XmlScanner::next() {
         if (*p != '<') {
             const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
             if (!lt) {
-                if (more()) continue;
-                lt = e;
+                lt = size_t(e - p) >= kChunk ? textPieceEnd(p, e) : p;
+                if (lt == p) {
+                    if (more()) continue;
+                    lt = e;
+                }
             }
             text_ = std::string_view(p, size_t(lt - p));
             cdata_ = false;
@@ -247,27 +297,15 @@ XmlScanner::Token XmlScanner::next() {
         }
         if (p[1] == '!') {
             if (startsWith(p, e, "<!--")) {
-                const char* q = find(p + 4, e, "-->");
-                if (!q) {
-                    if (more()) continue;
-                    truncated();
-                }
-                pos_ = size_t(q + 3 - b);
+                pos_ = size_t(p + 4 - b);
+                inside_ = Inside::Comment;
                 continue;
             }
             if (startsWith(p, e, "<![CDATA[")) {
-                const char* q = find(p + 9, e, "]]>");
-                if (!q) {
-                    if (more()) continue;
-                    truncated();
-                }
                 if (open_.empty()) damaged(QStringLiteral("kök öğenin dışında metin var."));
-                text_ = std::string_view(p + 9, size_t(q - p - 9));
-                cdata_ = true;
-                pos_ = size_t(q + 3 - b);
-                sawToken_ = true;
-                token_ = Text;
-                return token_;
+                pos_ = size_t(p + 9 - b);
+                inside_ = Inside::Cdata;
+                continue;
             }
             if (startsWith(p, e, "<!DOCTYPE")) damaged(QStringLiteral("izin verilmeyen DTD var."));
             damaged(QStringLiteral("geçersiz bir yapı var."));
@@ -372,13 +410,14 @@ QString XmlScanner::attributeText(std::string_view local) const {
 void XmlScanner::appendText(std::string& out) const {
     if (cdata_) {
         // line ends are made "\n" in CDATA too, but no reference is decoded there
-        for (size_t i = 0; i < text_.size(); ++i) {
-            if (text_[i] == '\r') {
-                out += '\n';
-                if (i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
-            } else {
-                out += text_[i];
-            }
+        size_t i = 0;
+        while (i < text_.size()) {
+            const void* cr = std::memchr(text_.data() + i, '\r', text_.size() - i);
+            const size_t j = cr ? size_t(static_cast<const char*>(cr) - text_.data()) : text_.size();
+            out.append(text_.data() + i, j - i);
+            if (j == text_.size()) break;
+            out += '\n';
+            i = j + (j + 1 < text_.size() && text_[j + 1] == '\n' ? 2 : 1);
         }
         return;
     }

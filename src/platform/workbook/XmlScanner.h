@@ -51,7 +51,8 @@ public:
     // An attribute's decoded text ("" when missing).
     QString attributeText(std::string_view localName) const;
 
-    // The current text, entities decoded and line ends made "\n", appended to `out` (UTF-8).
+    // The current text, entities decoded and line ends made "\n", appended to `out` (UTF-8). A long
+    // text, or CDATA section, comes as several Text tokens one after the other.
     void appendText(std::string& out) const;
     // Reads to the end of the current start element, appending the text of everything inside.
     void readElementText(std::string& out);
@@ -76,12 +77,17 @@ public:
     };
     const std::vector<Attribute>& attributes() const { return attributes_; }
 
+    // The bytes the scanner holds to scan in: a chunk or two, or the longest tag, however long the part.
+    size_t bufferBytes() const { return buffer_.size(); }
+
 private:
     // Reads more of the part, keeping the bytes of the token being scanned (they may move: the caller
     // scans again); false, with nothing moved, once the part has ended.
     bool more();
     void convertEncoding(const QString& encoding);
     bool scanStart(const char* p, const char* e);
+    static const char* textPieceEnd(const char* p, const char* e);
+    bool goOnInside();
     void declaration(std::string_view body);
 
     Source source_;
@@ -94,6 +100,8 @@ private:
     bool started_ = false;
     bool sawToken_ = false;
     bool converted_ = false;
+    // A comment or CDATA section begun and not yet ended: it is scanned on without being kept whole.
+    enum class Inside { Nothing, Comment, Cdata } inside_ = Inside::Nothing;
 
     Token token_ = EndDocument;
     std::string_view name_;

@@ -37,7 +37,7 @@ void ZipMaker::add(const QString& name, const Deflated& entry) {
     entries_.append({name.toUtf8(), entry});
 }
 
-void ZipMaker::addWorkbookParts(int sheets) {
+void ZipMaker::addWorkbookParts(int sheets, Layout layout) {
     const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     add(QStringLiteral("_rels/.rels"),
@@ -48,9 +48,12 @@ void ZipMaker::addWorkbookParts(int sheets) {
     for (int i = 1; i <= sheets; ++i) {
         const QByteArray n = QByteArray::number(i);
         list += "<sheet name=\"Sayfa" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet" + n +
+        const QByteArray part = layout.sheetParts > 0 ? QByteArray::number((i - 1) % layout.sheetParts + 1) : n;
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet" + part +
                 ".xml\"/>";
     }
+    if (layout.sharedStrings)
+        rels += "<Relationship Id=\"rIdS\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
     add(QStringLiteral("xl/workbook.xml"),
         "<workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel + "\"><sheets>" + list + "</sheets></workbook>");
     add(QStringLiteral("xl/_rels/workbook.xml.rels"),

@@ -17,8 +17,13 @@ public:
 
     void add(const QString& name, const QByteArray& content) { add(name, deflate(content)); }
     void add(const QString& name, const Deflated& entry);
+    struct Layout {
+        bool sharedStrings = false;  // a relation to xl/sharedStrings.xml
+        int sheetParts = 0;          // the sheets point at this many parts in turn (0: a part each)
+    };
     // The minimal parts around sheets named Sayfa1, Sayfa2, ... at xl/worksheets/sheetN.xml.
-    void addWorkbookParts(int sheets);
+    void addWorkbookParts(int sheets, Layout layout);
+    void addWorkbookParts(int sheets) { addWorkbookParts(sheets, Layout{}); }
     QByteArray bytes() const;
 
 private:

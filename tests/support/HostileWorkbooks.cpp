@@ -1,0 +1,209 @@
+#include "HostileWorkbooks.h"
+
+#include "XlsMaker.h"
+#include "ZipMaker.h"
+#include "workbook/WorkbookError.h"
+
+namespace {
+
+constexpr int kMiB = 1024 * 1024;
+
+// An .xls whose globals list a sheet for each offset into `body` (the sheets' records).
+QByteArray xlsWorkbook(const QList<quint32>& offsets, const QByteArray& body) {
+    const auto globals = [&](quint32 base) {
+        QByteArray g;
+        XlsMaker::record(g, 0x0809, XlsMaker::bof(0x0005));
+        for (int i = 0; i < offsets.size(); ++i)
+            XlsMaker::record(g, 0x0085, XlsMaker::boundSheet(base + offsets[i], QStringLiteral("Sayfa%1").arg(i + 1)));
+        XlsMaker::record(g, 0x000A, {});
+        return g;
+    };
+    const QByteArray g = globals(0);
+    return XlsMaker::compoundFile(globals(quint32(g.size())) + body);
+}
+
+QByteArray numberRecord(int row, int column, double value) {
+    QByteArray d;
+    XlsMaker::put16(d, quint32(row));
+    XlsMaker::put16(d, quint32(column));
+    XlsMaker::put16(d, 0);
+    XlsMaker::putDouble(d, value);
+    QByteArray r;
+    XlsMaker::record(r, 0x0203, d);
+    return r;
+}
+
+// Records no reader looks at, `bytes` of them.
+QByteArray fillerRecords(qint64 bytes) {
+    QByteArray one;
+    XlsMaker::record(one, 0x0099, QByteArray(8220, 'f'));
+    return one.repeated(qsizetype(bytes / one.size()));
+}
+
+QByteArray sheetRecords(const QByteArray& inside) {
+    QByteArray s;
+    XlsMaker::record(s, 0x0809, XlsMaker::bof(0x0010));
+    s += inside;
+    XlsMaker::record(s, 0x000A, {});
+    return s;
+}
+
+QByteArray oneSheetXlsx(const QByteArray& sheetData) {
+    ZipMaker zip;
+    zip.addWorkbookParts(1);
+    zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheetXml(sheetData));
+    return zip.bytes();
+}
+
+QByteArray withSharedStrings(const QByteArray& sheetData, const QByteArray& strings) {
+    ZipMaker zip;
+    zip.addWorkbookParts(1, {.sharedStrings = true});
+    zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheetXml(sheetData));
+    zip.add(QStringLiteral("xl/sharedStrings.xml"), strings);
+    return zip.bytes();
+}
+
+QList<HostileWorkbook> make() {
+    const QString xlsx = QStringLiteral("xlsx"), xls = QStringLiteral("xls");
+    const int damaged = WorkbookError::Damaged, tooLarge = WorkbookError::TooLarge;
+    return {
+        // 9.6 million elements nested in one another, in 30 KB of zip
+        {"deep nesting in a sheet", xlsx, [] { return oneSheetXlsx(QByteArray("<a>").repeated(9600000)); }, damaged},
+        {"deep nesting in the shared strings", xlsx,
+         [] { return withSharedStrings({}, "<sst><si>" + QByteArray("<r>").repeated(9600000)); }, damaged},
+        // more than all the parts together may hold
+        {"five parts of 60 MB", xlsx,
+         [] {
+             ZipMaker zip;
+             zip.addWorkbookParts(5);
+             const ZipMaker::Deflated part =
+                 ZipMaker::deflate(worksheetXml(QByteArray("<row r=\"1\"/>").repeated(60 * kMiB / 12)));
+             for (int i = 1; i <= 5; ++i) zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), part);
+             return zip.bytes();
+         },
+         tooLarge},
+        {"a text of 60 MB and comments of 60 MB", xlsx,
+         [] {
+             ZipMaker zip;
+             zip.addWorkbookParts(2);
+             zip.add(
+                 QStringLiteral("xl/worksheets/sheet1.xml"),
+                 worksheetXml("<row><c t=\"inlineStr\"><is><t>" + QByteArray(60 * kMiB, 'x') + "</t></is></c></row>"));
+             zip.add(QStringLiteral("xl/worksheets/sheet2.xml"),
+                     worksheetXml("<!--" + QByteArray("- ").repeated(30 * kMiB) + "-->"));
+             return zip.bytes();
+         },
+         0},
+        {"a text of 60 MB in CDATA", xlsx,
+         [] {
+             return oneSheetXlsx("<row><c t=\"inlineStr\"><is><t><![CDATA[" + QByteArray(60 * kMiB, 'x') +
+                                 "]]></t></is></c></row>");
+         },
+         0},
+        {"one shared string of 63 MB", xlsx,
+         [] {
+             return withSharedStrings("<row><c t=\"s\"><v>0</v></c></row>",
+                                      "<sst><si><t>" + QByteArray(63 * kMiB, 'x') + "</t></si></sst>");
+         },
+         0},
+        {"a shared string of 4 MB of escapes", xlsx,
+         [] {
+             return withSharedStrings(
+                 "<row><c t=\"s\"><v>0</v></c></row>",
+                 "<sst><si><t>" + QByteArray("_x0041_").repeated(4 * kMiB / 7) + "</t></si></sst>");
+         },
+         0},
+        // four parts of 15 million empty elements each
+        {"tens of millions of elements", xlsx,
+         [] {
+             ZipMaker zip;
+             zip.addWorkbookParts(4);
+             const ZipMaker::Deflated part =
+                 ZipMaker::deflate(worksheetXml(QByteArray("<a/>").repeated(60 * kMiB / 4)));
+             for (int i = 1; i <= 4; ++i) zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), part);
+             return zip.bytes();
+         },
+         tooLarge},
+        {"one cell two million times", xlsx,
+         [] {
+             return oneSheetXlsx("<row r=\"1\">" + QByteArray("<c r=\"A1\"><v>1</v></c>").repeated(2100000) + "</row>");
+         },
+         tooLarge},
+        // as many cells as a workbook may hold: 2,000 rows of 1,000 numbers, whole and not
+        {"2,000,000 numbers", xlsx,
+         [] {
+             QByteArray rows;
+             rows.reserve(2000 * 1000 * 20);
+             for (int r = 1; r <= 2000; ++r) {
+                 rows += "<row r=\"" + QByteArray::number(r) + "\">";
+                 for (int c = 0; c < 1000; ++c) {
+                     rows += "<c><v>";
+                     rows += c % 2 ? QByteArray::number(r * 1000 + c) : QByteArray::number(r + c / 1000.0, 'g', 9);
+                     rows += "</v></c>";
+                 }
+                 rows += "</row>";
+             }
+             return oneSheetXlsx(rows);
+         },
+         0},
+        {"2,000,000 numbers in MULRK records", xls,
+         [] {
+             // 7,812 rows of 256 whole numbers as RK values, 256 a record
+             QByteArray cells;
+             for (int r = 0; r < 7812; ++r) {
+                 QByteArray d;
+                 XlsMaker::put16(d, quint32(r));
+                 XlsMaker::put16(d, 0);
+                 for (int c = 0; c < 256; ++c) {
+                     XlsMaker::put16(d, 0);
+                     XlsMaker::put32(d, (quint32(r * 256 + c) << 2) | 2);
+                 }
+                 XlsMaker::put16(d, 255);
+                 XlsMaker::record(cells, 0x00BD, d);
+             }
+             return xlsWorkbook({0}, sheetRecords(cells));
+         },
+         0},
+        // a thousand sheets that all begin at one sheet of 60 MB
+        {"1000 sheets on one .xls sheet of 60 MB", xls,
+         [] {
+             return xlsWorkbook(QList<quint32>(1000, 0),
+                                sheetRecords(numberRecord(0, 0, 1) + fillerRecords(60 * kMiB)));
+         },
+         0},
+        // a thousand sheets, each beginning inside the one before and ending after it
+        {"1000 .xls sheets nested in one another", xls,
+         [] {
+             QByteArray bofs, eofs;
+             QList<quint32> offsets;
+             for (int i = 0; i < 1000; ++i) {
+                 offsets << quint32(bofs.size());
+                 XlsMaker::record(bofs, 0x0809, XlsMaker::bof(0x0010));
+                 XlsMaker::record(eofs, 0x000A, {});
+             }
+             return xlsWorkbook(offsets, bofs + numberRecord(0, 0, 1) + fillerRecords(60 * kMiB) + eofs);
+         },
+         0},
+        {"1000 sheets on one .xlsx part of 60 MB", xlsx,
+         [] {
+             ZipMaker zip;
+             zip.addWorkbookParts(1000, {.sheetParts = 1});
+             zip.add(QStringLiteral("xl/worksheets/sheet1.xml"),
+                     worksheetXml("<row r=\"1\"><c><v>1</v></c></row><!--" + QByteArray(60 * kMiB, 'c') + "-->"));
+             return zip.bytes();
+         },
+         0},
+    };
+}
+
+}  // namespace
+
+QByteArray worksheetXml(const QByteArray& sheetData) {
+    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + sheetData +
+           "</sheetData></worksheet>";
+}
+
+const QList<HostileWorkbook>& hostileWorkbooks() {
+    static const QList<HostileWorkbook> list = make();
+    return list;
+}
