@@ -18,6 +18,7 @@
 #include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
+#include "grid/GridColumns.h"
 #include "store/Store.h"
 #include "text/Fonts.h"
 #include "widgets/Controls.h"
@@ -32,6 +33,7 @@ constexpr int kHeadRows = 2;
 constexpr int kFirstSlotCol = 2;
 constexpr int kLessonRowTwips = 500;
 constexpr int kRoomRowTwips = 300;
+constexpr int kHeadRowTwips = 300;
 
 const QString kAciklama = QStringLiteral(
     "Derslik kaydetmek için; aşağıdaki tabloda dersin üzerine çift tıklatın. "
@@ -116,8 +118,10 @@ void Frm5DerslikAtama::load() {
     g.setText(1, 1, QStringLiteral("ÖĞRETMEN"));
     g.setColAlignment(0, Qt::AlignCenter);
     g.setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    g.setRowHeight(0, 300);
-    g.setRowHeight(1, 300);
+    g.setRowHeight(0, kHeadRowTwips);
+    g.setRowHeight(1, kHeadRowTwips);
+    // Texts wider than their column take more lines (the slot columns are narrow with many open slots).
+    g.setWordWrap(true);
     g.setMergeCells(Grid::Merge::FixedOnly);
     g.setMergeCol(0, true);
     g.setMergeCol(1, true);
@@ -225,6 +229,7 @@ void Frm5DerslikAtama::OgretmenDersAl() {
             }
         }
     });
+    fitRows();
     g.setRedraw(redraw);
 }
 
@@ -238,6 +243,20 @@ void Frm5DerslikAtama::GridTabloAyarla() {
     const double share = double(g.widthTwips() - 2000 - 300) / slotCount;
     const int width = int(Text::roundHalfEven(std::max(share, 0.0)));
     for (int c = kFirstSlotCol; c < g.cols(); ++c) g.setColWidth(c, width);
+    fitRows();
+}
+
+// Every row as high as its texts need at the column widths, never lower than designed; a head whose
+// word is too wide for its column first takes a smaller type.
+void Frm5DerslikAtama::fitRows() {
+    Grid& g = *GridTablo;
+    for (int r = 0; r < kHeadRows; ++r) {
+        GridColumns::fitHeadingWords(g, r);
+        g.setRowHeight(r, kHeadRowTwips);
+    }
+    for (int r = kHeadRows; r < g.rows(); ++r)
+        g.setRowHeight(r, (r - kHeadRows) % 2 == 0 ? kLessonRowTwips : kRoomRowTwips);
+    GridColumns::fitRowHeights(g, 0);
 }
 
 // Every room name once; the first one is selected.
@@ -364,6 +383,7 @@ void Frm5DerslikAtama::showRoom(int lessonRow, const QString& label, const QStri
         g.setCellBackColor(lessonRow, c, colour);
         g.setCellBackColor(lessonRow + 1, c, colour);
     }
+    fitRows();
 }
 
 void Frm5DerslikAtama::DerslikSil(int lessonRow, int col) {

@@ -52,6 +52,7 @@ private:
     void OgretmenDersAl();
     void GridTabloTemizle();
     void GridTabloAyarla();
+    void fitRows();
     void DerslikAl();
     void RenkAl();
     // Whether a cell of the column, below the heads and outside the teacher pair of `lessonRow`, holds

@@ -28,12 +28,12 @@ void ChoiceWindow::makeChoicePanel(CaptionedFrame* frame, const QStringList& cap
                       kTextBlue);
     LBLsecilen = TickList::makeCounter(frame, "LBLsecilen");
 
-    placeTwips(Label1, 150, 450, 900, 240);
-    placeTwips(Label2, 150, 750, 900, 240);
-    placeTwips(Label3, 150, 1050, 900, 240);
-    placeTwips(Text1, 1050, 375, 2865, 315);
-    placeTwips(Text2, 1050, 675, 2865, 315);
-    placeTwips(Text3, 1050, 975, 2865, 315);
+    placeTwips(Label1, 150, 450, 800, 240);
+    placeTwips(Label2, 150, 750, 800, 240);
+    placeTwips(Label3, 150, 1050, 800, 240);
+    placeTwips(Text1, 975, 375, 2940, 315);
+    placeTwips(Text2, 975, 675, 2940, 315);
+    placeTwips(Text3, 975, 975, 2940, 315);
     placeTwips(BtnKaydet, buttonsLeft, 300, 1530, 400);
     placeTwips(BtnSil, buttonsLeft, 720, 1530, 400);
     placeTwips(BtnKapat, buttonsLeft, 1125, kapatWidth, 400);

@@ -66,12 +66,10 @@ void Frm6OgrenciDersSecimi::load() {
     BtnSil->setEnabled(false);
 
     setUpPupilList(*GridOgrenci, kHeadingTwips);
-    GridOgrenci->setCellFontSize(0, 1, 7);  // the narrowest headings in a smaller type
     Grid& o = *GridDersOgretmen;
     setUpOfferingList(o, kHeadingTwips, QStringLiteral("SIRA"), 8.25);
     for (int c = 0; c < 5; ++c) o.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     o.setCellChecked(0, 0, Grid::Check::Unchecked);
-    o.setCellFontSize(0, 5, 7);
 
     Form_Resize();
     OgrenciAl();

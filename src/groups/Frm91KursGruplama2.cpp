@@ -92,8 +92,6 @@ Frm91KursGruplama2::Frm91KursGruplama2(QWidget* parent) : ChildWindow(parent) {
                        QStringLiteral("Öğretmenin toplam grup sayısı, max. grup sayısından fazla ise kırmızı ile "
                                       "gösterilmiştir. Kayıt sırasında uyarı verecektir."),
                        QColor(0xC0, 0x00, 0x00));
-    // Two lines in its box: the narrow face.
-    Label3->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     Label3->setWordWrap(true);
     Label5 = makeHint(FrameXP1, "Label5", QStringLiteral("BU ÖĞRETMENLERİN GRUPLARINI YENİDEN DÜZENLEYİNİZ."),
                       QColor(0x80, 0x00, 0x00));
@@ -177,6 +175,7 @@ void Frm91KursGruplama2::GridAyarlaDersOgretmen() {
     Grid& g = *GridDersOgretmen;
     GridColumns::spread(g, {0, 2, 4, 10, 10, 4, 4}, GridColumns::scrollBarMargin(g, 300, 300, 40, 320),
                         GridColumns::Rounding::HalfEven);
+    GridColumns::fitHeadingWords(g);
 }
 
 void Frm91KursGruplama2::DersOgretmenAl() {
@@ -242,6 +241,8 @@ void Frm91KursGruplama2::setUpTotals() {
     t.setText(0, total, QStringLiteral("TOPLAM"));
     t.setColAlignment(total, Qt::AlignCenter);
     t.setColWidth(total, t.cols() > 7 ? 500 : 800);
+    // "SINIF" keeps whole in its 500-twip column, in a smaller type.
+    GridColumns::fitHeadingWords(t);
 }
 
 void Frm91KursGruplama2::ToplamGrupOgetmenAl() {
@@ -259,6 +260,7 @@ void Frm91KursGruplama2::ToplamGrupOgetmenAl() {
     t.setText(t.addRow(), 1, QStringLiteral("GENEL TOPLAM"));
     // While the rows fit, the total column has room to be wide.
     if (t.heightTwips() > (t.rows() - 1) * t.defaultRowHeight()) t.setColWidth(t.cols() - 1, 800);
+    GridColumns::fitHeadingWords(t);
 }
 
 void Frm91KursGruplama2::OgretmenGrupSay() {

@@ -55,9 +55,10 @@ inline void setUpChoiceList(Grid& g, int headingTwips, const QStringList& headin
 
 // Spreads a list's width over its columns by their shares, each rounded to a whole twip (halves to
 // the even one), less `fitMargin`, or `barMargin` while the rows do not all fit and the scroll bar
-// shows.
+// shows; a heading whose word is wider than its column is set smaller.
 inline void spreadChoiceColumns(Grid& g, const QList<int>& shares, int headingTwips, int fitMargin, int barMargin) {
     const int row = g.defaultRowHeight();
     GridColumns::spread(g, shares, GridColumns::scrollBarMargin(g, row, headingTwips - row, fitMargin, barMargin),
                         GridColumns::Rounding::HalfEven);
+    GridColumns::fitHeadingWords(g);
 }

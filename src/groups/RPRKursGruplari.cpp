@@ -43,8 +43,6 @@ RPRKursGruplari::RPRKursGruplari(Frm91KursGruplama2* frm) : ReportDesigner(frm),
         .headingLook([](ReportLabel& l) { l.size(8.5).middle(); })
         .detailLook([](ReportLabel& l) { l.size(8.5).middle(); })
         .add(columns);
-    // "TOPLAM" and the class levels keep to one line each of their narrow cells.
-    for (int i = 1; i <= 9; ++i) label(QStringLiteral("LBLsinif%1").arg(i)).size(8);
 }
 
 void RPRKursGruplari::reportStart() {

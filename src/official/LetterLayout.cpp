@@ -60,6 +60,13 @@ void copyBoxes(Report& report, const LetterBoxes& b) {
     copy(report, kResmiBaslik, b.TXTantet);
     copy(report, kSayi, b.TxtSayi);
     copy(report, kKonu, b.TxtKonu);
+    // The subject's closing line break (the service-point letter's stored subject ends with one) prints
+    // nothing, and would take a line of its two-line box.
+    if (ReportLabel* l = report.findLabel(kKonu)) {
+        QString text = l->text();
+        while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
+        l->setText(text);
+    }
     copy(report, kTarih, b.TxtTarih);
     copy(report, kGidenYer, b.TxtGidenYer);
     copy(report, kIlgi, b.Txtilgi);

@@ -18,9 +18,7 @@ RPR4HizmetPuaniListe::RPR4HizmetPuaniListe(FrmR8HizmetPuani* frm) : LetterList(f
     h.setHeight(1488);
     h.addLabel("Label1", 71, 0, 1063, 567, QStringLiteral("Okul Adı :")).size(8).middle().frame();
     h.addLabel("LBLokuladi", 1134, 0, 7370, 567).size(9).bold().middle().frame();
-    // A little smaller than its neighbour: at 8 points the stand-in for Tahoma pushes the colon onto a
-    // second line the box cannot show.
-    h.addLabel("Label2", 71, 567, 1063, 283, QStringLiteral("Öğretim Yılı :")).size(7.5).middle().frame();
+    h.addLabel("Label2", 71, 567, 1063, 283, QStringLiteral("Öğretim Yılı :")).size(8).middle().frame();
     h.addLabel("LBLogretimyili", 1134, 567, 7370, 283).size(9).bold().middle().frame();
     h.addLabel("LBLbaslik", 8504, 0, 7370, 850,
                QStringLiteral("DESTEKLEME VE YETİŞTİRME KURSLARINDA GÖREV ALAN ÖĞRETMENLER LİSTESİ"))

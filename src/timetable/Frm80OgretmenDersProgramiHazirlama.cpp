@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -99,22 +100,15 @@ Frm80OgretmenDersProgramiHazirlama::Frm80OgretmenDersProgramiHazirlama(QWidget* 
     BtnSil = new WrapButton(QStringLiteral("Öğretmen Program SİL"), FrameXP1);
     BtnSil->setObjectName(QStringLiteral("BtnSil"));
     FrameXP3 = makeFrame(FrameXP1, "FrameXP3", QStringLiteral("Hızlı Program için Günler ve Saatler"));
-    // The narrow face: the caption, the hint and the options fit their narrow frame.
-    const QFont narrow = Fonts::font(QStringLiteral("Arial Narrow"), 8.25);
-    FrameXP3->setCaptionFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25, true));
     Label5 = makeLabel(FrameXP3, "Label5", QStringLiteral("Gün ve saat seçin."), kTextBlue, true);
     Label5->setAlignment(Qt::AlignCenter);
     Label3 = makeLabel(FrameXP3, "Label3", QStringLiteral("Öğretmenin ders istediği günleri seçin."), kDarkRed);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(narrow);
     OptDgtm[0] = new QRadioButton(QStringLiteral("Rastgele Dgtm"), FrameXP3);
     OptDgtm[0]->setObjectName(QStringLiteral("OptDgtm0"));
     OptDgtm[1] = new QRadioButton(QStringLiteral("Sıralı Dgtm"), FrameXP3);
     OptDgtm[1]->setObjectName(QStringLiteral("OptDgtm1"));
-    for (QRadioButton* o : OptDgtm) {
-        setForeColor(o, kBlue);
-        o->setFont(narrow);
-    }
+    for (QRadioButton* o : OptDgtm) setForeColor(o, kBlue);
     OptDgtm[0]->setChecked(true);
     GridGunSaat2 = makeGrid(FrameXP3, "GridGunSaat2");
     FrameXP2 = makeFrame(FrameXP1, "FrameXP2", QStringLiteral("Ders ve Öğretmen Listesi"));
@@ -130,15 +124,12 @@ Frm80OgretmenDersProgramiHazirlama::Frm80OgretmenDersProgramiHazirlama(QWidget* 
     LBLtoplamDers->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LBLkaydedilmeyen = makeLabel(FrameXP2, "LBLkaydedilmeyen");
     LBLkaydedilmeyen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Three-figure counts fit the counters' boxes.
-    LBLtoplamDers->setFont(narrow);
-    LBLkaydedilmeyen->setFont(narrow);
     GridDersOgretmen = makeGrid(FrameXP2, "GridDersOgretmen");
     GridGruplar = makeGrid(this, "GridGruplar");
     GridGruplar->hide();
 
     placeTwips(FrameXP4, 75, 60, 13290, 4065);
-    placeTwips(Label2, 1900, 120, 3535, 240);
+    placeTwips(Label2, 2400, 120, 2535, 240);
     placeTwips(Label1, 225, 450, 990, 315);
     placeTwips(TxtOgretmen, 1275, 450, 3810, 285);
     placeTwips(BtnSil2, 5640, 300, 1530, 435);
@@ -205,7 +196,7 @@ void Frm80OgretmenDersProgramiHazirlama::load() {
     showStoreErrors([&] { buildTeacherGrid(); });
 
     Grid& s = *GridGunSaat2;
-    // "11-12. DERS" and "PAZARTESİ" fit their narrow columns.
+    // The narrow face: "11-12. DERS" is wider than the SAAT column in Tahoma, on Windows too.
     s.setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
     s.setRows(1);
     s.setCols(4);
@@ -309,10 +300,7 @@ void Frm80OgretmenDersProgramiHazirlama::buildTeacherGrid() {
         t.setCellAlignment(0, c, Qt::AlignCenter);
     }
     // With no block there is no row to share the height out to.
-    if (!blocks.isEmpty()) {
-        const int height = roundTwips(double(t.heightTwips() - 300) / double(blocks.size()));
-        for (int r = 1; r < t.rows(); ++r) t.setRowHeight(r, height);
-    }
+    if (!blocks.isEmpty()) fitTeacherRows();
     setDayWidths();
 
     const QSet<QString> open = TimetableStore::openSlotFolds(db);
@@ -336,6 +324,25 @@ void Frm80OgretmenDersProgramiHazirlama::buildTeacherGrid() {
 void Frm80OgretmenDersProgramiHazirlama::clearTeacherCell() {
     Grid& t = *GridGunSaat;
     t.setCurrentCell(t.rows() > 1 ? 1 : 0, 0);
+}
+
+// The rows share the grid's height less the head row's 300 twips, but each holds the three lines of a
+// group's key (class, lesson and group, teacher). Where the share is lower, the grid grows into the
+// height the window has beyond its design, pushing the quick-fill frame down, and scrolls beyond that.
+void Frm80OgretmenDersProgramiHazirlama::fitTeacherRows() {
+    Grid& t = *GridGunSaat;
+    const int blocks = t.rows() - 1;
+    // Three lines, the pixel above and below the text and the grid line.
+    const int threeLines = Text::pixelsToTwips(3 * QFontMetrics(t.font()).lineSpacing() + 3);
+    const int grow = std::clamp(300 + blocks * threeLines - t.heightTwips(), 0, heightTwips() - kDesignHeight);
+    if (grow > 0) {
+        ::setHeightTwips(GridGunSaat, t.heightTwips() + grow);
+        ::setHeightTwips(FrameXP4, ::heightTwips(FrameXP4) + grow);
+        ::setTopTwips(FrameXP1, ::topTwips(FrameXP1) + grow);
+        Form_Resize();
+    }
+    const int height = std::max(roundTwips(double(t.heightTwips() - 300) / double(blocks)), threeLines);
+    for (int r = 1; r < t.rows(); ++r) t.setRowHeight(r, height);
 }
 
 void Frm80OgretmenDersProgramiHazirlama::setDayWidths() {

@@ -86,6 +86,7 @@ private:
 
     // The teacher grid: built once at load from the open slots.
     void buildTeacherGrid();
+    void fitTeacherRows();
     void setDayWidths();
     void GridGunSaatSifirla();
     void OgretmenProgramTemizle();

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "AnaFrm.h"
@@ -10,10 +11,12 @@
 #include "DerslikStore.h"
 #include "Frm5DerslikAtama.h"
 #include "Genel.h"
+#include "School.h"
 #include "TestSupport.h"
 #include "UserAction.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
+#include "text/Text.h"
 #include "widgets/MenuButton.h"
 
 namespace {
@@ -165,6 +168,7 @@ private slots:
     void removeEveryRoomFailureRollsBack();
 
     void insideTheMainWindowHidesTheHelpPane();
+    void labelsShowWholeAtThirtySlotsOnShownWindow();
     void screenshot();
 
 private:
@@ -762,6 +766,65 @@ void TestRoomAssignment::insideTheMainWindowHidesTheHelpPane() {
     QVERIFY(!main.picture1()->isVisible());
     main.BtnYardim_Click();
     QVERIFY(main.picture1()->isVisible());
+}
+
+namespace {
+// The cells below the heads whose text does not show whole, as the grid paints it: 3 pixels free at each
+// side and 1 above and below, broken between words when the grid wraps, else only at its line breaks.
+QStringList cutCells(const Grid& g) {
+    QStringList cut;
+    const QFontMetricsF fm(g.font());
+    for (int r = 2; r < g.rows(); ++r)
+        for (int c = 2; c < g.cols(); ++c) {
+            QString text = g.text(r, c);
+            if (text.isEmpty()) continue;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            const double width = Text::twipsToPixels(g.colWidth(c)) - 6;
+            int lines = 0;
+            bool tooWide = false;
+            for (const QString& paragraph : text.split(u'\n')) {
+                if (!g.wordWrap()) {
+                    ++lines;
+                    tooWide = tooWide || fm.horizontalAdvance(paragraph) > width;
+                    continue;
+                }
+                QTextLayout layout(paragraph, g.font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    ++lines;
+                }
+                layout.endLayout();
+            }
+            const double height = lines * fm.height() + (lines - 1) * std::max(0.0, fm.leading());
+            if (tooWide || height > Text::twipsToPixels(g.rowHeight(r)) - 2)
+                cut << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(text.replace(u'\n', u'/'));
+        }
+    return cut;
+}
+}  // namespace
+
+// The whole generated school, 30 open slots on a 1500-pixel main window: every course group's label and
+// room shows whole in its narrow column, the rows as high as their texts need.
+void TestRoomAssignment::labelsShowWholeAtThirtySlotsOnShownWindow() {
+    fillSchool(Baglanti(), {.pupils = 600, .openSlots = 30}, 7);
+    ExpectDialogs dialogs;
+    AnaFrm::registerWindow(Frm5DerslikAtama::kMenuButton, [] { return new Frm5DerslikAtama; });
+    AnaFrm main;
+    main.resize(1500, 900);
+    main.show();
+    main.BtnMenu_Click(Frm5DerslikAtama::kMenuButton);
+    auto* w = qobject_cast<Frm5DerslikAtama*>(main.openWindow(Frm5DerslikAtama::kMenuButton));
+    QVERIFY(w);
+    w->setSizeTwips(main.widthTwips() - 300, ChildWindow::standardHeightTwips());
+    QTest::qWait(50);
+    const Grid& g = *w->GridTablo;
+    QCOMPARE(g.cols(), 32);
+    keepScreenshot(&main, QStringLiteral("Frm5DerslikAtama-30-slots.png"));
+    QCOMPARE(cutCells(g), QStringList());
 }
 
 void TestRoomAssignment::screenshot() {

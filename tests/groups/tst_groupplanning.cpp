@@ -14,7 +14,9 @@
 #include "ReportFiles.h"
 #include "ReportRows.h"
 #include "WindowFixture.h"
+#include "grid/Grid.h"
 #include "report/ReportPreview.h"
+#include "text/Text.h"
 
 // Group planning (Frm91KursGruplama2) and its printed table (RPRKursGruplari).
 class TestGroupPlanning : public QObject, WindowFixture<Frm91KursGruplama2> {
@@ -39,6 +41,7 @@ private slots:
     void noOpenSlotClosesTheWindow();
     void noOpenSlotFromTheMenu();
     void headClickSortsKeepingNumbers();
+    void headingWordsStayWhole();
     void editsRecountOnAShownWindow();
     void failureRollsBack();
 
@@ -542,6 +545,34 @@ void TestGroupPlanning::failureRollsBack() {
 
 // The table's records are the totals' rows as they stand (unsaved counts included): the teachers, then
 // "GENEL TOPLAM" with an empty number; the eleven cells always printed, those without a column empty.
+namespace {
+// The heading words of a grid that are wider than their column at the size the cell is painted in.
+QStringList brokenHeadingWords(const Grid& g) {
+    QStringList broken;
+    for (int c = 0; c < g.cols(); ++c) {
+        QFont f = g.font();
+        f.setBold(g.cellFontBold(0, c));
+        if (g.cellFontSize(0, c) > 0) f.setPointSizeF(g.cellFontSize(0, c));
+        const double room = Text::twipsToPixels(g.colWidth(c)) - 6;
+        for (const QString& word : g.text(0, c).split(u' ', Qt::SkipEmptyParts))
+            if (g.colWidth(c) > 0 && QFontMetricsF(f).horizontalAdvance(word) > room) broken << word;
+    }
+    return broken;
+}
+}  // namespace
+
+// "5. SINIF" in its 500-twip column, "SIRA" and "ÖĞRENCİ SAYISI" in theirs: a heading too wide for its
+// column takes two lines between words, in a smaller type where a word alone is too wide.
+void TestGroupPlanning::headingWordsStayWhole() {
+    for (int i = 5; i <= 12; ++i) addOffering(QStringLiteral("%1. SINIF").arg(i), "Fizik", "Ece Kaya", "1");
+    addOpenSlots(10);
+    ExpectDialogs dialogs;
+    Frm91KursGruplama2* w = openWindow();
+    QCOMPARE(w->GridToplamGrup->cols(), 11);
+    QCOMPARE(brokenHeadingWords(*w->GridToplamGrup), QStringList());
+    QCOMPARE(brokenHeadingWords(*w->GridDersOgretmen), QStringList());
+}
+
 void TestGroupPlanning::groupTable() {
     Baglanti().exec(R"(INSERT INTO "Kurum" ("okuladı", "ögretimyılı") VALUES ('Atatürk Lisesi', '2018-2019'))");
     addOffering("7. SINIF", "Fizik", "Ece Kaya", "2");

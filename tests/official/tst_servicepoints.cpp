@@ -20,6 +20,7 @@
 #include "Veritabani.h"
 #include "WindowFixture.h"
 #include "grid/Grid.h"
+#include "report/ReportText.h"
 #include "text/Text.h"
 
 using namespace TimetableData;
@@ -336,7 +337,10 @@ void TestServicePoints::coverLetterFromTheBoxes() {
     using namespace LetterLayout;
     QCOMPARE(p.text(kResmiBaslik)->text, w->yazi->TXTantet->text());
     QCOMPARE(p.text(kSayi)->text, QStringLiteral(".............................. .903/ ........"));
-    QCOMPARE(p.text(kKonu)->text, QStringLiteral("DYK'da Görev Alan Öğretmenlerin Hizmet Puanları\r\n"));
+    // The stored subject's closing line break prints nothing and takes no line of the box.
+    QCOMPARE(p.text(kKonu)->text, QStringLiteral("DYK'da Görev Alan Öğretmenlerin Hizmet Puanları"));
+    QVERIFY2(ReportText::fit(p.text(kKonu)->text, p.text(kKonu)->format(), p.text(kKonu)->rect.size()).whole(),
+             qPrintable(p.text(kKonu)->text));
     QCOMPARE(p.text(kTarih)->text, Text::formatDate(QDate::currentDate()));
     QCOMPARE(p.text(kGidenYer)->text, QStringLiteral("MERKEZ İLÇE MİLLİ EĞİTİM MÜDÜRLÜĞÜNE"));
     QCOMPARE(p.text(kIlgi)->text, ServicePoints::kIlgi);

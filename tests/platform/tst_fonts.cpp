@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,8 @@ private slots:
     void boldHasBoldWidthsAndLooksBold();
     void turkishLetters_data();
     void turkishLetters();
+    void dottedCapitalIStandsWhereIDoes_data();
+    void dottedCapitalIStandsWhereIDoes();
     void pdfEmbedsTheFacesItUses();
 };
 
@@ -109,6 +112,33 @@ void TestFonts::turkishLetters() {
     QVERIFY(raw.isValid());
     for (const QChar c : QStringLiteral("ÇçĞğİıÖöŞşÜüÂâÎîÛû"))
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
+}
+
+void TestFonts::dottedCapitalIStandsWhereIDoes_data() {
+    QTest::addColumn<QString>("windows");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Tahoma") << "Tahoma" << false;
+    QTest::newRow("Tahoma Bold") << "Tahoma" << true;
+}
+
+// "SİL" must not read "Sİ L": the dotted capital I is drawn over the same width as I, centred as I is,
+// and is as wide as I.
+void TestFonts::dottedCapitalIStandsWhereIDoes() {
+    QFETCH(QString, windows);
+    QFETCH(bool, bold);
+    QFont f = Fonts::font(windows, 8, bold);
+    f.setPixelSize(1000);
+    const QRawFont raw = QRawFont::fromFont(f);
+    const QList<quint32> g = raw.glyphIndexesForString(QStringLiteral("I\u0130"));
+    const QRectF plain = raw.pathForGlyph(g[0]).boundingRect(), dotted = raw.pathForGlyph(g[1]).boundingRect();
+    QVERIFY2(qAbs(plain.center().x() - dotted.center().x()) < 30, qPrintable(QStringLiteral("I %1..%2, İ %3..%4")
+                                                                                 .arg(plain.left())
+                                                                                 .arg(plain.right())
+                                                                                 .arg(dotted.left())
+                                                                                 .arg(dotted.right())));
+    QVERIFY(dotted.top() < plain.top() - 100);  // the dot above
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(g);
+    QCOMPARE(advances[1].x(), advances[0].x());
 }
 
 namespace {

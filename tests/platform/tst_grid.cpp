@@ -11,8 +11,10 @@
 
 #include "TestSupport.h"
 #include "grid/Grid.h"
+#include "grid/GridColumns.h"
 #include "grid/GridDelegate.h"
 #include "text/Fonts.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -78,6 +80,8 @@ private slots:
     void hiddenRowsAndScrolling();
     void largeFillShowsLastRow();
     void refillAndButtonOverCell();
+    void headingWordsGetSmallerRatherThanBroken_data();
+    void headingWordsGetSmallerRatherThanBroken();
     void screenshot();
 };
 
@@ -1125,6 +1129,61 @@ void TstGrid::refillAndButtonOverCell() {
     QTest::mouseClick(g.childAt(p), Qt::LeftButton);
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(clicked.count(), 0);
+}
+
+void TstGrid::headingWordsGetSmallerRatherThanBroken_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("widthTwips");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("size");  // "grid", "smaller" or "floor"
+    QTest::newRow("words that fit") << "ÖĞRENCİ NO" << 1500 << true << "grid";
+    QTest::newRow("a class level over two lines") << "10. SINIF" << 600 << false << "grid";
+    QTest::newRow("a word a little too wide") << "ÖĞRENCİ NO" << 800 << true << "smaller";
+    QTest::newRow("SINIF in 480 twips") << "12. SINIF" << 480 << false << "smaller";
+    QTest::newRow("too wide even at the floor") << "YERLEŞMEYEN" << 400 << true << "floor";
+    QTest::newRow("empty") << "" << 300 << true << "grid";
+}
+
+// A heading whose word is wider than its column is set smaller, by quarter points down to 6 pt, until the
+// word fits as the grid paints it (3 pixels free at each side); the word breaks only at the floor.
+void TstGrid::headingWordsGetSmallerRatherThanBroken() {
+    QFETCH(QString, heading);
+    QFETCH(int, widthTwips);
+    QFETCH(bool, bold);
+    QFETCH(QString, size);
+    Grid g;
+    g.setFont(Fonts::font("Tahoma", 8.25));
+    g.setRows(2);
+    g.setCols(2);
+    GridColumns::setHeadings(g, {"SIRA", heading}, Qt::AlignCenter, bold);
+    g.setColWidth(0, 3000);
+    g.setColWidth(1, widthTwips);
+    g.setCellFontSize(0, 1, 7);  // a size left from before is replaced
+    GridColumns::fitHeadingWords(g);
+    QCOMPARE(g.cellFontSize(0, 0), 0.0);
+    const double got = g.cellFontSize(0, 1);
+    QFont f = g.font();
+    f.setBold(bold);
+    const double room = Text::twipsToPixels(widthTwips) - 6;
+    double widest = 0;
+    for (const QString& w : heading.split(u' ', Qt::SkipEmptyParts)) {
+        if (got > 0) f.setPointSizeF(got);
+        widest = std::max(widest, QFontMetricsF(f).horizontalAdvance(w));
+    }
+    if (size == "grid") {
+        QCOMPARE(got, 0.0);
+        QVERIFY(widest <= room);
+    } else if (size == "smaller") {
+        QVERIFY(got >= 6 && got < 8.25);
+        QVERIFY(widest <= room);
+        f.setPointSizeF(got + 0.25);  // the largest size that fits
+        double above = 0;
+        for (const QString& w : heading.split(u' ', Qt::SkipEmptyParts))
+            above = std::max(above, QFontMetricsF(f).horizontalAdvance(w));
+        QVERIFY(above > room);
+    } else {
+        QCOMPARE(got, 6.0);
+    }
 }
 
 void TstGrid::screenshot() {

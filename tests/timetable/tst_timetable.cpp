@@ -13,6 +13,8 @@
 #include "GroupsTestData.h"
 #include "TimetableStore.h"
 #include "WindowFixture.h"
+#include "text/Text.h"
+#include "widgets/CaptionedFrame.h"
 
 // Timetable preparation (Frm80OgretmenDersProgramiHazirlama): the lists, the teacher's week, setting and
 // removing slots by hand, and the quick fill.
@@ -28,6 +30,8 @@ private slots:
     void laterActivationChecksAgain();
     void emptyStore();
     void teacherGridShape();
+    void teacherRowsHoldThreeLinesOnShownWindow_data();
+    void teacherRowsHoldThreeLinesOnShownWindow();
     void clicksOnTheTeacherGrid();
     void serviceOrder();
     void listClicksSortTickAndShow();
@@ -283,6 +287,42 @@ void TestTimetable::teacherGridShape() {
              (QStringList{"1|SALI|3-4. DERS", "2|PAZARTESİ|1-2. DERS", "3|SALI|1-2. DERS"}));
     QCOMPARE(w->LBLtoplamDers->text(), QStringLiteral("Toplam kurs sayısı: 2"));
     QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 0"));
+}
+
+void TestTimetable::teacherRowsHoldThreeLinesOnShownWindow_data() {
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("2 blocks: the design's share is enough") << 2 << false;
+    QTest::newRow("6 blocks a day") << 6 << true;
+}
+
+// A cell shows a group's three lines (class, lesson and group, teacher) whole; the grid takes the room
+// from the window's height beyond its design, the quick-fill frame moving down and staying inside.
+void TestTimetable::teacherRowsHoldThreeLinesOnShownWindow() {
+    QFETCH(int, blocks);
+    QFETCH(bool, grows);
+    for (const QString& day : {kPzt, kSali})
+        for (int b = 0; b < blocks; ++b) addSlot(day, QStringLiteral("%1-%2. DERS").arg(2 * b + 1).arg(2 * b + 2));
+    addOffering(k9, "Türk Dili ve Edebiyatı", "Işıl Çağlar", "1");
+    addProgram({{k9, "Türk Dili ve Edebiyatı", "Işıl Çağlar"}, "1.GRUP"}, kPzt, k12);
+    ExpectDialogs dialogs;
+    AnaFrm main;
+    Frm80OgretmenDersProgramiHazirlama* w = openFromTheMenu(main);
+    QVERIFY(w);
+    QTest::qWait(20);
+    const Grid& t = *w->GridGunSaat;
+    const int threeLines = 3 * QFontMetrics(t.font()).lineSpacing() + 3;
+    int rowsHeight = 0;
+    for (int r = 1; r < t.rows(); ++r) {
+        QVERIFY2(Text::twipsToPixels(t.rowHeight(r)) >= threeLines, qPrintable(QString::number(t.rowHeight(r))));
+        rowsHeight += t.rowHeight(r);
+    }
+    QCOMPARE(t.rows(), 1 + blocks);
+    QCOMPARE(t.heightTwips() > 3090, grows);
+    QVERIFY(rowsHeight + 300 <= t.heightTwips());  // every row in view
+    QWidget* lower = w->FrameXP1;
+    QVERIFY(lower->geometry().bottom() < w->height());
+    QVERIFY(lower->y() > w->FrameXP4->geometry().bottom());
 }
 
 // A closed cell becomes current and nothing more; a free cell is highlighted with an empty key; a taken

@@ -1,6 +1,7 @@
 #include "grid/GridColumns.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -47,9 +48,13 @@ void fitRowHeights(Grid& grid, int firstRow) {
         for (int c = 0; c < grid.cols(); ++c) {
             const QString text = grid.text(r, c);
             if (text.isEmpty() || grid.colWidth(c) <= 0) continue;
-            // The painted text keeps 3 pixels free at each side and 1 above and below.
+            // The painted text keeps 3 pixels free at each side and 1 above and below, in the cell's own
+            // weight and size.
             const double width = Text::twipsToPixels(grid.colWidth(c)) - 6;
-            need = std::max(need, textHeight(grid.font(), text, width, grid.wordWrap()) + 2);
+            QFont font = grid.font();
+            if (grid.cellFontBold(r, c)) font.setBold(true);
+            if (grid.cellFontSize(r, c) > 0) font.setPointSizeF(grid.cellFontSize(r, c));
+            need = std::max(need, textHeight(font, text, width, grid.wordWrap()) + 2);
         }
         const int twips = Text::pixelsToTwips(int(std::ceil(need)) + 1);
         if (twips > grid.rowHeight(r)) grid.setRowHeight(r, std::max(grid.rowHeightMin(), twips));
@@ -85,6 +90,29 @@ void spread(Grid& grid, const QList<int>& shares, int marginTwips, Rounding roun
 
 int scrollBarMargin(const Grid& grid, int rowTwips, int extraTwips, int fitMargin, int barMargin) {
     return grid.heightTwips() >= grid.rows() * rowTwips + extraTwips ? fitMargin : barMargin;
+}
+
+void fitHeadingWords(Grid& grid, int row, double floorPoints) {
+    if (row < 0 || row >= grid.rows()) return;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const double base = grid.font().pointSizeF();
+    for (int c = 0; c < grid.cols(); ++c) {
+        const QStringList words = grid.text(row, c).split(space, Qt::SkipEmptyParts);
+        // The painted text keeps 3 pixels free at each side.
+        const double room = Text::twipsToPixels(grid.colWidth(c)) - 6;
+        QFont font = grid.font();
+        font.setBold(grid.cellFontBold(row, c));
+        double size = base;
+        const auto widest = [&] {
+            font.setPointSizeF(size);
+            const QFontMetricsF fm(font);
+            double w = 0;
+            for (const QString& word : words) w = std::max(w, fm.horizontalAdvance(word));
+            return w;
+        };
+        while (!words.isEmpty() && room > 0 && size - 0.25 >= floorPoints && widest() > room) size -= 0.25;
+        grid.setCellFontSize(row, c, size < base ? size : 0);
+    }
 }
 
 void setHeadings(Grid& grid, const QStringList& texts, Qt::Alignment alignment, bool bold, int firstCol) {

@@ -34,6 +34,12 @@ int scrollBarMargin(const Grid& grid, int rowTwips, int extraTwips = 0, int fitM
 // it after the widths are set and the rows filled.
 void fitRowHeights(Grid& grid, int firstRow = 1);
 
+// Sets each heading cell of `row` whose longest word is wider than its column (as the grid paints it) a
+// little smaller, by quarter points down to `floorPoints`, so that its words are not broken; a word
+// still too wide at the floor breaks. A cell whose words fit keeps the grid's size. Run it after the
+// widths are set, and again whenever they change.
+void fitHeadingWords(Grid& grid, int row = 0, double floorPoints = 6);
+
 // Writes the heading row (row 0) from `firstCol` on, each cell aligned and bold as given.
 void setHeadings(Grid& grid, const QStringList& texts, Qt::Alignment alignment = Qt::AlignCenter, bool bold = true,
                  int firstCol = 0);

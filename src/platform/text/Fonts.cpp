@@ -4,13 +4,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPainterPath>
-#include <QRawFont>
 #include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 #include <mutex>
+
+#include "WineFaces.h"
 
 namespace Fonts {
 
@@ -48,54 +47,6 @@ bool g_installed = false;
 QString g_tahoma = kFallback;
 QString g_msSansSerif = kFallback;
 
-// ---- The few bytes of a TrueType file that say how bold its face is ----
-
-int be16(const QByteArray& d, int at) {
-    return (quint8(d[at]) << 8) | quint8(d[at + 1]);
-}
-void setBe16(QByteArray& d, int at, int v) {
-    d[at] = char(v >> 8);
-    d[at + 1] = char(v);
-}
-// Where a table of at least `length` bytes starts, or -1.
-int tableAt(const QByteArray& d, const char* tag, int length) {
-    if (d.size() < 12) return -1;
-    const int count = be16(d, 4);
-    for (int i = 0; i < count; ++i) {
-        const int entry = 12 + 16 * i;
-        if (entry + 16 > d.size()) return -1;
-        if (std::memcmp(d.constData() + entry, tag, 4) != 0) continue;
-        const qint64 offset = (qint64(be16(d, entry + 8)) << 16) | be16(d, entry + 10);
-        const qint64 size = (qint64(be16(d, entry + 12)) << 16) | be16(d, entry + 14);
-        return size >= length && offset + length <= d.size() ? int(offset) : -1;
-    }
-    return -1;
-}
-
-bool sameOutlines(const QByteArray& a, const QByteArray& b) {
-    const QRawFont ra(a, 100), rb(b, 100);
-    if (!ra.isValid() || !rb.isValid()) return false;
-    const QString sample = QStringLiteral("HOag");
-    const QList<quint32> ga = ra.glyphIndexesForString(sample), gb = rb.glyphIndexesForString(sample);
-    if (ga.size() != gb.size()) return false;
-    for (qsizetype i = 0; i < ga.size(); ++i)
-        if (ra.pathForGlyph(ga[i]) != rb.pathForGlyph(gb[i])) return false;
-    return true;
-}
-
-// fonts-wine's Tahoma Bold carries the bold face's widths over the regular face's outlines, which print
-// thin and spaced out. Marked as a medium face it is still the one Qt picks for bold Tahoma, and Qt
-// then thickens the strokes itself: bold text keeps Windows' widths and looks bold, on screen and in
-// the PDF. A bold face with outlines of its own is left as it is.
-QByteArray thickenedIfThin(QByteArray bold, const QByteArray& regular) {
-    const int os2 = tableAt(bold, "OS/2", 64), head = tableAt(bold, "head", 46);
-    if (os2 < 0 || head < 0 || !sameOutlines(bold, regular)) return bold;
-    setBe16(bold, os2 + 4, 500);                                     // usWeightClass: medium
-    setBe16(bold, os2 + 62, (be16(bold, os2 + 62) & ~0x20) | 0x40);  // fsSelection: regular, not bold
-    setBe16(bold, head + 44, be16(bold, head + 44) & ~0x01);         // macStyle: not bold
-    return bold;
-}
-
 // Adds the family's files as application fonts; the paths it could not load.
 QStringList load(const QDir& dir, const Family& family) {
     const QString name = QString::fromLatin1(family.name);
@@ -107,10 +58,11 @@ QStringList load(const QDir& dir, const Family& family) {
         const QString path = dir.filePath(QString::fromLatin1(file));
         QFile f(path);
         QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        data = WineFaces::withDottedCapitalI(data);
         if (file == family.regular)
             regular = data;
         else
-            data = thickenedIfThin(data, regular);
+            data = WineFaces::thickenedIfThin(data, regular);
         const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(name)) {
             ids << id;
