@@ -77,6 +77,8 @@ Frm90DevamTakip::Frm90DevamTakip(QWidget* parent) : ChildWindow(parent) {
     connect(ComboYil, &QComboBox::currentIndexChanged, this, &Frm90DevamTakip::ComboTarih_Change);
     connect(ComboAy, &QComboBox::currentIndexChanged, this, &Frm90DevamTakip::ComboTarih_Change);
     connect(GridOgretmenler, &Grid::editFinished, this, &Frm90DevamTakip::GridOgretmenler_AfterEdit);
+    // KAYDET writes every teacher's sheet of the month as the grid shows it.
+    setSaveButtons({BtnKaydet});
 }
 
 void Frm90DevamTakip::load() {
@@ -217,7 +219,7 @@ void Frm90DevamTakip::DevamTakipAl() {
     Grid& g = *GridOgretmenler;
     QStringList teachers;
     for (int r = kFirstRow; r < g.rows(); ++r) teachers << g.text(r, kColAd);
-    showStoreErrors([&] {
+    readSaved([&] {
         const QList<QStringList> sheets =
             MonthSheetStore::DevamTakipAl(Baglanti(), teachers, QString::number(yil_), ay_);
         for (int i = 0; i < sheets.size(); ++i) {
@@ -278,7 +280,8 @@ void Frm90DevamTakip::BtnDersSaatiAl_Click() {
     TakvimHazirla();
     BusyCursor busy;
     Grid& g = *GridOgretmenler;
-    showStoreErrors([&] {
+    // The sheets were emptied above: they hold the hours worked out here, or nothing to save.
+    readSaved([&] {
         const MonthSheetStore::WeeklyGroups groups(Baglanti());
         for (int r = kFirstRow; r < g.rows(); ++r) {
             const QString teacher = g.text(r, kColAd);
@@ -296,6 +299,7 @@ void Frm90DevamTakip::BtnDersSaatiAl_Click() {
 }
 
 void Frm90DevamTakip::BtnKaydet_Click() {
+    if (!savedRead()) return;
     finishEdit();
     const Grid& g = *GridOgretmenler;
     QList<MonthSheetStore::Sheet> sheets;

@@ -98,6 +98,8 @@ Frm90DevamsizlikGirisi::Frm90DevamsizlikGirisi(QWidget* parent) : ChildWindow(pa
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm90DevamsizlikGirisi::BtnKaydet_Click);
     connect(BtnTumunuSil, &QPushButton::clicked, this, &Frm90DevamsizlikGirisi::BtnTumunuSil_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &Frm90DevamsizlikGirisi::closeWindow);
+    // KAYDET writes the ticks of the listed pupils for the date: an unticked pupil loses the date's absence.
+    setSaveButtons({BtnKaydet});
 }
 
 void Frm90DevamsizlikGirisi::load() {
@@ -127,11 +129,7 @@ void Frm90DevamsizlikGirisi::load() {
     p.setColAlignment(cToplam, Qt::AlignCenter);
     GridColumns::spread(p, {1, 2, 3, 3, 3, 9, 5, 5}, 0, GridColumns::Rounding::HalfEven);
 
-    // A list that cannot be read leaves the window open with what was set up.
-    try {
-        DersOgretmenAl();
-    } catch (const std::exception&) {
-    }
+    DersOgretmenAl();
 }
 
 void Frm90DevamsizlikGirisi::resizeEvent(QResizeEvent* event) {
@@ -171,7 +169,7 @@ void Frm90DevamsizlikGirisi::DersOgrenciGoster() {
 
     Grid& p = *GridOgrenci;
     p.clearRows();
-    showStoreErrors([&] {
+    readSaved([&] {
         const QList<PupilKey> pupils = DersOgrenciAl(Baglanti(), grup_);
         for (const PupilKey& o : pupils) {
             const int row = p.addRow({QString(), QString(), o.sinif, o.sube, o.no, o.ad});
@@ -219,11 +217,12 @@ void Frm90DevamsizlikGirisi::GridOgrenci_MouseMove(int mouseRow, int) {
 }
 
 void Frm90DevamsizlikGirisi::DTPtarih_Change() {
-    showStoreErrors([&] { showStoredState(false); });
+    readSaved([&] { showStoredState(false); });
     ticks_->recount();
 }
 
 void Frm90DevamsizlikGirisi::BtnKaydet_Click() {
+    if (!savedRead()) return;
     const Grid& p = *GridOgrenci;
     const QString tarih = DTPtarih->dateText();
     QList<Mark> marks;
@@ -234,7 +233,7 @@ void Frm90DevamsizlikGirisi::BtnKaydet_Click() {
         saved = runAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
         // The counts, ticks and colours show what is stored now: the new state, or the old one after a
         // failure.
-        showStoreErrors([&] { showStoredState(true); });
+        readSaved([&] { showStoredState(true); });
         ticks_->recount();
     }
     if (saved)

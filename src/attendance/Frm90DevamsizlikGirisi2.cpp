@@ -77,15 +77,14 @@ Frm90DevamsizlikGirisi2::Frm90DevamsizlikGirisi2(QWidget* parent) : ChildWindow(
     connect(GridOgrenci, &Grid::hovered, this, &Frm90DevamsizlikGirisi2::GridOgrenci_MouseMove);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm90DevamsizlikGirisi2::BtnKaydet_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &Frm90DevamsizlikGirisi2::closeWindow);
+    // KAYDET writes every date box of the listed pupils: an empty box deletes that absence.
+    setSaveButtons({BtnKaydet});
 }
 
 void Frm90DevamsizlikGirisi2::load() {
     setSizeTwips(attendanceWindowWidthTwips(kDesignWidth), standardHeightTwips());
     // Course dates changed in the settings since the start take effect here.
-    try {
-        KurumBilgiAl();
-    } catch (const std::exception&) {
-    }
+    KurumBilgiAl();
     TarihGoster();
 
     Grid& g = *GridDersOgretmen;
@@ -105,11 +104,7 @@ void Frm90DevamsizlikGirisi2::load() {
     GridAyarlaOgrenci();
     Form_Resize();
 
-    // A list that cannot be read leaves the window open with what was set up.
-    try {
-        DersOgretmenAl();
-    } catch (const std::exception&) {
-    }
+    DersOgretmenAl();
     GridAyarlaOgretmen();
     if (g.rows() > 1) {
         g.setRow(1);
@@ -155,12 +150,7 @@ void Frm90DevamsizlikGirisi2::TarihGoster() {
     t.setRows(1);
     t.setCols(tCols);
     t.setRowTexts(0, {QStringLiteral("SIRA"), QStringLiteral("TARİH"), QStringLiteral("GÜN")});
-    CourseDates dates;
-    try {
-        dates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi);
-    } catch (const std::exception&) {
-        return;
-    }
+    const CourseDates dates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi);
     if (dates.problem == CourseDates::Problem::MissingDate) {
         Dialogs::message(
             QStringLiteral("Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından giriş "
@@ -194,7 +184,7 @@ void Frm90DevamsizlikGirisi2::DersOgrenciGoster() {
     Grid& p = *GridOgrenci;
     p.setRedraw(false);
     p.clearRows();
-    showStoreErrors([&] {
+    readSaved([&] {
         for (const PupilKey& o : DersOgrenciAl(Baglanti(), grup_)) p.addRow({QString(), o.sinif, o.sube, o.no, o.ad});
         CourseGroupList::sortPupils(p, cSira, cSube, cNo);
         OgretmenTarihAl();
@@ -283,6 +273,7 @@ void Frm90DevamsizlikGirisi2::GridOgrenci_MouseMove(int mouseRow, int mouseCol) 
 }
 
 void Frm90DevamsizlikGirisi2::BtnKaydet_Click() {
+    if (!savedRead()) return;
     const Grid& p = *GridOgrenci;
     QList<Mark> marks;
     for (int r = 1; r < p.rows(); ++r) {
@@ -294,7 +285,7 @@ void Frm90DevamsizlikGirisi2::BtnKaydet_Click() {
         BusyCursor busy;
         saved = runAction([&](Store& db) { DevamsizlikKaydet(db, grup_, marks); });
         // The ticks show what is stored now: the new state, or the old one after a failure.
-        showStoreErrors([&] { DevamsizlikKontrol(); });
+        readSaved([&] { DevamsizlikKontrol(); });
     }
     if (saved)
         Dialogs::message(QStringLiteral("Kaydetme / değiştirme işlemi tamamlandı."), Dialogs::Information,

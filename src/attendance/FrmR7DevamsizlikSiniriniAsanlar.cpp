@@ -102,10 +102,7 @@ FrmR7DevamsizlikSiniriniAsanlar::FrmR7DevamsizlikSiniriniAsanlar(QWidget* parent
 
 void FrmR7DevamsizlikSiniriniAsanlar::load() {
     setSizeTwips(attendanceWindowWidthTwips(kDesignWidth), standardHeightTwips());
-    try {
-        KurumBilgiAl();
-    } catch (const std::exception&) {
-    }
+    KurumBilgiAl();
     TxtSinir->setText(KrmDevamsizlikSiniri);
 
     Grid& g = *GridDevamsizlar;

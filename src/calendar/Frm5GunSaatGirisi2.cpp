@@ -67,11 +67,7 @@ Frm5GunSaatGirisi2::Frm5GunSaatGirisi2(QWidget* parent) : ChildWindow(parent) {
 void Frm5GunSaatGirisi2::load() {
     setSizeTwips(kWidth, kHeight);
     GridHazirla();
-    try {
-        GunSaatAl();
-    } catch (const StoreError&) {
-        // A table that cannot be read opens the window with the cells ticked so far.
-    }
+    GunSaatAl();
 }
 
 void Frm5GunSaatGirisi2::GridHazirla() {

@@ -75,11 +75,7 @@ Frm5ZamanCizelgesi* Frm5ZamanCizelgesi::showWindow() {
 void Frm5ZamanCizelgesi::load() {
     setSizeTwips(kWidth, kHeight);
     GridHazirla();
-    try {
-        ZamanCigelgesiAl();
-    } catch (const StoreError&) {
-        // A table that cannot be read opens the window with empty day cells.
-    }
+    ZamanCigelgesiAl();
 }
 
 // The copy window works on this window's grid and goes with it.

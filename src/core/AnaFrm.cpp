@@ -525,7 +525,8 @@ void AnaFrm::BtnMenu_Click(int index) {
     try {
         w = it->second();
         open_[index] = w;
-        w->open();
+        // A window that closed itself while opening (its load failed) is on its way out.
+        if (!w->open()) open_.erase(index);
     } catch (const std::exception& e) {
         drop();
         HataGoster(e);

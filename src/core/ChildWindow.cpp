@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "AnaFrm.h"
+#include "UserAction.h"
 #include "dialogs/Dialogs.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
@@ -40,8 +41,16 @@ bool ChildWindow::open() {
         setWindowIcon(QApplication::windowIcon());
         move(0, 0);
     }
-    load();
+    WindowLoad loading;
+    loading.run([this] { load(); });
     Dialogs::normalCursor();
+    if (loading.failed()) {
+        // Nothing of what the window would show was read with certainty: it goes without asking.
+        loading.showFailure();
+        finish();
+        closeWindow();
+        return false;
+    }
     if (closing_) return false;
     if (QMdiSubWindow* sub = subWindow()) {
         sub->setWindowTitle(windowTitle());
@@ -83,6 +92,18 @@ void ChildWindow::closeEvent(QCloseEvent* event) {
     }
     finish();
     event->accept();
+}
+
+void ChildWindow::setSaveButtons(const QList<QWidget*>& buttons) {
+    saveButtons_.clear();
+    for (QWidget* b : buttons) saveButtons_ << b;
+}
+
+bool ChildWindow::readSaved(const std::function<void()>& read) {
+    savedRead_ = showStoreErrors(read);
+    for (QWidget* b : saveButtons_)
+        if (b) b->setEnabled(savedRead_);
+    return savedRead_;
 }
 
 void ChildWindow::finish() {

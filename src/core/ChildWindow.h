@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "widgets/Twips.h"
 
@@ -15,6 +17,9 @@ class QMdiSubWindow;
 //
 // Lifecycle rules:
 // - load() runs once, inside open(); activate() once after the window became visible.
+// - A load that cannot read the store (a read of it throws, or fails inside showStoreErrors) shows
+//   one error box with that failure and the window closes without queryUnload(): it never shows
+//   what it could not read, so no save can write that back (see WindowLoad).
 // - Closing (its close button, closeWindow(), or the main window) asks queryUnload(); once agreed,
 //   unload() runs exactly once and closed() is emitted; the window is deleted afterwards.
 // - A window closes the small windows (HelperWindow) it opened in its unload(): they work on this
@@ -80,6 +85,14 @@ protected:
 
     void closeEvent(class QCloseEvent* event) override;
 
+    // A window that reads again after opening (another month, group or date) what one of its saves
+    // writes back names those save buttons here, and does those reads through readSaved(). After
+    // such a read failed the grid does not show what the store holds, so the buttons stay disabled
+    // (and savedRead() is false for the save handler to refuse) until a read succeeds.
+    void setSaveButtons(const QList<QWidget*>& buttons);
+    bool readSaved(const std::function<void()>& read);
+    bool savedRead() const { return savedRead_; }
+
 private:
     void finish();
     int frameWidthPx() const;
@@ -87,4 +100,6 @@ private:
 
     bool closing_ = false;
     bool finished_ = false;
+    bool savedRead_ = true;
+    QList<QPointer<QWidget>> saveButtons_;
 };

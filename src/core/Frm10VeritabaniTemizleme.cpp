@@ -126,7 +126,7 @@ void Frm10VeritabaniTemizleme::VeritabaniYedekle() {
     try {
         backupStore(dosyaAdi_);
     } catch (const AppError& e) {
-        showCopyFailure(e.describeWithCode());
+        showCopyFailure(e);
         return;
     }
     Dialogs::message(QStringLiteral("Veritabanı Yedekleme İşlemi Tamamlandı."), Dialogs::Information, Dialogs::OkOnly,
@@ -154,7 +154,7 @@ void Frm10VeritabaniTemizleme::VeritabaniGeriYukle() {
         }
         kept = restoreStore(dosyaAdi_);
     } catch (const AppError& e) {
-        showCopyFailure(e.describeWithCode());
+        showCopyFailure(e);
         return;
     }
     if (AnaFrm* main = AnaFrm::instance()) main->refreshCaption();
@@ -164,11 +164,14 @@ void Frm10VeritabaniTemizleme::VeritabaniGeriYukle() {
     Dialogs::normalCursor();
 }
 
-void Frm10VeritabaniTemizleme::showCopyFailure(const QString& description) {
+// The advice to close the other user's copy is given only where another program holds the lock.
+void Frm10VeritabaniTemizleme::showCopyFailure(const AppError& error) {
     Dialogs::normalCursor();
-    Dialogs::message(description + QStringLiteral("\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp "
-                                                  "tekrar deneyiniz."),
-                     Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("Hata Oluştu."));
+    QString text = error.describeWithCode();
+    if (error.cause() == AppError::Cause::Busy)
+        text +=
+            QStringLiteral("\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp tekrar deneyiniz.");
+    Dialogs::message(text, Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("Hata Oluştu."));
 }
 
 void Frm10VeritabaniTemizleme::BtnKapat_Click() { closeWindow(); }

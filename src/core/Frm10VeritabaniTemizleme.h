@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "ChildWindow.h"
+#include "error/AppError.h"
 
 class CaptionedFrame;
 class QCheckBox;
@@ -39,6 +40,6 @@ protected:
     void load() override;
 
 private:
-    void showCopyFailure(const QString& description);
+    void showCopyFailure(const AppError& error);
     QString dosyaAdi_;  // the file of the last backup or restore
 };

@@ -45,7 +45,7 @@ constexpr int kGridWidth = 9600;
 // A date as the Turkish locale reads it: day, month and year separated by dots, slashes or dashes.
 QString asDate(const QString& text) {
     static const QStringList formats{QStringLiteral("d.M.yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("d-M-yyyy"),
-                                     QStringLiteral("d.M.yy"), QStringLiteral("d/M/yy"), QStringLiteral("d-M-yy")};
+                                     QStringLiteral("d.M.yy"),   QStringLiteral("d/M/yy"),   QStringLiteral("d-M-yy")};
     const QString t = text.trimmed();
     for (const QString& f : formats) {
         QDate d = QDate::fromString(t, f);
@@ -80,11 +80,7 @@ void Frm1Kurum::load() {
     setSizeTwips(kGridWidth + 600, 7560);
     GridAyarla();
     VeriAl();
-    try {
-        KurumBilgiAl();
-    } catch (const StoreError&) {
-        // The window opens with what it could read.
-    }
+    KurumBilgiAl();
 }
 
 void Frm1Kurum::GridAyarla() {
@@ -106,13 +102,9 @@ void Frm1Kurum::GridAyarla() {
 }
 
 void Frm1Kurum::VeriAl() {
-    try {
-        const Row row = Baglanti().first(QStringLiteral("SELECT * FROM \"Kurum\" ORDER BY rowid LIMIT 1"));
-        if (row.size() == 0) return;
-        for (int r = 0; r < kRowCount; ++r) GrdKurum->setText(r, 1, row.text(QStringView(kRows[r].column)));
-    } catch (const StoreError&) {
-        // The window opens with what it could read.
-    }
+    const Row row = Baglanti().first(QStringLiteral("SELECT * FROM \"Kurum\" ORDER BY rowid LIMIT 1"));
+    if (row.size() == 0) return;
+    for (int r = 0; r < kRowCount; ++r) GrdKurum->setText(r, 1, row.text(QStringView(kRows[r].column)));
 }
 
 void Frm1Kurum::GrdKurum_AfterEdit(int, int) {
@@ -137,9 +129,13 @@ void Frm1Kurum::PelidorXPButton1_Click() {
         }
         s.exec(QStringLiteral("UPDATE \"Kurum\" SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))),
                values + QVariantList{id.toLongLong()});
-        KurumBilgiAl();
     });
-    if (saved) Dialogs::info(QStringLiteral("Kayıt işlemi tamamlandı."));
+    if (!saved) return;
+    // Read only after the commit: the other windows use the settings the store holds.
+    showStoreErrors([] { KurumBilgiAl(); });
+    Dialogs::info(QStringLiteral("Kayıt işlemi tamamlandı."));
 }
 
-void Frm1Kurum::PelidorXPButton2_Click() { closeWindow(); }
+void Frm1Kurum::PelidorXPButton2_Click() {
+    closeWindow();
+}

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "Genel.h"
+#include "UserAction.h"
 #include "dialogs/Dialogs.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
@@ -31,10 +32,10 @@ HelperWindow::~HelperWindow() {
 void HelperWindow::open() {
     if (opener_) opener_->setEnabled(false);
     Dialogs::busyCursor();
-    try {
-        load();
-    } catch (const std::exception& e) {
-        failedLoad(e);
+    WindowLoad loading;
+    loading.run([this] { load(); });
+    if (loading.failed()) {
+        failedLoad(loading);
         return;
     }
     Dialogs::normalCursor();
@@ -50,8 +51,8 @@ void HelperWindow::open() {
 }
 
 // A load that failed: the user is told, the window goes and its opener is usable again.
-void HelperWindow::failedLoad(const std::exception& error) {
-    HataGoster(error);
+void HelperWindow::failedLoad(const WindowLoad& loading) {
+    loading.showFailure();
     close();
 }
 

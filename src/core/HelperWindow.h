@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <exception>
 
 // A small window of its own (not a child of the main window's area) that works for the window
 // that opened it: the opener is disabled while the helper is open and enabled again when it closes.
@@ -26,8 +25,9 @@ public:
     explicit HelperWindow(QWidget* opener);
     ~HelperWindow() override;
 
-    // Disables the opener, runs load() under the hourglass and shows the window. A load that throws
-    // shows the error box and closes the window again (the opener is enabled again).
+    // Disables the opener, runs load() under the hourglass and shows the window. A load that cannot
+    // read the store (see WindowLoad) shows the one error box and closes the window again (the opener
+    // is enabled again).
     void open();
     void closeWindow();
     QWidget* opener() const { return opener_; }
@@ -44,7 +44,7 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
-    void failedLoad(const std::exception& error);
+    void failedLoad(const class WindowLoad& loading);
     void release();
     void giveOpenerBack();
     QPointer<QWidget> opener_;

@@ -23,12 +23,60 @@ bool runAction(Store& store, const std::function<void(Store&)>& work) {
     }
 }
 
+namespace {
+WindowLoad* g_load = nullptr;
+}  // namespace
+
 bool showStoreErrors(const std::function<void()>& read) {
+    WindowLoad* load = WindowLoad::current();
+    if (load && load->failed()) return false;
     try {
         read();
         return true;
     } catch (const std::exception& e) {
-        HataGoster(e);
+        if (load)
+            load->keep(std::current_exception());
+        else
+            HataGoster(e);
         return false;
+    }
+}
+
+WindowLoad::WindowLoad() : outer_(g_load) {
+    g_load = this;
+}
+
+WindowLoad::~WindowLoad() {
+    g_load = outer_;
+}
+
+WindowLoad* WindowLoad::current() {
+    return g_load;
+}
+
+bool WindowLoad::failing() {
+    return g_load && g_load->failed();
+}
+
+void WindowLoad::keep(std::exception_ptr failure) {
+    if (!failure_) failure_ = std::move(failure);
+}
+
+void WindowLoad::run(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (...) {
+        keep(std::current_exception());
+    }
+}
+
+void WindowLoad::showFailure() const {
+    if (!failure_) return;
+    try {
+        std::rethrow_exception(failure_);
+    } catch (const std::exception& e) {
+        HataGoster(e);
+    } catch (...) {
+        HataGoster(0, QStringLiteral("Bilinmeyen hata"));
     }
 }

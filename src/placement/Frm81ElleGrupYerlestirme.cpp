@@ -277,7 +277,7 @@ void Frm81ElleGrupYerlestirme::GrupOgretmenAl() {
     Grid& g = *GridGrupOgretmen;
     g.setRedraw(false);
     g.clearRows();
-    showStoreErrors([&] {
+    const bool read = showStoreErrors([&] {
         for (const ProgramRow& p : programRows(Baglanti()))
             g.addRow({QString::number(g.rows()), p.group.offering.sinif, p.group.offering.ders,
                       p.group.offering.ogretmen, p.group.grup, QStringLiteral("0"), p.gun, p.saat, p.derslik});
@@ -290,6 +290,8 @@ void Frm81ElleGrupYerlestirme::GrupOgretmenAl() {
     for (int r = 1; r < g.rows(); ++r) g.setText(r, GSira, QString::number(r));
     g.setRedraw(true);
     GrupOgrenciSay();
+    // A list that could not be read is empty for that reason, and the error box has said so.
+    if (!read) return;
     if (g.rows() < 2) {
         Dialogs::message(QStringLiteral("Öğretmen ders programları hazırlanmamış. Önce o işlemi yapın..."),
                          Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));

@@ -102,11 +102,7 @@ void Frm2Ogrenciler::load() {
 
     // The counter keeps its caption and the delete button stays off until the first tick.
     BtnOgrSil->setEnabled(false);
-    try {
-        fillList();
-    } catch (const StoreError&) {
-        // A list that cannot be read leaves the window open with what was set up.
-    }
+    fillList();
 }
 
 // The small windows work for this one and go with it.

@@ -781,36 +781,27 @@ void Frm80OgretmenDersProgramiHazirlama::HizliProgramHazirla() {
     Grid& g = *GridDersOgretmen;
     slotPointer_ = 1;
     const int remembered = g.row();
-    std::exception_ptr failure;
+    bool done = false;
     {
         BusyCursor busy;
         WindowDisabled off(this);
         busy_ = true;
-        // One action, so that a crash leaves no half run; a failure stops the run and keeps the groups
-        // placed before it, as they are shown.
-        runAction([&](Store& db) {
-            try {
-                runQuickFill(db);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
+        // One action: a failure anywhere in the run, or at its commit, takes back every group the run
+        // placed (a full disk or a disk error makes SQLite end the transaction itself, so no part of
+        // it could be kept anyway).
+        done = runAction([&](Store& db) { runQuickFill(db); });
         busy_ = false;
     }
+    // Taken back: the list shows what the store holds, not the slots the run had shown.
+    if (!done) DersOgretmenAl();
     if (remembered >= 1 && remembered < g.rows()) {
         g.setRow(remembered);
         g.showCell(remembered, kColSira);
     }
     OgretmenGoster();
+    KursSay();
     DersSecimi();
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            HataGoster(e);
-        }
-        return;
-    }
+    if (!done) return;
     Dialogs::message(QStringLiteral("Ders Programı hazırlandı."), Dialogs::Information, Dialogs::OkOnly,
                      QStringLiteral("BİLGİ"));
 }

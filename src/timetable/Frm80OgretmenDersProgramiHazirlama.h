@@ -131,7 +131,8 @@ private:
     // KAYDET and the double-click: the current group onto the current cell's slot.
     void Kaydet();
     void HizliProgramHazirla();
-    // One run over the offerings; throws at the first failure (the groups placed before it stay).
+    // One run over the offerings; throws at the first failure (the caller's action then takes back the
+    // whole run).
     void runQuickFill(Store& db);
     QList<QuickFill::SlotRow> openSlotRows() const;
 

@@ -118,29 +118,14 @@ void FrmR1ProgramYazdirma2::load() {
     ComboYaziBuyukluguBaslik->setCurrentIndex(4);  // "8"
     ComboYaziBuyukluguSatir->setCurrentIndex(2);   // "6"
 
-    // Every step runs even when one before it failed; the window opens with what was built, and the
-    // first failure is shown once.
-    std::exception_ptr failure;
-    const auto step = [&](const std::function<void()>& work) {
-        try {
-            work();
-        } catch (const std::exception&) {
-            if (!failure) failure = std::current_exception();
-        }
-    };
-    step([&] { AciklamaYukle(); });
-    step([&] { ListBoxOgretmenAl(); });
-    step([&] { GridProgramHazirla(); });
-    step([&] { OgretmenProgramAl(); });
-    step([&] { ZamanCizelgesiAl(); });
+    // A failure closes the window: the note box, which stores every change, must never show a note
+    // that was not read.
+    AciklamaYukle();
+    ListBoxOgretmenAl();
+    GridProgramHazirla();
+    OgretmenProgramAl();
+    ZamanCizelgesiAl();
     BtnYazdir->setEnabled(GridProgram->rows() > kFirstRow);
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            HataGoster(e);
-        }
-    }
 }
 
 bool FrmR1ProgramYazdirma2::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "AnaFrm.h"
 #include "Frm10VeritabaniTemizleme.h"
@@ -94,11 +95,16 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("start date") << 14 << "1.9.2019" << "01.09.2019";
-        QTest::newRow("end date, slashes") << 15 << "7/6/2020" << "07.06.2020";
-        QTest::newRow("not a date stays") << 15 << "haziran sonu" << "haziran sonu";
-        QTest::newRow("other row") << 16 << "1.9.2019" << "1.9.2019";
-        QTest::newRow("school name") << 0 << "1.9.2019" << "1.9.2019";
+        QTest::newRow("start date") << 14 << "1.9.2019"
+                                    << "01.09.2019";
+        QTest::newRow("end date, slashes") << 15 << "7/6/2020"
+                                           << "07.06.2020";
+        QTest::newRow("not a date stays") << 15 << "haziran sonu"
+                                          << "haziran sonu";
+        QTest::newRow("other row") << 16 << "1.9.2019"
+                                   << "1.9.2019";
+        QTest::newRow("school name") << 0 << "1.9.2019"
+                                     << "1.9.2019";
     }
     void onlyTheDateRowsAreReformatted() {
         QFETCH(int, row);
@@ -122,8 +128,12 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("school name") << 0 << "okuladı" << "Işıklar Ortaokulu" << "Işıklar Ortaokulu";
-        QTest::newRow("start date") << 14 << "kursbaşlamatarihi" << "1.9.2019" << "01.09.2019";
+        QTest::newRow("school name") << 0 << "okuladı"
+                                     << "Işıklar Ortaokulu"
+                                     << "Işıklar Ortaokulu";
+        QTest::newRow("start date") << 14 << "kursbaşlamatarihi"
+                                    << "1.9.2019"
+                                    << "01.09.2019";
     }
     void saveTakesTheCellBeingEdited() {
         QFETCH(int, row);
@@ -151,7 +161,8 @@ private slots:
 
     void loadShowsTheStoredRowAndCloseDropsEdits() {
         TempStore store;
-        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\", \"kursbitiştarihi\") VALUES ('Okul', '30.05.2019')"));
+        Baglanti().exec(
+            QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\", \"kursbitiştarihi\") VALUES ('Okul', '30.05.2019')"));
         auto* w = new Frm1Kurum;
         w->open();
         QCOMPARE(w->GrdKurum->text(0, 1), QStringLiteral("Okul"));
@@ -232,16 +243,34 @@ private slots:
         w->closeWindow();
     }
 
+    // A save that did not reach the store gives only the error box, and the settings the other windows
+    // use stay those stored (also when only the commit failed, another program reading).
+    void aFailedSaveGivesNoSuccessBox_data() {
+        QTest::addColumn<bool>("tableGone");  // else a reader holds its lock at the commit
+        QTest::newRow("table gone") << true;
+        QTest::newRow("commit held up by a reader") << false;
+    }
     void aFailedSaveGivesNoSuccessBox() {
+        QFETCH(bool, tableGone);
         TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Okul')"));
+        KurumBilgiAl();
         auto* w = new Frm1Kurum;
         w->open();
-        TabloSil(QStringLiteral("Kurum"));
-        ExpectDialogs dialogs;
-        dialogs.press(Dialogs::Ok);
-        w->PelidorXPButton1->click();
-        QCOMPARE(dialogs.prompts().size(), 1);
-        QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+        typeInto(w->GrdKurum, 0, QStringLiteral("Değişti"));
+        if (tableGone) TabloSil(QStringLiteral("Kurum"));
+        {
+            std::optional<StoreLock> lock;
+            if (!tableGone) lock.emplace(StoreLock::Reader);
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Ok);
+            w->PelidorXPButton1->click();
+            QCOMPARE(dialogs.prompts().size(), 1);
+            QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
+        }
+        QCOMPARE(KrmOkulAdi, QStringLiteral("Okul"));
+        if (!tableGone)
+            QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Okul"));
         w->closeWindow();
     }
 
@@ -264,7 +293,8 @@ private slots:
     void cleaningBoxTwo() {
         TempStore store;
         for (const TableSchema& t : schemaTables())
-            Baglanti().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')").arg(Store::quote(t.name), Store::quote(t.columns[1])));
+            Baglanti().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')")
+                                .arg(Store::quote(t.name), Store::quote(t.columns[1])));
         auto* w = new Frm10VeritabaniTemizleme;
         w->open();
         w->CBox[2]->click();
@@ -350,22 +380,8 @@ private slots:
         KurumBilgiAl();
         main.refreshCaption();
         QTemporaryDir out;
-        const QString junk = out.filePath(QStringLiteral("bos.ulv"));
-        QFile(junk).open(QIODevice::WriteOnly);
         auto* w = new Frm10VeritabaniTemizleme;
         w->open();
-        {
-            ExpectDialogs dialogs;
-            dialogs.chooseFile(junk).press(Dialogs::Ok);
-            w->BtnGeriYukle->click();
-            QCOMPARE(dialogs.prompts()[0].title, QStringLiteral("YEDEK VERİ TABANI AÇ"));
-            QCOMPARE(dialogs.last().title, QStringLiteral("Hata Oluştu."));
-            QVERIFY(dialogs.last().text.endsWith(
-                QStringLiteral("\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp tekrar deneyiniz.")));
-        }
-        QCOMPARE(main.windowTitle(), QStringLiteral("KURS İŞLEMLERİ - Şimdiki Okul"));
-        QCOMPARE(countRows(QStringLiteral("Kurum")), 1);
-
         const QString older = out.filePath(QStringLiteral("eski.ulv"));
         {
             Store s;
@@ -389,6 +405,55 @@ private slots:
             dialogs.cancelFile();
             w->BtnGeriYukle->click();
         }
+        w->closeWindow();
+    }
+
+    // A file that cannot be restored: the box says why in Turkish (the number and SQLite's own text
+    // after it), and tells to close the other user's copy only when another program holds the lock.
+    void restoreRefused_data() {
+        QTest::addColumn<QByteArray>("content");  // of the chosen file; "backup": a good backup
+        QTest::addColumn<bool>("locked");         // the store locked by another program meanwhile
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty file") << QByteArray() << false
+                                    << "Seçilen dosya bu programın veri tabanı değil: ögrenciler, dersler, "
+                                       "ögrencidersleri, Kurum tabloları yok.";
+        QTest::newRow("text file") << QByteArray(200, 'x').append("\nYedek değil.\n") << false
+                                   << "Dosya bir veri tabanı dosyası değil ya da şifreli. (Hata kodu: 26, file is "
+                                      "not a database)";
+        QTest::newRow("store locked") << QByteArray("backup") << true
+                                      << AppError::causeText(AppError::Cause::Busy) + " (Hata kodu: 5,";
+    }
+    void restoreRefused() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, locked);
+        QFETCH(QString, reason);
+        TempStore store;
+        Baglanti().exec(QStringLiteral("INSERT INTO \"Kurum\" (\"okuladı\") VALUES ('Şimdiki Okul')"));
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("secilen.ulv"));
+        if (content == "backup") {
+            writeBackup(file, QStringLiteral("Yedekteki Okul"));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        auto* w = new Frm10VeritabaniTemizleme;
+        w->open();
+        {
+            std::optional<StoreLock> lock;
+            if (locked) lock.emplace(StoreLock::Writer);
+            ExpectDialogs dialogs;
+            dialogs.chooseFile(file).press(Dialogs::Ok);
+            w->BtnGeriYukle->click();
+            QCOMPARE(dialogs.prompts().size(), 2);
+            QCOMPARE(dialogs.last().title, QStringLiteral("Hata Oluştu."));
+            const QString advice = QStringLiteral(
+                "\r\nEğer veri tabanı farklı bir kullanıcı tarafından açık ise kapatıp tekrar deneyiniz.");
+            QVERIFY2(dialogs.last().text.startsWith(reason), qPrintable(dialogs.last().text));
+            QCOMPARE(dialogs.last().text.endsWith(advice), locked);
+        }
+        QCOMPARE(Baglanti().text(QStringLiteral("SELECT \"okuladı\" FROM \"Kurum\"")), QStringLiteral("Şimdiki Okul"));
         w->closeWindow();
     }
 

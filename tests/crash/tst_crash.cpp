@@ -27,8 +27,10 @@
 #include "Kurum.h"
 #include "School.h"
 #include "TestShard.h"
+#include "TestSupport.h"
 #include "Veritabani.h"
 #include "dialogs/ScriptedDialogs.h"
+#include "error/AppError.h"
 #include "grid/Grid.h"
 #include "text/Fonts.h"
 
@@ -292,6 +294,70 @@ private slots:
         qInfo("%s: %d writes in %lld ms; %d kills left the store as before, %d as after", qPrintable(action),
               full.writes, static_cast<long long>(full.ms), asBefore, asAfter);
         QCOMPARE(kills, int(points.size()) + kRandomMoments);
+    }
+
+    // The same actions, run here while another program reads the store, so that their commit cannot
+    // happen: the store stays as it was, and the user sees the error box naming the lock once, with no
+    // message after it (no "done", nothing drawn from what was not stored).
+    void commitHeldUpByAReader_data() { killedAtEveryWrite_data(); }
+
+    void commitHeldUpByAReader() {
+        QFETCH(QString, action);
+        const CrashAction* a = findAction(action);
+        QVERIFY(a);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        VeritabaniYolu = QDir(work.path()).filePath(kStoreName);
+        VeritabaniAc();
+        TablolariHazirla();
+        fillSchool(Baglanti(), {.pupils = kPupils});
+        if (a->prepare) a->prepare({work.path(), nullptr});
+        KurumBilgiAl();
+        const QByteArray before = storeContentHash(Baglanti());
+
+        ScriptedDialogs dialogs;
+        QString thrown;
+        {
+            StoreLock reader(StoreLock::Reader);
+            try {
+                a->run({work.path(), &dialogs});
+                Drive::settle();
+            } catch (const std::exception& e) {
+                thrown = QString::fromUtf8(e.what());
+            }
+        }
+        const QList<DialogPrompt> prompts = dialogs.prompts();
+        closeEveryWindow();
+        QCOMPARE(storeContentHash(Baglanti()), before);
+        VeritabaniKapat();
+
+        // A store procedure called directly reports by throwing; what shows a box shows it as a window would
+        // (the action's own script may throw after that, finding its work not done).
+        if (!thrown.isEmpty() && prompts.isEmpty()) return;
+        QStringList seen;
+        int box = -1;
+        for (int i = 0; i < prompts.size(); ++i) {
+            const DialogPrompt& p = prompts[i];
+            seen << p.title + QStringLiteral(": ") + p.text;
+            if (p.title == u"HATA UYARISI" || p.title == u"Hata Oluştu.") {
+                QVERIFY2(box < 0, qPrintable(seen.join(u" | ")));
+                box = i;
+            }
+        }
+        QVERIFY2(box >= 0, qPrintable(seen.join(u" | ")));
+        QVERIFY2(prompts[box].text.contains(AppError::causeText(AppError::Cause::Busy)), qPrintable(seen[box]));
+        QVERIFY2(box == prompts.size() - 1, qPrintable(seen.join(u" | ")));
+    }
+
+private:
+    // The windows an action left open go, as the program's end would take them.
+    static void closeEveryWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("ChildWindow") || w->inherits("HelperWindow") || w->inherits("ReportPreview")) {
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->close();
+            }
+        Drive::settle();
     }
 };
 

@@ -419,6 +419,56 @@ private slots:
         QVERIFY(e.describeWithCode().contains(QStringLiteral("original")));
     }
 
+    // SQLite's general error code carries texts a user can meet in a store another tool made or in an
+    // action that went on after SQLite had ended its transaction: each reads as a Turkish sentence, with
+    // SQLite's own text after it.
+    void storeShapesInTurkish_data() {
+        QTest::addColumn<QString>("made");     // how the store was made
+        QTest::addColumn<QString>("failing");  // the statement that fails
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("a view named like the table")
+            << "CREATE VIEW \"program\" AS SELECT 1 AS a"
+            << "CREATE TABLE \"program\" (a TEXT)" << int(AppError::Cause::NameInUse)
+            << "Veri tabanında programın bir tablosunun adını taşıyan";
+        QTest::newRow("an index named like the table")
+            << "CREATE TABLE t (a TEXT); CREATE INDEX \"program\" ON t (a)"
+            << "CREATE TABLE \"program\" (a TEXT)" << int(AppError::Cause::NameInUse)
+            << "Veri tabanında programın bir tablosunun adını taşıyan";
+        QTest::newRow("a table without row ids")
+            << "CREATE TABLE \"program\" (a TEXT PRIMARY KEY) WITHOUT ROWID"
+            << "SELECT a FROM \"program\" ORDER BY rowid" << int(AppError::Cause::NoRowIds)
+            << "Veri tabanındaki bir tablo satır numaraları olmadan (WITHOUT ROWID)";
+        QTest::newRow("a row id by its table's name") << "CREATE TABLE \"program\" (a TEXT PRIMARY KEY) WITHOUT ROWID"
+                                                      << "UPDATE \"program\" SET a = 'x' WHERE \"program\".rowid = 1"
+                                                      << int(AppError::Cause::NoRowIds) << "Veri tabanındaki bir tablo";
+        QTest::newRow("a commit after SQLite ended the transaction")
+            << "CREATE TABLE t (a TEXT)"
+            << "COMMIT" << int(AppError::Cause::WorkUndone)
+            << "İşlem bir hata yüzünden yarıda kaldı; yaptığı değişikliklerin hiçbiri kaydedilmedi.";
+        QTest::newRow("another text of the general code")
+            << "CREATE TABLE t (a TEXT)"
+            << "SELECT b FROM t" << int(AppError::Cause::Other) << "no such column: b";
+    }
+    void storeShapesInTurkish() {
+        QFETCH(QString, made);
+        QFETCH(QString, failing);
+        QFETCH(int, cause);
+        QFETCH(QString, sentence);
+        QFile::remove(path(QStringLiteral("shape.db")));
+        Store s;
+        s.open(path(QStringLiteral("shape.db")));
+        for (const QString& statement : made.split(QStringLiteral("; "))) s.exec(statement);
+        try {
+            s.exec(failing);
+            QFAIL("the statement must fail");
+        } catch (const StoreError& e) {
+            QCOMPARE(int(e.cause()), cause);
+            QVERIFY2(e.describe().startsWith(sentence), qPrintable(e.describe()));
+            QVERIFY2(e.describe().contains(e.text()), qPrintable(e.describe()));
+        }
+    }
+
     void aFileThatIsNoDatabaseSaysSoInTurkish() {
         const QString notDb = path(QStringLiteral("junk.db"));
         QFile f(notDb);

@@ -72,38 +72,38 @@ QList<HostileWorkbook> make() {
         {"deep nesting in the shared strings", xlsx,
          [] { return withSharedStrings({}, "<sst><si>" + QByteArray("<r>").repeated(9600000)); }, damaged},
         // more than all the parts together may hold
-        {"five parts of 60 MB", xlsx,
+        {"five parts of 30 MB", xlsx,
          [] {
              ZipMaker zip;
              zip.addWorkbookParts(5);
              const ZipMaker::Deflated part =
-                 ZipMaker::deflate(worksheetXml(QByteArray("<row r=\"1\"/>").repeated(60 * kMiB / 12)));
+                 ZipMaker::deflate(worksheetXml(QByteArray("<row r=\"1\"/>").repeated(30 * kMiB / 12)));
              for (int i = 1; i <= 5; ++i) zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), part);
              return zip.bytes();
          },
          tooLarge},
-        {"a text of 60 MB and comments of 60 MB", xlsx,
+        {"a text of 30 MB and comments of 30 MB", xlsx,
          [] {
              ZipMaker zip;
              zip.addWorkbookParts(2);
              zip.add(
                  QStringLiteral("xl/worksheets/sheet1.xml"),
-                 worksheetXml("<row><c t=\"inlineStr\"><is><t>" + QByteArray(60 * kMiB, 'x') + "</t></is></c></row>"));
+                 worksheetXml("<row><c t=\"inlineStr\"><is><t>" + QByteArray(30 * kMiB, 'x') + "</t></is></c></row>"));
              zip.add(QStringLiteral("xl/worksheets/sheet2.xml"),
-                     worksheetXml("<!--" + QByteArray("- ").repeated(30 * kMiB) + "-->"));
+                     worksheetXml("<!--" + QByteArray("- ").repeated(15 * kMiB) + "-->"));
              return zip.bytes();
          },
          0},
-        {"a text of 60 MB in CDATA", xlsx,
+        {"a text of 30 MB in CDATA", xlsx,
          [] {
-             return oneSheetXlsx("<row><c t=\"inlineStr\"><is><t><![CDATA[" + QByteArray(60 * kMiB, 'x') +
+             return oneSheetXlsx("<row><c t=\"inlineStr\"><is><t><![CDATA[" + QByteArray(30 * kMiB, 'x') +
                                  "]]></t></is></c></row>");
          },
          0},
-        {"one shared string of 63 MB", xlsx,
+        {"one shared string of 31 MB", xlsx,
          [] {
              return withSharedStrings("<row><c t=\"s\"><v>0</v></c></row>",
-                                      "<sst><si><t>" + QByteArray(63 * kMiB, 'x') + "</t></si></sst>");
+                                      "<sst><si><t>" + QByteArray(31 * kMiB, 'x') + "</t></si></sst>");
          },
          0},
         {"a shared string of 4 MB of escapes", xlsx,
@@ -113,28 +113,28 @@ QList<HostileWorkbook> make() {
                  "<sst><si><t>" + QByteArray("_x0041_").repeated(4 * kMiB / 7) + "</t></si></sst>");
          },
          0},
-        // four parts of 15 million empty elements each
+        // four parts of 7.5 million empty elements each
         {"tens of millions of elements", xlsx,
          [] {
              ZipMaker zip;
              zip.addWorkbookParts(4);
              const ZipMaker::Deflated part =
-                 ZipMaker::deflate(worksheetXml(QByteArray("<a/>").repeated(60 * kMiB / 4)));
+                 ZipMaker::deflate(worksheetXml(QByteArray("<a/>").repeated(30 * kMiB / 4)));
              for (int i = 1; i <= 4; ++i) zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), part);
              return zip.bytes();
          },
          tooLarge},
-        {"one cell two million times", xlsx,
+        {"one cell a million times", xlsx,
          [] {
-             return oneSheetXlsx("<row r=\"1\">" + QByteArray("<c r=\"A1\"><v>1</v></c>").repeated(2100000) + "</row>");
+             return oneSheetXlsx("<row r=\"1\">" + QByteArray("<c r=\"A1\"><v>1</v></c>").repeated(1050000) + "</row>");
          },
          tooLarge},
-        // as many cells as a workbook may hold: 2,000 rows of 1,000 numbers, whole and not
-        {"2,000,000 numbers", xlsx,
+        // as many cells as a workbook may hold: 1,000 rows of 1,000 numbers, whole and not
+        {"1,000,000 numbers", xlsx,
          [] {
              QByteArray rows;
-             rows.reserve(2000 * 1000 * 20);
-             for (int r = 1; r <= 2000; ++r) {
+             rows.reserve(1000 * 1000 * 20);
+             for (int r = 1; r <= 1000; ++r) {
                  rows += "<row r=\"" + QByteArray::number(r) + "\">";
                  for (int c = 0; c < 1000; ++c) {
                      rows += "<c><v>";
@@ -146,11 +146,11 @@ QList<HostileWorkbook> make() {
              return oneSheetXlsx(rows);
          },
          0},
-        {"2,000,000 numbers in MULRK records", xls,
+        {"1,000,000 numbers in MULRK records", xls,
          [] {
-             // 7,812 rows of 256 whole numbers as RK values, 256 a record
+             // 3,906 rows of 256 whole numbers as RK values, 256 a record
              QByteArray cells;
-             for (int r = 0; r < 7812; ++r) {
+             for (int r = 0; r < 3906; ++r) {
                  QByteArray d;
                  XlsMaker::put16(d, quint32(r));
                  XlsMaker::put16(d, 0);
@@ -184,12 +184,12 @@ QList<HostileWorkbook> make() {
              return xlsWorkbook(offsets, bofs + numberRecord(0, 0, 1) + fillerRecords(60 * kMiB) + eofs);
          },
          0},
-        {"1000 sheets on one .xlsx part of 60 MB", xlsx,
+        {"1000 sheets on one .xlsx part of 30 MB", xlsx,
          [] {
              ZipMaker zip;
              zip.addWorkbookParts(1000, {.sheetParts = 1});
              zip.add(QStringLiteral("xl/worksheets/sheet1.xml"),
-                     worksheetXml("<row r=\"1\"><c><v>1</v></c></row><!--" + QByteArray(60 * kMiB, 'c') + "-->"));
+                     worksheetXml("<row r=\"1\"><c><v>1</v></c></row><!--" + QByteArray(30 * kMiB, 'c') + "-->"));
              return zip.bytes();
          },
          0},

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -70,6 +71,32 @@ QString fixturePath(const QString& name) {
     // The variable, when set, names another copy of the fixtures; the folder of the sources otherwise.
     const QString dir = qEnvironmentVariable("ULVENRA_FIXTURES", QStringLiteral(ULVENRA_FIXTURES_DIR));
     return QDir(dir).filePath(name);
+}
+
+StoreLock::StoreLock(Kind kind, int programWaitMs) : programWaitBefore_(Baglanti().busyTimeout()) {
+    if (sqlite3_open_v2(QFile::encodeName(Baglanti().path()).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+        QTest::qFail("the second connection does not open", __FILE__, __LINE__);
+    // A reader holds its shared lock from its first read to its end; a writer in the middle of its commit
+    // holds the exclusive lock.
+    const char* sql = kind == Reader ? "BEGIN; SELECT count(*) FROM sqlite_master;" : "BEGIN EXCLUSIVE;";
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK)
+        QTest::qFail(error ? error : "the lock is not taken", __FILE__, __LINE__);
+    sqlite3_free(error);
+    Baglanti().setBusyTimeout(programWaitMs);
+}
+
+StoreLock::~StoreLock() {
+    release();
+}
+
+void StoreLock::release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    Baglanti().setBusyTimeout(programWaitBefore_);
 }
 
 int countRows(const QString& table, const QString& where, const QVariantList& values) {

@@ -33,8 +33,28 @@ public:
 
 class Grid;
 class KeyMatch;
+struct sqlite3;
 
 // --- The store (the program's connection) ----------------------------------------------------------
+
+// Another program holding a lock on the store while this lives (until release()). The program's
+// connection waits for it only `programWaitMs` (its busy timeout, set back when the lock goes), so a
+// test never waits out the real timeout.
+//   StoreLock lock(StoreLock::Reader);  // a reader: the program reads and writes, but cannot commit
+//   StoreLock lock(StoreLock::Writer);  // a writer committing: the program cannot even read
+class StoreLock {
+public:
+    enum Kind { Reader, Writer };
+    explicit StoreLock(Kind kind, int programWaitMs = 20);
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    void release();
+
+private:
+    sqlite3* db_ = nullptr;
+    int programWaitBefore_ = 0;
+};
 
 // The number of rows of a table, or of those that meet a condition with bound values.
 //     countRows("dersler")

@@ -51,7 +51,7 @@ private slots:
     void randomFillScripted();
     void fillServesLowestLevelAndFewestGroupsFirst();
     void fillAnsweredNo();
-    void fillFailureKeepsWhatWasPlaced();
+    void fillFailureTakesBackTheRun();
     void fillTakesNoInputOnAShownWindow();
     void removalTakesNoInputOnAShownWindow();
     void closeBoxRefusedDuringTheFillInTheMainWindow();
@@ -774,9 +774,9 @@ void TestTimetable::fillAnsweredNo() {
     QCOMPARE(w->GridDersOgretmen->text(1, Gun), QString());
 }
 
-// A failing save stops the run with the error box (no completion message); the groups placed before it keep
-// their slots, in the store and in the list.
-void TestTimetable::fillFailureKeepsWhatWasPlaced() {
+// A failing save stops the run with the error box (no completion message) and takes back the whole run:
+// the groups placed before it have no slot, in the store and in the list.
+void TestTimetable::fillFailureTakesBackTheRun() {
     addOpenSlots(3);
     addOffering(k9, "Fizik", "Ece Kaya", "1");
     addOffering(k9, "Kimya", "Can Er", "1");
@@ -791,10 +791,9 @@ void TestTimetable::fillFailureKeepsWhatWasPlaced() {
     w->BtnHizliPrgHazirla->click();
     QCOMPARE(dialogs.prompts().size(), 2);
     QCOMPARE(dialogs.last().title, QStringLiteral("HATA UYARISI"));
-    QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|Ece Kaya|1.GRUP|PAZARTESİ|1-2. DERS|<null>"});
-    QCOMPARE(gridRows(*w->GridDersOgretmen, {Ders, Gun}),
-             (QStringList{"Fizik|PAZARTESİ", "Kimya|", "Tarih|", "Tarih|"}));
-    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 3"));
+    QCOMPARE(programRows(), QStringList());
+    QCOMPARE(gridRows(*w->GridDersOgretmen, {Ders, Gun}), (QStringList{"Fizik|", "Kimya|", "Tarih|", "Tarih|"}));
+    QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 4"));
     QVERIFY(w->isEnabled());
 }
 

@@ -24,6 +24,17 @@ QString AppError::causeText(Cause cause) {
             return QStringLiteral("Dosya bir Excel çalışma kitabı (.xls, .xlsx) değil.");
         case Cause::DamagedWorkbook:
             return QStringLiteral("Excel çalışma kitabı bozuk, okunamadı.");
+        case Cause::WorkUndone:
+            return QStringLiteral(
+                "İşlem bir hata yüzünden yarıda kaldı; yaptığı değişikliklerin hiçbiri kaydedilmedi.");
+        case Cause::NameInUse:
+            return QStringLiteral(
+                "Veri tabanında programın bir tablosunun adını taşıyan bir görünüm (view) ya da indeks "
+                "var; bu tablo oluşturulamıyor.");
+        case Cause::NoRowIds:
+            return QStringLiteral(
+                "Veri tabanındaki bir tablo satır numaraları olmadan (WITHOUT ROWID) oluşturulmuş; "
+                "program bu tabloyu kullanamaz.");
     }
     return {};
 }

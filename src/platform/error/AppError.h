@@ -8,8 +8,9 @@
 // std::exception) and hand it to the error box; none of them reads what().
 //
 // A failure with a common cause (a file that is no database, a damaged file, a lock held by another
-// program, a full disk, a missing permission, a file that is no workbook) carries that cause, so the
-// user reads a Turkish sentence first and the number and the original text after it:
+// program, a full disk, a missing permission, a file that is no workbook, a store whose tables the
+// program cannot use) carries that cause, so the user reads a Turkish sentence first and the number
+// and the original text after it:
 //   StoreError(26, "file is not a database").describe()
 //     == "Dosya bir veri tabanı dosyası değil ya da şifreli. (file is not a database)"
 class AppError : public std::runtime_error {
@@ -25,6 +26,9 @@ public:
         InputOutput,      // the disk failed while reading or writing
         NotAWorkbook,     // the file is no .xls or .xlsx workbook
         DamagedWorkbook,  // a workbook whose parts do not read
+        WorkUndone,       // a failure ended the transaction half-way: none of its changes were kept
+        NameInUse,        // a name the program gives a table belongs to a view or an index
+        NoRowIds,         // a table made WITHOUT ROWID: its rows cannot be reached one by one
     };
 
     AppError(int code, const QString& text, Cause cause = Cause::Other)

@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -87,9 +88,22 @@ int errorNumber(const QSqlError& e) {
 
 }  // namespace
 
-AppError::Cause StoreError::causeOf(int code) {
+AppError::Cause StoreError::causeOf(int code, const QString& text) {
     if (code < 0) return Cause::Other;
     switch (code & 0xff) {
+        case SQLITE_ERROR: {
+            // SQLite's general code: the few texts of it that a user can meet and act on.
+            static const QRegularExpression ended(
+                QStringLiteral("^cannot (commit|rollback) - no transaction is active"));
+            static const QRegularExpression taken(
+                QStringLiteral("^(view .* already exists|there is already an index named .*)$"));
+            static const QRegularExpression rowid(QStringLiteral("^no such column: (\\S+\\.)?\"?rowid\"?$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            if (ended.match(text).hasMatch()) return Cause::WorkUndone;
+            if (taken.match(text).hasMatch()) return Cause::NameInUse;
+            if (rowid.match(text).hasMatch()) return Cause::NoRowIds;
+            return Cause::Other;
+        }
         case SQLITE_NOTADB:
             return Cause::NotADatabase;
         case SQLITE_CORRUPT:

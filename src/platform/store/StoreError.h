@@ -3,7 +3,9 @@
 #include "error/AppError.h"
 
 // A failure of the store: the SQLite result code (or one of ours below) and a text. The common
-// SQLite causes (not a database, damaged, busy, disk full, read-only, cannot open) carry their cause.
+// SQLite causes (not a database, damaged, busy, disk full, read-only, cannot open, a transaction
+// SQLite ended, a table name taken by another kind of object, a table without row ids) carry their
+// cause.
 class StoreError : public AppError {
 public:
     enum Code {
@@ -14,8 +16,9 @@ public:
         NoSuchColumn = -5,  // a row or query read by a column name its result does not have
     };
 
-    StoreError(int code, const QString& text) : AppError(code, text, causeOf(code)) {}
+    StoreError(int code, const QString& text) : AppError(code, text, causeOf(code, text)) {}
 
-    // The cause of an SQLite result code (primary or extended); ours give Cause::Other.
-    static Cause causeOf(int code);
+    // The cause of an SQLite result code (primary or extended) and the text SQLite gave with it;
+    // ours give Cause::Other.
+    static Cause causeOf(int code, const QString& text = {});
 };

@@ -13,26 +13,27 @@ class WorkbookReader;
 // XML), told apart by the file's content, not its name. Only a regular file is opened (a pipe or a
 // device named like a workbook would block or never end). Every failure is thrown as a WorkbookError;
 // a damaged or hostile file is refused within the bounds below, never read without end: no file takes
-// more than a couple of seconds or a few hundred megabytes to read or refuse.
+// more than about a second or a few hundred megabytes to read or refuse.
 class Workbook {
 public:
-    // Bounds on what a workbook may hold. Far above any school's lists, far below what would
-    // stall the program or exhaust memory.
+    // Bounds on what a workbook may hold. Far above any school's lists (30,000 pupils with twenty
+    // columns are 600,000 cells), low enough that a file at a bound is read or refused in about a
+    // second (bench_hostile).
     struct Limits {
         static constexpr qint64 fileBytes = 64 * 1024 * 1024;    // the file itself
-        static constexpr qint64 partBytes = 64 * 1024 * 1024;    // one unpacked part of an .xlsx
-        static constexpr qint64 totalBytes = 256 * 1024 * 1024;  // all unpacked parts together
+        static constexpr qint64 partBytes = 32 * 1024 * 1024;    // one unpacked part of an .xlsx
+        static constexpr qint64 totalBytes = 128 * 1024 * 1024;  // all unpacked parts together
         static constexpr int zipEntries = 10000;
         static constexpr int sheets = 1000;
         static constexpr int rows = 1048576;
         static constexpr int columns = 16384;
-        static constexpr qint64 cells = 2000000;  // non-empty cells of the whole workbook
+        static constexpr qint64 cells = 1000000;  // non-empty cells of the whole workbook
         // The characters of the texts the workbook holds (its shared strings once, other texts per
         // cell): what keeps a file of long texts from filling memory.
-        static constexpr qint64 characters = 64 * 1024 * 1024;
+        static constexpr qint64 characters = 32 * 1024 * 1024;
         // The XML elements of all parts of an .xlsx together: twice what the most cells, their rows
         // and texts take, and what keeps a flood of empty elements from taking seconds.
-        static constexpr qint64 xmlElements = 12000000;
+        static constexpr qint64 xmlElements = 6000000;
         // The cells that the sheets of an .xls declare by their dimensions, empty ones too: the
         // reader sets 16 bytes aside for each. Two sheets of the format's full size fit.
         static constexpr qint64 xlsDeclaredCells = 40000000;
