@@ -37,6 +37,8 @@ RPR2DersOgrenciListesi2::RPR2DersOgrenciListesi2(FrmR2DersOgrenciListesi* frm) :
     ph.label(QStringLiteral("LBLokul")).wordWrap(true).shrinkToFit();
     ph.growTogether({QStringLiteral("Label2"), QStringLiteral("LBLokul"), QStringLiteral("Label3"),
                      QStringLiteral("LBLogretimyili")});
+    // The title beside the rows ends where they end.
+    ph.stretchWithRows(QStringLiteral("Label1"));
     caption("Label4", 3496, 378, 283, QStringLiteral("Sınıf :"));
     value("LBLsinif", 4346, 378, 3308, 283);
     caption("Label5", 7654, 378, 283, QStringLiteral("Gün :"));

@@ -6,7 +6,9 @@
 
 #include "FrmR1ProgramYazdirma2.h"
 #include "Kurum.h"
+#include "TimetableNotes.h"
 #include "grid/Grid.h"
+#include "report/ReportText.h"
 #include "text/Text.h"
 
 namespace {
@@ -61,7 +63,16 @@ CourseTableReport::CourseTableReport(FrmR1ProgramYazdirma2* frm, const Layout& l
 void CourseTableReport::reportStart() {
     writeSchoolLabels(QStringLiteral("LBLokul"), QStringLiteral("LBLogretimyili"));
     label(QStringLiteral("LBLokulmuduru")).setText(KrmMudurAdi + QStringLiteral("\r\nOkul Müdürü"));
-    label(QStringLiteral("LBLaciklama")).setText(frm_->TxtAciklama->toPlainText());
+    ReportLabel& note = label(QStringLiteral("LBLaciklama"));
+    note.setText(frm_->TxtAciklama->toPlainText());
+    noteLines_.clear();
+    noteNext_ = 0;
+    notePages_ = false;
+    const QStringList lines = ReportText::lines(note.text(), note.format(), note.width());
+    if (TimetableNotes::linesIn(lines, 0, note, noteRoom()) < lines.size()) {
+        noteLines_ = lines;
+        nextNoteLines();
+    }
     writeDateLabel(QStringLiteral("LBLtarih"));
 
     headingSize_ = wholeNumber(frm_->ComboYaziBuyukluguBaslik->currentText());
@@ -136,10 +147,49 @@ void CourseTableReport::detailRow() {
     detail().growTogether(row);
 }
 
+double CourseTableReport::noteRoom() {
+    const ReportSection& pf = pageFooter();
+    double designed = pf.height();
+    for (int i = 0; i < pf.count(); ++i)
+        if (pf.at(i)->isVisible()) designed = qMax(designed, pf.at(i)->bottomEdge());
+    const ReportLabel& note = label(QStringLiteral("LBLaciklama"));
+    return footerRoom() - (designed - note.height());
+}
+
+void CourseTableReport::nextNoteLines() {
+    ReportLabel& note = label(QStringLiteral("LBLaciklama"));
+    const int n = TimetableNotes::linesIn(noteLines_, noteNext_, note, noteRoom());
+    note.setText(noteLines_.mid(noteNext_, n).join(QStringLiteral("\r\n")));
+    noteNext_ += n;
+}
+
 void CourseTableReport::fetchData(bool& eof) {
+    detail().setVisible(true);
+    detail().setNewPage(ReportSection::None);
+    if (notePages_) {
+        // A page of the rest of the note: no row and no head rows, the next lines at its foot.
+        if (noteNext_ >= noteLines_.size()) return;
+        nextNoteLines();
+        for (int i = 0; i < pageHeader().count(); ++i) {
+            ReportControl* c = pageHeader().at(i);
+            if (c->name().startsWith(kDayHead) || c->name().startsWith(kSlotHead)) c->setVisible(false);
+        }
+        detail().setVisible(false);
+        detail().setNewPage(ReportSection::After);
+        eof = false;
+        return;
+    }
     const Grid& g = *frm_->GridProgram;
     const int r = fetchGridRow(g, eof);
-    if (r < 0) return;
+    if (r < 0) {
+        if (noteNext_ >= noteLines_.size()) return;
+        // The table is printed: this record only ends its last page; the rest of the note follows.
+        notePages_ = true;
+        detail().setVisible(false);
+        detail().setNewPage(ReportSection::After);
+        eof = false;
+        return;
+    }
     label(RunTimeLabels::cellName(0)).setText(QString::number(r - 1) + QStringLiteral(") ") + g.text(r, 0));
     for (int c = 1; c < g.cols(); ++c) label(RunTimeLabels::cellName(c)).setText(g.text(r, c));
 }

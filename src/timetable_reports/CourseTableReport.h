@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "ReportDesigner.h"
 #include "RunTimeLabels.h"
@@ -24,7 +25,9 @@ class FrmR1ProgramYazdirma2;
 //     numbered from 1 ("1) Ali Veli"), bold, to the left; the slot cells centred.
 // Narrow columns (many open slots): a head or cell that does not fit is set smaller (heads down to
 // RunTimeLabels::kHeadingFloor, cells down to kCellFloor), and where it still does not fit its row
-// grows to hold it. A long note makes the page foot taller.
+// grows to hold it. A long note makes the page foot taller, up to the most a foot may take; a note
+// longer than that shows its first lines at the foot of every page of the table, and goes on, by whole
+// lines, at the foot of pages of its own after the table (their heads without the table's head rows).
 // A table without open slots prints its teacher column alone.
 class CourseTableReport : public ReportDesigner {
     Q_OBJECT
@@ -68,6 +71,10 @@ private:
     void dayRow();
     void slotRow();
     void detailRow();
+    // The room the foot gives the note: what a foot may take less the rest of the foot.
+    double noteRoom();
+    // Shows the note's next lines that fit its room.
+    void nextNoteLines();
 
     FrmR1ProgramYazdirma2* frm_;
     Layout layout_;
@@ -76,4 +83,8 @@ private:
     int headingSize_ = 0;
     int rowSize_ = 0;
     int rowHeight_ = 0;
+    // A note too long for one foot: its lines, the next one to print, and whether the table is done.
+    QStringList noteLines_;
+    int noteNext_ = 0;
+    bool notePages_ = false;
 };

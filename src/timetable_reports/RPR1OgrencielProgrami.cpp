@@ -10,8 +10,6 @@
 
 namespace {
 const QString kTitle = QStringLiteral("ÖĞRENCİ EL PROGRAMI");
-// Room a grown note keeps below its last line (as every growing label does).
-constexpr double kNoteRoom = 60;
 }  // namespace
 
 RPR1OgrencielProgrami::RPR1OgrencielProgrami(FrmR1OgrenciElProgrami* frm) : ReportDesigner(frm), frm_(frm) {
@@ -104,30 +102,18 @@ void RPR1OgrencielProgrami::setNote(int lines) {
     noteNext_ += lines;
 }
 
-// How many lines of the note, from noteNext_, the foot holds when it may be `room` high.
-static int noteLinesIn(const QStringList& lines, int from, const ReportLabel& note, double room) {
-    const double step = ReportText::metrics(note.format()).height();
-    int n = qMin(int(lines.size()) - from, qMax(1, int(room / step)));
-    // A chunk broken again in its own box may take a line more than its lines: fewer then.
-    while (n > 1 && ReportText::height(lines.mid(from, n).join(QStringLiteral("\r\n")), note.format(), note.width()) +
-                            kNoteRoom >
-                        room)
-        --n;
-    return qMax(0, n);
-}
-
 void RPR1OgrencielProgrami::noteForFirstPage(int rows) {
     const ReportLabel& note = label(QStringLiteral("LBLaciklama"));
     // The body between the margins less the page header and the rows, up to what a foot may take.
     const double body = pageSize().height() - margins().top() - margins().bottom() - pageHeader().printHeight();
     const double room = qMax(note.height(), qMin(footerRoom(), body - rows * detail().height()) - note.top());
-    setNote(noteLinesIn(noteLines_, noteNext_, note, room));
+    setNote(TimetableNotes::linesIn(noteLines_, noteNext_, note, room));
 }
 
 void RPR1OgrencielProgrami::noteForNextPage() {
     const ReportLabel& note = label(QStringLiteral("LBLaciklama"));
     const double body = pageSize().height() - margins().top() - margins().bottom() - pageHeader().printHeight();
-    setNote(noteLinesIn(noteLines_, noteNext_, note, qMin(footerRoom(), body) - note.top()));
+    setNote(TimetableNotes::linesIn(noteLines_, noteNext_, note, qMin(footerRoom(), body) - note.top()));
 }
 
 // The next ticked pupil from the current list row on: its course rows go into the working grid.

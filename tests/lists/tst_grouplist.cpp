@@ -420,6 +420,8 @@ void TestGroupList::pupilListLongSchoolName() {
     for (const QString& cell : QStringList{"Label2", "Label3", "LBLogretimyili"})
         QCOMPARE(p.text(cell)->rect.height(), name->rect.height());
     QCOMPARE(p.text(QStringLiteral("LBLsinif"))->rect.top(), name->rect.bottom());
+    // The title beside the rows ends with them.
+    QCOMPARE(p.text(QStringLiteral("Label1"))->rect.bottom(), p.text(QStringLiteral("LBLogretmen"))->rect.bottom());
     QCOMPARE(misfitText(*report), QString());
 }
 

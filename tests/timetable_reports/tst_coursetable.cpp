@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +112,8 @@ private slots:
     void reportPagesAndFiles();
     void thirtySlotsFit_data();
     void thirtySlotsFit();
+    void longNoteLosesNoLine_data();
+    void longNoteLosesNoLine();
 
 private:
     // A school of three open slots (two on Monday), a time chart for the first block, and teachers.
@@ -740,6 +743,69 @@ void TestCourseTable::thirtySlotsFit() {
     QCOMPARE(misfitText(*report), QString());
     keepPdf(*report, QStringLiteral("timetable-course-table-30-slots-%1.pdf").arg(portrait ? "portrait" : "landscape"),
             report->pageCount());
+}
+
+void TestCourseTable::longNoteLosesNoLine_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("portrait");
+    QTest::addColumn<bool>("notePages");
+    QTest::newRow("15 lines, landscape") << 15 << false << false;
+    QTest::newRow("60 lines, landscape") << 60 << false << true;
+    QTest::newRow("60 lines, portrait") << 60 << true << true;
+    QTest::newRow("200 lines, portrait") << 200 << true << true;
+}
+
+// A note longer than a foot may hold shows its first lines at the foot of every page of the table and
+// goes on at the foot of pages of its own: every line printed once after the table's pages, none sliced,
+// none below the margin.
+void TestCourseTable::longNoteLosesNoLine() {
+    QFETCH(int, lines);
+    QFETCH(bool, portrait);
+    QFETCH(bool, notePages);
+    TimetableData::settings(QStringLiteral("Atatürk Anadolu Lisesi"), QStringLiteral("2024-2025"),
+                            QStringLiteral("Ayşe Demir"));
+    Transaction batch(db());
+    addSlot(kPzt, kDers12);
+    addSlot(kSali, kDers34);
+    for (int t = 1; t <= 40; ++t)
+        addGroup(QStringLiteral("Öğretmen %1").arg(t, 2, 10, QLatin1Char('0')), t % 2 ? kPzt : kSali,
+                 t % 2 ? kDers12 : kDers34, QStringLiteral("Fizik"), QStringLiteral("1.GRUP"),
+                 QStringLiteral("9. SINIF"), QStringLiteral("D-1"));
+    batch.commit();
+    ExpectDialogs dialogs;
+    FrmR1ProgramYazdirma2* w = openWindow();
+    QStringList note;
+    for (int i = 1; i <= lines; ++i) note << QStringLiteral("%1. Kurslar ilan edilen saatte başlar.").arg(i);
+    w->TxtAciklama->setPlainText(note.join(u'\n'));
+    std::unique_ptr<CourseTableReport> report;
+    if (portrait)
+        report = std::make_unique<RPR1KursProgramYeni>(w);
+    else
+        report = std::make_unique<RPR1KursProgramYeniYatay>(w);
+    QVERIFY(report->run());
+    QStringList first, rest;
+    int tablePages = 0;
+    for (const ReportPage& p : report->pages()) {
+        const PageItem* text = p.text(QStringLiteral("LBLaciklama"));
+        QVERIFY(text);
+        QVERIFY(text->rect.bottom() <= p.size.height() - p.margins.bottom() + 0.5);
+        const QStringList shown = text->text.split(QRegularExpression(QStringLiteral("\r?\n")));
+        if (!p.named(QStringLiteral("lbl0")).isEmpty()) {
+            ++tablePages;
+            QCOMPARE(rest, QStringList());  // no table page after a page of the note
+            if (first.isEmpty()) first = shown;
+            QCOMPARE(shown, first);
+            QVERIFY(!p.named(QStringLiteral("saatLBL1")).isEmpty());
+        } else {
+            rest << shown;
+            QVERIFY(p.named(QStringLiteral("saatLBL1")).isEmpty());
+        }
+    }
+    QCOMPARE(detailRows(*report, {"lbl0"}).size(), 40);
+    QCOMPARE(tablePages < report->pageCount(), notePages);
+    QCOMPARE(first + rest, note);
+    QCOMPARE(misfitText(*report), QString());
+    if (lines == 200) keepPdf(*report, QStringLiteral("timetable-course-table-long-note.pdf"), report->pageCount());
 }
 
 QTEST_MAIN(TestCourseTable)

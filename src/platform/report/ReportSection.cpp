@@ -104,6 +104,14 @@ ReportSection::Printed ReportSection::printed(double maxHeight) const {
         placed.insert(c, {c, box, shift, sizeOf(c)});
         done.append({c, c->bottomEdge(), shift + (box.height() - c->height())});
     }
+    for (const GrowRow& stretch : stretches_)
+        for (const QString& name : stretch.names) {
+            const ReportControl* c = find(name);
+            const auto p = c ? placed.find(c) : placed.end();
+            if (p == placed.end()) continue;
+            const double bottom = c->bottomEdge() + shiftAt(c->bottomEdge());
+            if (bottom > p->box.bottom()) p->box.setBottom(bottom);
+        }
     for (const auto& c : controls_)
         if (c->isVisible()) out.controls.append(placed.value(c.get()));
     double bottom = height_ + shiftAt(height_);
@@ -117,6 +125,10 @@ void ReportSection::growTogether(const QStringList& names) {
     growRows_.append({names, report_->isRunning()});
 }
 
+void ReportSection::stretchWithRows(const QString& name) {
+    stretches_.append({{name}, report_->isRunning()});
+}
+
 template <class T>
 T& ReportSection::add(std::unique_ptr<T> control) {
     T& ref = *control;
@@ -127,8 +139,9 @@ T& ReportSection::add(std::unique_ptr<T> control) {
 }
 
 void ReportSection::dropRunTimeControls() {
-    growRows_.erase(std::remove_if(growRows_.begin(), growRows_.end(), [](const GrowRow& r) { return r.runTime; }),
-                    growRows_.end());
+    const auto atRunTime = [](const GrowRow& r) { return r.runTime; };
+    growRows_.erase(std::remove_if(growRows_.begin(), growRows_.end(), atRunTime), growRows_.end());
+    stretches_.erase(std::remove_if(stretches_.begin(), stretches_.end(), atRunTime), stretches_.end());
     const auto firstDropped = std::remove_if(controls_.begin(), controls_.end(),
                                              [](const std::unique_ptr<ReportControl>& c) { return c->runTime_; });
     if (firstDropped == controls_.end()) return;

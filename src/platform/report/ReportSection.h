@@ -71,6 +71,11 @@ public:
     // the next run. For example, a list row whose note cell may run over several lines:
     //     detail().growTogether({"LBLsira", "LBLad", "LBLnot"});
     void growTogether(const QStringList& names);
+    // Makes the control of that name (in this section) stretch beside growing rows: its top stays and
+    // its bottom moves down as far as the controls ending at or above it moved, so that a box standing
+    // beside several rows (a title beside rows of values) ends where they end. Dropped like a row made
+    // at run time.
+    void stretchWithRows(const QString& name);
 
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
@@ -126,4 +131,5 @@ private:
     std::vector<std::unique_ptr<ReportControl>> controls_;
     QHash<QString, ReportControl*> byName_;
     QList<GrowRow> growRows_;
+    QList<GrowRow> stretches_;
 };
