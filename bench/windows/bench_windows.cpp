@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
     if (argc > 4) {
         const int teacherChars = std::atoi(argv[4]), pupilChars = argc > 5 ? std::atoi(argv[5]) : 0;
         lengthenNames(Baglanti(), teacherChars, pupilChars);
-        std::printf("the first teacher's name %d characters long, the first pupil's %d\n", teacherChars, pupilChars);
+        std::printf("the first teacher's name %d characters long, the pupil's %d\n", teacherChars, pupilChars);
     }
     // The school as written: each fresh process starts on a copy, each writing button's run on it.
     const QString pristine = QDir(dir.path()).filePath(QStringLiteral("school.db"));

@@ -29,8 +29,21 @@ void lengthenNames(Store& store, int teacherChars, int pupilChars) {
         replaceEverywhere(store, teacher, lengthened(teacher, teacherChars));
     }
     if (pupilChars > 0) {
-        const QString pupil =
-            store.text(QStringLiteral(R"(SELECT "adsoyad" FROM "ögrenciler" ORDER BY rowid LIMIT 1)"));
-        replaceEverywhere(store, pupil, lengthened(pupil, pupilChars));
+        // One pupil, by number, class and branch: the generated school gives each name to several
+        // pupils, and lengthening all of them makes a store of gigabytes, not one long name.
+        const QString where =
+            QStringLiteral(R"(WHERE "adsoyad" = ? AND "ögrno" = ? AND "ögrsınıf" = ? AND "şube" = ?)");
+        Query first = store.query(QStringLiteral(
+            R"(SELECT "adsoyad", "ögrno", "ögrsınıf", "şube" FROM "ögrenciler" ORDER BY rowid LIMIT 1)"));
+        if (!first.next()) return;
+        const QVariantList key{first.text(0), first.text(1), first.text(2), first.text(3)};
+        Transaction transaction(store);
+        for (const QString& table : store.tableNames()) {
+            const QStringList columns = store.columns(table);
+            if (!columns.contains(QStringLiteral("adsoyad")) || !columns.contains(QStringLiteral("ögrno"))) continue;
+            store.exec(QStringLiteral(R"(UPDATE %1 SET "adsoyad" = ? )").arg(Store::quote(table)) + where,
+                       QVariantList{lengthened(first.text(0), pupilChars)} + key);
+        }
+        transaction.commit();
     }
 }
