@@ -35,6 +35,10 @@ namespace {
 constexpr int kWidth = 14310;
 constexpr int kGridTop = 1400;
 
+// A pupil row's texts are put together in the order of the columns.
+static_assert(FrmR2DersOgrenciListesi::oDersSinif == 1 && FrmR2DersOgrenciListesi::oSinif == 7 &&
+              FrmR2DersOgrenciListesi::oDevamsizlik == 11 && FrmR2DersOgrenciListesi::oFirstDate == 12);
+
 QString pupilGroupKey(const QString& sinif, const QString& dersGrup, const QString& ogretmen) {
     return QStringList{sinif, dersGrup, ogretmen}.join(QChar(0x1f));
 }
@@ -309,20 +313,23 @@ bool FrmR2DersOgrenciListesi::DersOgrenciGoster() {
                       u'-' + group.grup;
             done = 0;
             for (const PupilKey& pupil : enrolments.of(group)) {
-                const int row = p.addRow();
-                p.setText(row, oSira, QString::number(row));
-                p.setRowTexts(row, groupTexts, oDersSinif);
-                p.setRowTexts(row, {pupil.sinif, pupil.sube, pupil.no, pupil.ad}, oSinif);
+                // The row's texts are put together first and added at once: the table keeps a row's
+                // cells up to its last text, and most pupils have no mark under a date.
+                QStringList texts = groupTexts;
+                texts.prepend(QString::number(p.rows()));
+                texts << pupil.sinif << pupil.sube << pupil.no << pupil.ad << QString();
                 // DevamsizlikAl: a "D" under each course date of the pupil's records; a record whose
                 // date heads no column is neither marked nor counted.
                 int count = 0;
                 for (const QString& tarih : absences.of(pupil, group)) {
                     const int col = dateColumn.value(tarih, -1);
                     if (col < 0) continue;
-                    p.setText(row, col, QStringLiteral("D"));
+                    if (col >= texts.size()) texts.resize(col + 1);
+                    texts[col] = QStringLiteral("D");
                     ++count;
                 }
-                p.setText(row, oDevamsizlik, QString::number(count));
+                texts[oDevamsizlik] = QString::number(count);
+                p.addRow(texts);
                 ++done;
                 if (shown.elapsed() >= 100) {
                     showBar();

@@ -93,8 +93,8 @@ void sortByBranch(QList<Applicant>& applicants) {
     d.setCols(2);
     d.setRows(int(applicants.size()));
     for (int i = 0; i < applicants.size(); ++i) {
-        d.cell(i, 0)->text = applicants[i].pupil.sube;
-        d.cell(i, 1)->text = QString::number(i);
+        d.writable(i, 0)->text = applicants[i].pupil.sube;
+        d.writable(i, 1)->text = QString::number(i);
     }
     d.sort(0, 0, Grid::Sort::GenericAscending);
     QList<Applicant> sorted;

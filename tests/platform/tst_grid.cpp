@@ -58,6 +58,9 @@ private slots:
     void sortMovesColoursTicksAndHeights();
     void sortWithTwoHeadingRows();
     void shapeAndCells();
+    void rowsKeepCellsUpToTheirLastText_data();
+    void rowsKeepCellsUpToTheirLastText();
+    void wideSparseTableKeepsItsTextsOnly();
     void tickAllAndCounter();
     void hitTesting();
     void clicksAndHover();
@@ -190,6 +193,84 @@ void TstGrid::sortWithTwoHeadingRows() {
     QCOMPARE(ids(g), QString("1,0"));
     g.setChecked(2, 0, true);
     QCOMPARE(g.checkedCount(0), 1);
+}
+
+// A row keeps its cells up to the last one written; every cell after it reads as an empty one, in
+// every way the grid is read, written, sorted and reshaped.
+void TstGrid::rowsKeepCellsUpToTheirLastText_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("row1");  // the texts of row 1 after it
+    QTest::addColumn<int>("kept");          // the cells the grid keeps after it (heading row: 5)
+    QTest::newRow("added short") << "add" << QStringList{"a", "b", "", "", ""} << 7;
+    QTest::newRow("empty texts at the end are not kept") << "add blanks" << QStringList{"a", "", "", "", ""} << 6;
+    QTest::newRow("empty text past the kept cells") << "blank far" << QStringList{"a", "b", "", "", ""} << 7;
+    QTest::newRow("text far right") << "far" << QStringList{"a", "b", "", "", "z"} << 10;
+    QTest::newRow("tick past the kept cells") << "tick" << QStringList{"a", "b", "", "", ""} << 10;
+    QTest::newRow("colour past the kept cells") << "colour" << QStringList{"a", "b", "", "", ""} << 9;
+    QTest::newRow("narrower, then wide again") << "reshape" << QStringList{"a", "b", "", "", ""} << 3;
+    QTest::newRow("sorted below a wider row") << "sort" << QStringList{"a", "b", "", "", ""} << 12;
+    QTest::newRow("row inserted before") << "insert" << QStringList{"", "", "", "", ""} << 7;
+}
+
+void TstGrid::rowsKeepCellsUpToTheirLastText() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, row1);
+    QFETCH(int, kept);
+    Grid g;
+    g.setCols(5);
+    g.setRows(1);
+    g.setRowTexts(0, {"A", "B", "C", "D", "E"});
+    if (action == u"add blanks")
+        g.addRow({"a", "", "", ""});
+    else
+        g.addRow({"a", "b"});
+    if (action == u"blank far") g.setText(1, 4, QString());
+    if (action == u"far") g.setText(1, 4, "z");
+    if (action == u"tick") g.setChecked(1, 4, true);
+    if (action == u"colour") g.setCellBackColor(1, 3, Qt::red);
+    if (action == u"reshape") {
+        g.setCols(1);
+        g.setCols(5);
+        QCOMPARE(g.text(1, 1), QString());
+        g.setText(1, 1, "b");
+    }
+    if (action == u"sort") {
+        g.addRow({"0", "", "", "", "y"});
+        g.sort(0, Grid::Sort::GenericAscending);
+        QCOMPARE(g.rowTexts(1), QStringList({"0", "", "", "", "y"}));
+        g.sort(0, Grid::Sort::GenericDescending);
+    }
+    if (action == u"insert") g.addRow({}, 1);
+    QCOMPARE(g.rowTexts(1), row1);
+    for (int c = 0; c < 5; ++c) QCOMPARE(g.text(1, c), row1[c]);
+    QCOMPARE(g.isChecked(1, 4), action == u"tick");
+    QCOMPARE(g.cellBackColor(1, 3), action == u"colour" ? QColor(Qt::red) : QColor());
+    QCOMPARE(g.keptCells(), qsizetype(kept));
+}
+
+// A hidden table shaped like the class lists' pupil table: 12 texts and 41 mostly empty date columns.
+// It keeps the texts' cells and the few marked dates, not a cell for every column of every row.
+void TstGrid::wideSparseTableKeepsItsTextsOnly() {
+    constexpr int rows = 2000, cols = 53, texts = 12;
+    Grid g;
+    g.hide();
+    g.setCols(cols);
+    g.setRows(1);
+    for (int r = 1; r <= rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < texts; ++c) row << QString::number(r * 100 + c);
+        if (r % 10 == 0) {
+            row.resize(texts + 20);
+            row.last() = QStringLiteral("D");  // one pupil in ten marked on the 20th date
+        }
+        g.addRow(row);
+    }
+    QCOMPARE(g.rows(), rows + 1);
+    QCOMPARE(g.text(10, texts + 19), QStringLiteral("D"));
+    QCOMPARE(g.text(11, texts + 19), QString());
+    QCOMPARE(g.text(rows, cols - 1), QString());
+    QVERIFY2(g.keptCells() <= qsizetype(rows) * texts + qsizetype(rows / 10) * 20,
+             qPrintable(QString::number(g.keptCells())));
 }
 
 void TstGrid::shapeAndCells() {

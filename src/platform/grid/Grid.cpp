@@ -358,9 +358,11 @@ int Grid::addRow(const QStringList& texts, int at) {
         if (at < int(d->mergeRow.size())) d->mergeRow.insert(d->mergeRow.begin() + at, 0);
         d->resetNeeded = true;
     }
-    GridRow& r = d->data.rowAt(row);
-    const int n = std::min(int(texts.size()), d->data.cols());
-    for (int c = 0; c < n; ++c) r.cells[c].text = texts[c];
+    // The row keeps its cells up to its last text, made at once.
+    int n = std::min(int(texts.size()), d->data.cols());
+    while (n > 0 && texts[n - 1].isEmpty() && !d->data.kept(row, n - 1)) --n;
+    if (n > 0) d->data.writable(row, n - 1);
+    for (int c = 0; c < n; ++c) d->data.writable(row, c)->text = texts[c];
     d->rowsDirtyFrom = std::min(d->rowsDirtyFrom, row);
     if (d->merge != Merge::Never) d->spansChanged();
     scheduleSync();
@@ -385,7 +387,7 @@ void Grid::clearRows() { setRows(std::min(d->fixedRows, d->data.rows())); }
 // Cells
 
 GridCell* Grid::cellForWrite(int row, int col) {
-    GridCell* cell = d->data.cell(row, col);
+    GridCell* cell = d->data.writable(row, col);
     if (cell) scheduleSync();
     return cell;
 }
@@ -396,6 +398,8 @@ QString Grid::text(int row, int col) const {
 }
 
 void Grid::setText(int row, int col, const QString& text) {
+    // An empty text where the row keeps no cell changes nothing.
+    if (text.isEmpty() && !d->data.kept(row, col)) return;
     if (GridCell* cell = cellForWrite(row, col)) {
         cell->text = text;
         if (d->merge != Merge::Never) d->spansChanged();
@@ -409,8 +413,12 @@ void Grid::setRowTexts(int row, const QStringList& texts, int firstCol) {
 QStringList Grid::rowTexts(int row) const {
     QStringList out;
     if (row < 0 || row >= d->data.rows()) return out;
-    for (const GridCell& cell : d->data.rowAt(row).cells) out << cell.text;
+    for (int c = 0; c < d->data.cols(); ++c) out << d->data.text(row, c);
     return out;
+}
+
+qsizetype Grid::keptCells() const {
+    return d->data.keptCells();
 }
 
 QColor Grid::cellBackColor(int row, int col) const {
@@ -533,8 +541,8 @@ bool Grid::tickAll(int col) {
 void Grid::setAllChecked(int col, bool ticked) {
     if (col < 0 || col >= d->data.cols()) return;
     const quint8 state = quint8(ticked ? Check::Checked : Check::Unchecked);
-    if (d->data.rows() > 0) d->data.cell(0, col)->check = state;
-    for (int r = d->fixedRows; r < d->data.rows(); ++r) d->data.cell(r, col)->check = state;
+    if (d->data.rows() > 0) d->data.writable(0, col)->check = state;
+    for (int r = d->fixedRows; r < d->data.rows(); ++r) d->data.writable(r, col)->check = state;
     scheduleSync();
 }
 

@@ -117,6 +117,9 @@ public:
     void setRowTexts(int row, const QStringList& texts, int firstCol = 0);
     // The texts of one row, column 0 first.
     QStringList rowTexts(int row) const;
+    // How many cells the grid keeps: a row keeps its cells up to the last one written, the rest read
+    // as empty. For tests and benchmarks of memory.
+    qsizetype keptCells() const;
 
     // Back colour of a cell; invalid when the cell has none of its own.
     QColor cellBackColor(int row, int col) const;

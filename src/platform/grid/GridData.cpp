@@ -9,23 +9,37 @@
 
 #include "text/Text.h"
 
+const GridCell& GridData::empty() {
+    static const GridCell none;
+    return none;
+}
+
+GridCell* GridData::writable(int row, int col) {
+    if (!contains(row, col)) return nullptr;
+    std::vector<GridCell>& cells = rows_[row].cells;
+    if (size_t(col) >= cells.size()) cells.resize(size_t(col) + 1);
+    return &cells[col];
+}
+
+qsizetype GridData::keptCells() const {
+    qsizetype kept = 0;
+    for (const GridRow& row : rows_) kept += qsizetype(row.cells.size());
+    return kept;
+}
+
 void GridData::setRows(int count) {
-    count = std::max(count, 0);
-    const int old = rows();
-    rows_.resize(size_t(count));
-    for (int r = old; r < count; ++r) rows_[r].cells.resize(size_t(cols_));
+    rows_.resize(size_t(std::max(count, 0)));
 }
 
 void GridData::setCols(int count) {
     cols_ = std::max(count, 0);
-    for (GridRow& row : rows_) row.cells.resize(size_t(cols_));
+    for (GridRow& row : rows_)
+        if (row.cells.size() > size_t(cols_)) row.cells.resize(size_t(cols_));
 }
 
 void GridData::insertRow(int at) {
     at = std::clamp(at, 0, rows());
-    GridRow row;
-    row.cells.resize(size_t(cols_));
-    rows_.insert(rows_.begin() + at, std::move(row));
+    rows_.insert(rows_.begin() + at, GridRow());
 }
 
 void GridData::removeRow(int row) {
@@ -103,7 +117,7 @@ void GridData::sort(int first, int col, Grid::Sort order) {
         QHash<QString, int> keyed;
         const QCollator& c = collator();
         for (int i = 0; i < n; ++i) {
-            const QString& t = rows_[first + i].cells[col].text;
+            const QString& t = text(first + i, col);
             Key& k = keys[i];
             if (t.isEmpty()) {
                 k = {0, 0, -1};
@@ -135,7 +149,7 @@ void GridData::sort(int first, int col, Grid::Sort order) {
             std::stable_sort(index.begin(), index.end(), less);
     } else {
         std::vector<double> keys(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) keys[i] = Text::leadingNumber(rows_[first + i].cells[col].text);
+        for (int i = 0; i < n; ++i) keys[i] = Text::leadingNumber(text(first + i, col));
         if (descending)
             std::stable_sort(index.begin(), index.end(), [&](int a, int b) { return keys[b] < keys[a]; });
         else

@@ -20,6 +20,8 @@ struct GridCell {
 };
 
 // One row: its cells and its own height (twips; −1 when it has none), which moves with it in a sort.
+// A row keeps its cells up to the last one written: the cells after it are empty. A hidden table of
+// many rows whose last columns are mostly empty then costs a fraction of its full size.
 struct GridRow {
     std::vector<GridCell> cells;
     int height = -1;
@@ -36,8 +38,18 @@ public:
     void removeRow(int row);
 
     bool contains(int row, int col) const { return row >= 0 && row < rows() && col >= 0 && col < cols_; }
-    const GridCell* cell(int row, int col) const { return contains(row, col) ? &rows_[row].cells[col] : nullptr; }
-    GridCell* cell(int row, int col) { return contains(row, col) ? &rows_[row].cells[col] : nullptr; }
+    // The cell to read: an empty one where the row keeps none; nullptr outside the grid.
+    const GridCell* cell(int row, int col) const {
+        if (!contains(row, col)) return nullptr;
+        const std::vector<GridCell>& cells = rows_[row].cells;
+        return size_t(col) < cells.size() ? &cells[col] : &empty();
+    }
+    // The cell to write, kept from now on; nullptr outside the grid.
+    GridCell* writable(int row, int col);
+    // Whether the row keeps that cell (else it is empty).
+    bool kept(int row, int col) const { return contains(row, col) && size_t(col) < rows_[row].cells.size(); }
+    const QString& text(int row, int col) const { return cell(row, col)->text; }
+    qsizetype keptCells() const;
     GridRow& rowAt(int row) { return rows_[row]; }
     const GridRow& rowAt(int row) const { return rows_[row]; }
 
@@ -49,6 +61,8 @@ public:
     static bool parseNumber(QStringView text, double* value);
 
 private:
+    static const GridCell& empty();
+
     std::vector<GridRow> rows_;
     int cols_ = 0;
 };
