@@ -197,6 +197,8 @@ private slots:
     void growingFooterStaysOnItsHalfOfThePage();
     void cutTextShowsWholeLinesOnly();
     void itemsOfAControlShareTheirLook();
+    void bandsKeepTheirFilledTextsOnly_data();
+    void bandsKeepTheirFilledTextsOnly();
 };
 
 void TestReport::pagingAndGroups() {
@@ -1367,6 +1369,53 @@ void TestReport::itemsOfAControlShareTheirLook() {
     // a record costs its texts, not its items.
     QCOMPARE(bands, 1000);
     QCOMPARE(shapes.size(), 2);
+}
+
+// A band keeps the texts that are not empty, with their places: a wide table row of empty framed
+// boxes costs its few texts. Read back, the band gives every text in its place.
+void TestReport::bandsKeepTheirFilledTextsOnly_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("filled");
+    QTest::newRow("none") << QStringList{} << 0;
+    QTest::newRow("all empty") << QStringList{"", "", ""} << 0;
+    QTest::newRow("all filled") << QStringList{"1", "9. SINIF", "A"} << 3;
+    QTest::newRow("empty between") << QStringList{"1", "", "", "X", "", "2"} << 3;
+    QTest::newRow("empty first and last") << QStringList{"", "ALİ", ""} << 1;
+    QTest::newRow("a blank is a text") << QStringList{" ", ""} << 1;
+}
+
+void TestReport::bandsKeepTheirFilledTextsOnly() {
+    QFETCH(QStringList, texts);
+    QFETCH(int, filled);
+    BandTexts building;
+    building.append(QStringLiteral("from the band before"));
+    building.clear();
+    for (const QString& t : texts) building.append(t);
+    const BandTexts band = building.tight();
+    QCOMPARE(band.size(), texts.size());
+    QCOMPARE(band.filled().size(), filled);
+    QCOMPARE(band.toList(), texts);
+    for (int i = 0; i < texts.size(); ++i) QCOMPARE(band.at(i), texts[i]);
+    QCOMPARE(band.contains(QString()), texts.contains(QString()));
+    QVERIFY(!band.contains(QStringLiteral("from the band before")));
+    for (const QString& t : texts) QVERIFY(band.contains(t));
+
+    // On a page: the items get the texts in order, the empty boxes included.
+    ReportPage page;
+    PageShape shape;
+    for (int i = 0; i < texts.size(); ++i) shape.append({PageItem::Text, QRectF(i * 100, 0, 100, 200), {}, "c"});
+    shape.append({PageItem::Line, QRectF(0, 200, 100, 0), {}, "rule"});
+    PageBand b;
+    b.shape = std::make_shared<const PageShape>(shape);
+    b.at = QPointF(50, 70);
+    b.texts = band;
+    page.bands.append(b);
+    QStringList laid;
+    for (const PageItem& it : page.laidOut())
+        if (it.kind == PageItem::Text) laid << it.text;
+    QCOMPARE(laid, texts);
+    QCOMPARE(page.texts(), texts);
+    QCOMPARE(page.hasText(QString()), texts.contains(QString()));
 }
 
 QTEST_MAIN(TestReport)

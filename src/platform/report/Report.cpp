@@ -198,7 +198,7 @@ private:
         PageBand band;
         band.at = QPointF(x0, y0);
         band.record = record;
-        band.texts.reserve(s.controls.size());
+        texts_.clear();
         const ReportControl* first = nullptr;
         for (const ReportSection::PrintedControl& pc : s.controls) {
             const ReportControl* c = pc.control;
@@ -211,7 +211,7 @@ private:
                     const auto* l = static_cast<const ReportLabel*>(c);
                     if (l->text().isEmpty() && !l->borders().any() && !l->backColor().isValid()) continue;
                     it.kind = PageItem::Text;
-                    band.texts.append(l->text());
+                    texts_.append(l->text());
                     // A text made smaller to fit its box prints at that size.
                     const double size = pc.size > 0 ? pc.size : l->format().size;
                     it.look = lookOf(
@@ -277,7 +277,7 @@ private:
             shape_.append(std::move(it));
         }
         if (shape_.isEmpty()) return;
-        if (band.texts.isEmpty()) band.texts = QList<QString>();  // no room kept for none
+        band.texts = texts_.tight();
         band.shape = shapeOf(first);
         out.append(std::move(band));
     }
@@ -330,6 +330,7 @@ private:
     QHash<const ReportControl*, std::shared_ptr<const PageLook>> looks_;
     QHash<const ReportControl*, std::shared_ptr<const PageShape>> shapes_;
     PageShape shape_;  // the items of the band being formatted
+    BandTexts texts_;  // and its texts
 };
 
 Report::Report(QObject* parent) : QObject(parent) {

@@ -62,12 +62,38 @@ struct PageShapeItem {
 };
 using PageShape = QList<PageShapeItem>;
 
+// The texts of a band's text items, in order. Most cells of a wide table row are empty boxes: only
+// the texts that are not empty are kept, each with its place, so that an empty box costs nothing.
+class BandTexts {
+public:
+    struct Filled {
+        qsizetype place;
+        QString text;
+    };
+
+    qsizetype size() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
+    QString at(qsizetype i) const;
+    QList<QString> toList() const;
+    bool contains(const QString& text) const;
+    const QList<Filled>& filled() const { return filled_; }
+
+    // Building: the texts one by one, then a copy that keeps no spare room.
+    void append(const QString& text);
+    void clear();
+    BandTexts tight() const;
+
+private:
+    QList<Filled> filled_;
+    qsizetype count_ = 0;
+};
+
 struct PageBand {
     std::shared_ptr<const PageShape> shape;
-    QPointF at;            // the corner the boxes are placed from
-    double drop = 0;       // then moved down by this (a footer put at the page's foot)
-    int record = 0;        // as PageItem::record
-    QList<QString> texts;  // the texts of the shape's text items, in order
+    QPointF at;       // the corner the boxes are placed from
+    double drop = 0;  // then moved down by this (a footer put at the page's foot)
+    int record = 0;   // as PageItem::record
+    BandTexts texts;  // the texts of the shape's text items, in order
 };
 
 // One printed page: its paper size and what is on it, in printing order.
