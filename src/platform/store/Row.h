@@ -20,6 +20,7 @@ public:
     bool isNull(QStringView column) const;
     QVariant value(QStringView column) const;
     int size() const { return int(values_.size()); }
+    const QVector<QVariant>& values() const { return values_; }
     const QStringList& columns() const;
     // Whether this is the empty row of no result.
     bool isEmpty() const { return !names_; }
