@@ -16,6 +16,18 @@ namespace {
 struct FontEntry {
     QFont font;
     QFontMetricsF metrics;
+    // The widths of the texts measured in this font: a report measures the same class levels,
+    // numbers and names again on every page, and shaping a text costs far more than finding it.
+    mutable QHash<QString, double> widths;
+
+    double width(const QString& text) const {
+        const auto it = widths.constFind(text);
+        if (it != widths.cend()) return *it;
+        if (widths.size() >= 100000) widths.clear();
+        const double w = metrics.horizontalAdvance(text);
+        widths.insert(text, w);
+        return w;
+    }
 };
 
 // The cache lives while the application does: a font must not outlive it.
@@ -38,7 +50,7 @@ const FontEntry& entry(const TextFormat& f) {
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
     font.setKerning(false);
-    auto* e = new FontEntry{font, QFontMetricsF(font)};
+    auto* e = new FontEntry{font, QFontMetricsF(font), {}};
     if (cache.isEmpty()) qAddPostRoutine(clearFontCache);
     cache.insert(key, e);
     return *e;
@@ -129,8 +141,9 @@ Fit fit(const QString& text, const TextFormat& format, const QSizeF& box) {
     out.room = (format.angle / 900) % 2 != 0 ? box.width() : box.height();
     if (text.isEmpty()) return out;
     const QSizeF s = (format.angle / 900) % 2 != 0 ? box.transposed() : box;
-    const QFontMetricsF& m = metrics(format);
-    if (!text.contains(u'\n') && !text.contains(u'\r') && m.horizontalAdvance(text) <= s.width() - 2 * kSideRoom) {
+    const FontEntry& fe = entry(format);
+    const QFontMetricsF& m = fe.metrics;
+    if (!text.contains(u'\n') && !text.contains(u'\r') && fe.width(text) <= s.width() - 2 * kSideRoom) {
         out.height = m.height();
         return out;
     }
@@ -161,10 +174,10 @@ double fittedSize(const QString& text, const TextFormat& format, const QSizeF& b
 
 double height(const QString& text, const TextFormat& format, double boxWidth) {
     if (text.isEmpty()) return 0;
-    const QFontMetricsF& m = metrics(format);
+    const FontEntry& fe = entry(format);
+    const QFontMetricsF& m = fe.metrics;
     // One line that fits needs no layout.
-    if (!text.contains(u'\n') && !text.contains(u'\r') && m.horizontalAdvance(text) <= boxWidth - 2 * kSideRoom)
-        return m.height();
+    if (!text.contains(u'\n') && !text.contains(u'\r') && fe.width(text) <= boxWidth - 2 * kSideRoom) return m.height();
     QTextLayout layout;
     return layOut(layout, text, format, boxWidth - 2 * sideRoom(text, format, boxWidth));
 }
@@ -186,7 +199,7 @@ void draw(QPainter& p, const QRectF& box, const QString& text, const TextFormat&
     const QRectF inner = r.adjusted(kSideRoom, 0, -kSideRoom, 0);
     // One line that fits: placed by hand, which is much quicker than a text layout.
     const bool oneLine = !text.contains(u'\n') && !text.contains(u'\r');
-    const double width = oneLine ? fe.metrics.horizontalAdvance(text) : 0;
+    const double width = oneLine ? fe.width(text) : 0;
     if (oneLine && width <= inner.width() && fe.metrics.height() <= r.height() + 1) {
         double x = inner.left();
         if (f.align == ReportStyle::Right)
