@@ -58,7 +58,7 @@ QStringList load(const QDir& dir, const Family& family) {
         const QString path = dir.filePath(QString::fromLatin1(file));
         QFile f(path);
         QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        data = WineFaces::withDottedCapitalI(data);
+        data = WineFaces::withWindowsLineHeight(WineFaces::withoutBitmapStrikes(WineFaces::withDottedCapitalI(data)));
         if (file == family.regular)
             regular = data;
         else
