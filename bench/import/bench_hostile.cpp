@@ -7,8 +7,6 @@
 //
 // Each figure is the median of the runs, in one process (the file on disk, read from the page cache).
 
-#include <zip.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +16,7 @@
 #include <cstdlib>
 
 #include "HostileWorkbooks.h"
+#include "ZipMaker.h"
 #include "workbook/CompoundFile.h"
 #include "workbook/Workbook.h"
 
@@ -32,25 +31,10 @@ double median(QList<double> ms) {
 
 // Unpacks every entry of a zip held in memory: the floor of reading an .xlsx.
 qint64 unzipAll(const QByteArray& bytes) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
-    zip_t* z = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    zip_error_fini(&error);
-    if (!z) {
-        if (source) zip_source_free(source);
-        return -1;
-    }
     qint64 total = 0;
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
-        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f) continue;
-        for (zip_int64_t n; (n = zip_fread(f, buffer.data(), zip_uint64_t(buffer.size()))) > 0;) total += n;
-        zip_fclose(f);
-    }
-    zip_discard(z);
-    return total;
+    const bool opened =
+        ZipMaker::unpack(bytes, [&](int, const QString&, QByteArrayView piece) { total += piece.size(); });
+    return opened || total > 0 ? total : -1;
 }
 
 // The file read as the reader reads it, and its bytes unpacked.

@@ -1,4 +1,3 @@
-#include <zip.h>
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -28,25 +27,10 @@ class TestWorkbookFuzz : public QObject {
 
     static QList<Part> unzip(const QByteArray& bytes) {
         QList<Part> parts;
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
-        zip_t* z = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-        zip_error_fini(&error);
-        if (!z) {
-            if (source) zip_source_free(source);
-            return parts;
-        }
-        for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
-            zip_stat_t st;
-            if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0) continue;
-            zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-            QByteArray content(qsizetype(st.size), Qt::Uninitialized);
-            const zip_int64_t n = f ? zip_fread(f, content.data(), st.size) : -1;
-            if (f) zip_fclose(f);
-            if (n == zip_int64_t(st.size)) parts.append({QString::fromUtf8(st.name), content});
-        }
-        zip_discard(z);
+        ZipMaker::unpack(bytes, [&](int entry, const QString& name, QByteArrayView piece) {
+            if (entry >= parts.size()) parts.append({name, {}});
+            parts.last().content += piece;
+        });
         return parts;
     }
 

@@ -1,5 +1,6 @@
 #include "ZipMaker.h"
 
+#include <zip.h>
 #include <zlib.h>
 
 namespace {
@@ -102,4 +103,36 @@ QByteArray ZipMaker::bytes() const {
     put32(out, at);
     put16(out, 0);
     return out;
+}
+
+bool ZipMaker::unpack(const QByteArray& zip, const Piece& take) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(zip.constData(), zip_uint64_t(zip.size()), 0, &error);
+    zip_t* z = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!z) {
+        if (source) zip_source_free(source);
+        return false;
+    }
+    bool whole = true;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_file_t* f =
+            zip_stat_index(z, zip_uint64_t(i), 0, &st) == 0 ? zip_fopen_index(z, zip_uint64_t(i), 0) : nullptr;
+        if (!f) {
+            whole = false;
+            continue;
+        }
+        const QString name = QString::fromUtf8(st.name);
+        take(int(i), name, {});
+        zip_int64_t n = 0;
+        while ((n = zip_fread(f, buffer.data(), zip_uint64_t(buffer.size()))) > 0)
+            take(int(i), name, QByteArrayView(buffer.constData(), qsizetype(n)));
+        if (n < 0) whole = false;
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return whole;
 }

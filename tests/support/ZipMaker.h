@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Writes a zip archive by hand, for tests that need workbooks no program would write: each entry is
 // deflated (huge repetitive parts cost little), and an entry's compressed bytes can be reused.
 class ZipMaker {
@@ -25,6 +27,12 @@ public:
     void addWorkbookParts(int sheets, Layout layout);
     void addWorkbookParts(int sheets) { addWorkbookParts(sheets, Layout{}); }
     QByteArray bytes() const;
+
+    // Unpacks every entry of a zip held in memory, handing each entry's bytes over in pieces of at most
+    // 64 KB (each entry first gets an empty piece). False when the archive cannot be opened or an
+    // entry cannot be read whole.
+    using Piece = std::function<void(int entry, const QString& name, QByteArrayView piece)>;
+    static bool unpack(const QByteArray& zip, const Piece& take);
 
 private:
     struct Entry {
