@@ -123,6 +123,8 @@ void Frm5DerslikAtama::load() {
     // Texts wider than their column take more lines (the slot columns are narrow with many open slots).
     g.setWordWrap(true);
     g.setMergeCells(Grid::Merge::FixedOnly);
+    // A day's head spans its slots: with many open slots one column is too narrow for "PAZARTESİ".
+    g.setMergeRow(0, true);
     g.setMergeCol(0, true);
     g.setMergeCol(1, true);
 

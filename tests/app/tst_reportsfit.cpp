@@ -18,7 +18,7 @@
 // Every report of the program printed on the whole generated school, reached as the user reaches it
 // (the routes of bench/windows, compiled in here), and every text it printed checked against its box
 // (ReportFit.h): a text item fails when its lines, broken as the engine paints them in the item's
-// font and size, need more height than the item has, or a line runs wider than the item. Checked:
+// font and size, would be cut at the item's foot, or a line runs wider than the item. Checked:
 // every non-empty text item of every page, headings, cells, titles and footers alike, the approval
 // letters' lists (subreports) with their letter. The school's data has short names: long lesson,
 // room and school names are each report's own tests' to check.

@@ -805,10 +805,30 @@ QStringList cutCells(const Grid& g) {
         }
     return cut;
 }
+
+// The heads whose longest word is wider than the head as the grid paints it (its columns, merged, less 3
+// pixels at each side, in the head's own size): such a word breaks inside.
+QStringList brokenHeads(const Grid& g) {
+    QStringList broken;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 2; c < g.cols(); ++c) {
+            const QRect merged = g.mergedRange(r, c);
+            int width = 0;
+            for (int k = merged.left(); k <= merged.right(); ++k) width += g.colWidth(k);
+            QFont f = g.font();
+            f.setBold(g.cellFontBold(r, c));
+            if (g.cellFontSize(r, c) > 0) f.setPointSizeF(g.cellFontSize(r, c));
+            for (const QString& word : g.text(r, c).split(u' ', Qt::SkipEmptyParts))
+                if (QFontMetricsF(f).horizontalAdvance(word) > Text::twipsToPixels(width) - 6)
+                    broken << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(g.text(r, c));
+        }
+    return broken;
+}
 }  // namespace
 
 // The whole generated school, 30 open slots on a 1500-pixel main window: every course group's label and
-// room shows whole in its narrow column, the rows as high as their texts need.
+// room shows whole in its narrow column, the rows as high as their texts need; a day's head spans its
+// slots and holds its word ("PAZARTESİ" broke inside the word in one slot's width, even at 6 pt).
 void TestRoomAssignment::labelsShowWholeAtThirtySlotsOnShownWindow() {
     fillSchool(Baglanti(), {.pupils = 600, .openSlots = 30}, 7);
     ExpectDialogs dialogs;
@@ -825,6 +845,15 @@ void TestRoomAssignment::labelsShowWholeAtThirtySlotsOnShownWindow() {
     QCOMPARE(g.cols(), 32);
     keepScreenshot(&main, QStringLiteral("Frm5DerslikAtama-30-slots.png"));
     QCOMPARE(cutCells(g), QStringList());
+    QCOMPARE(brokenHeads(g), QStringList());
+    // Each day's head over its slots, in one piece; the blocks below keep a column each.
+    QStringList days;
+    for (int c = 2; c < g.cols(); c = g.mergedRange(0, c).right() + 1) {
+        QVERIFY(g.mergedRange(0, c).width() > 1);
+        days << g.text(0, c);
+    }
+    QCOMPARE(days.removeDuplicates(), 0);
+    for (int c = 2; c < g.cols(); ++c) QCOMPARE(g.mergedRange(1, c).width(), 1);
 }
 
 void TestRoomAssignment::screenshot() {

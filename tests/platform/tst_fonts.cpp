@@ -21,6 +21,8 @@ private slots:
     void boldHasBoldWidthsAndLooksBold();
     void turkishLetters_data();
     void turkishLetters();
+    void windowsLineHeight_data();
+    void windowsLineHeight();
     void dottedCapitalIStandsWhereIDoes_data();
     void dottedCapitalIStandsWhereIDoes();
     void pdfEmbedsTheFacesItUses();
@@ -112,6 +114,38 @@ void TestFonts::turkishLetters() {
     QVERIFY(raw.isValid());
     for (const QChar c : QStringLiteral("ÇçĞğİıÖöŞşÜüÂâÎîÛû"))
         QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
+}
+
+void TestFonts::windowsLineHeight_data() {
+    dottedCapitalIStandsWhereIDoes_data();
+}
+
+// A line of Tahoma is as high as on Windows (ascent 2049 and descent 423 of 2048 units): the accents of
+// capitals ("Ö", "Ğ", "İ") stay inside a box made for one line, and a box holds the lines it holds there.
+void TestFonts::windowsLineHeight() {
+    QFETCH(QString, windows);
+    QFETCH(bool, bold);
+    QFont f = Fonts::font(windows, 8, bold);
+    f.setPixelSize(2048);
+    const QFontMetricsF m(f);
+    QCOMPARE(qRound(m.ascent()), 2049);
+    QCOMPARE(qRound(m.descent()), 423);
+    QCOMPARE(qRound(m.lineSpacing()), 2472);
+    const QRawFont raw = QRawFont::fromFont(f);
+    const QRectF accents = raw.pathForGlyph(raw.glyphIndexesForString(QStringLiteral("Ö"))[0]).boundingRect();
+    QVERIFY(-accents.top() <= m.ascent());
+    // At the sizes a screen shows too (8.25 pt is 11 pixels), where the file has bitmaps of its own.
+    for (int pixels = 9; pixels <= 16; ++pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetrics small(f);
+        QVERIFY2(small.ascent() >= qRound(pixels * 2049 / 2048.0),
+                 qPrintable(QStringLiteral("%1 px: ascent %2").arg(pixels).arg(small.ascent())));
+        QVERIFY2(small.boundingRect(QStringLiteral("ÖĞÜŞİ")).top() >= -small.ascent(),
+                 qPrintable(QStringLiteral("%1 px: top %2 ascent %3")
+                                .arg(pixels)
+                                .arg(small.boundingRect(QStringLiteral("ÖĞÜŞİ")).top())
+                                .arg(small.ascent())));
+    }
 }
 
 void TestFonts::dottedCapitalIStandsWhereIDoes_data() {

@@ -1223,12 +1223,16 @@ void TstGrid::headingWordsGetSmallerRatherThanBroken_data() {
     QTest::addColumn<int>("widthTwips");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("size");  // "grid", "smaller" or "floor"
-    QTest::newRow("words that fit") << "ÖĞRENCİ NO" << 1500 << true << "grid";
-    QTest::newRow("a class level over two lines") << "10. SINIF" << 600 << false << "grid";
-    QTest::newRow("a word a little too wide") << "ÖĞRENCİ NO" << 800 << true << "smaller";
-    QTest::newRow("SINIF in 480 twips") << "12. SINIF" << 480 << false << "smaller";
-    QTest::newRow("too wide even at the floor") << "YERLEŞMEYEN" << 400 << true << "floor";
-    QTest::newRow("empty") << "" << 300 << true << "grid";
+    QTest::addColumn<int>("columns");   // the head's text in so many columns side by side, merged
+    QTest::newRow("words that fit") << "ÖĞRENCİ NO" << 1500 << true << "grid" << 1;
+    QTest::newRow("a class level over two lines") << "10. SINIF" << 600 << false << "grid" << 1;
+    QTest::newRow("a word a little too wide") << "ÖĞRENCİ NO" << 800 << true << "smaller" << 1;
+    QTest::newRow("SINIF in 480 twips") << "12. SINIF" << 480 << false << "smaller" << 1;
+    QTest::newRow("too wide even at the floor") << "YERLEŞMEYEN" << 400 << true << "floor" << 1;
+    QTest::newRow("empty") << "" << 300 << true << "grid" << 1;
+    // A day over its six slots: each column is far too narrow, the merged head is not.
+    QTest::newRow("a day over its slots") << "PAZARTESİ" << 250 << true << "grid" << 6;
+    QTest::newRow("a day over two narrow slots") << "PAZARTESİ" << 450 << true << "smaller" << 2;
 }
 
 // A heading whose word is wider than its column is set smaller, by quarter points down to 6 pt, until the
@@ -1238,20 +1242,26 @@ void TstGrid::headingWordsGetSmallerRatherThanBroken() {
     QFETCH(int, widthTwips);
     QFETCH(bool, bold);
     QFETCH(QString, size);
+    QFETCH(int, columns);
     Grid g;
     g.setFont(Fonts::font("Tahoma", 8.25));
     g.setRows(2);
-    g.setCols(2);
-    GridColumns::setHeadings(g, {"SIRA", heading}, Qt::AlignCenter, bold);
+    g.setCols(1 + columns);
+    g.setMergeCells(Grid::Merge::FixedOnly);
+    g.setMergeRow(0, true);
+    QStringList heads{"SIRA"};
+    for (int c = 0; c < columns; ++c) heads << heading;
+    GridColumns::setHeadings(g, heads, Qt::AlignCenter, bold);
     g.setColWidth(0, 3000);
-    g.setColWidth(1, widthTwips);
+    for (int c = 1; c <= columns; ++c) g.setColWidth(c, widthTwips);
     g.setCellFontSize(0, 1, 7);  // a size left from before is replaced
     GridColumns::fitHeadingWords(g);
     QCOMPARE(g.cellFontSize(0, 0), 0.0);
     const double got = g.cellFontSize(0, 1);
+    QCOMPARE(g.cellFontSize(0, columns), got);
     QFont f = g.font();
     f.setBold(bold);
-    const double room = Text::twipsToPixels(widthTwips) - 6;
+    const double room = Text::twipsToPixels(widthTwips * columns) - 6;
     double widest = 0;
     for (const QString& w : heading.split(u' ', Qt::SkipEmptyParts)) {
         if (got > 0) f.setPointSizeF(got);

@@ -196,6 +196,8 @@ private slots:
     void closingRowNeverStandsAlone();
     void growingFooterStaysOnItsHalfOfThePage();
     void cutTextShowsWholeLinesOnly();
+    void lineFootBelowTheBox_data();
+    void lineFootBelowTheBox();
     void itemsOfAControlShareTheirLook();
 };
 
@@ -1140,7 +1142,7 @@ void TestReport::headsShrinkBeforeAWordBreaks_data() {
     // A word too wide for the box: a little smaller, no word broken.
     QTest::newRow("word too wide") << QStringLiteral("ÖĞRENCİ NO") << 600.0 << 720.0 << 6.0 << true << true;
     // Lines below the box: smaller until they fit.
-    QTest::newRow("lines too many") << QStringLiteral("ÖĞRENCİ SAYISI KURS GÜNÜ") << 900.0 << 400.0 << 6.0 << true
+    QTest::newRow("lines too many") << QStringLiteral("ÖĞRENCİ SAYISI KURS GÜNÜ") << 900.0 << 480.0 << 6.0 << true
                                     << true;
     // Not even the floor holds the word: the floor, the word broken.
     QTest::newRow("below the floor") << QStringLiteral("ÖĞRENCİ") << 300.0 << 720.0 << 6.0 << true << false;
@@ -1306,6 +1308,68 @@ void TestReport::cutTextShowsWholeLinesOnly() {
     const ReportText::Fit fit = ReportText::fit(it.text, f, it.rect.size());
     QVERIFY(fit.tooHigh());
     QCOMPARE(fit.height, 5 * line);
+}
+
+void TestReport::lineFootBelowTheBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("lines");  // the box's height, in lines of the font
+    QTest::addColumn<bool>("fits");
+    // A box a little lower than a line of 8.5 pt Tahoma (189 twips for 205, as the fee letter's date):
+    // the line is painted, and only letters that reach below the baseline would be cut.
+    QTest::newRow("date, no letter below") << QStringLiteral("18.12.2026") << 189.0 / 205.0 << true;
+    QTest::newRow("capitals' accents") << QStringLiteral("ÖĞÜİ") << 189.0 / 205.0 << true;
+    QTest::newRow("g below the baseline") << QStringLiteral("Ağustos") << 189.0 / 205.0 << false;
+    QTest::newRow("cedilla") << QStringLiteral("ŞUBAT") << 189.0 / 205.0 << false;
+    // The last of two lines likewise; a line whose ascent is not inside is left off.
+    QTest::newRow("second line, digits") << QStringLiteral("14.10\r\n2019") << 1.9 << true;
+    QTest::newRow("second line, g") << QStringLiteral("14.10\r\nAğustos") << 1.9 << false;
+    QTest::newRow("second line, no room") << QStringLiteral("14.10\r\n2019") << 1.5 << false;
+}
+
+// The engine paints a line whose letters fit the box although its foot (the descent) does not, and the
+// fit says what is really cut: no letter of a line that fits is cut, and a line that does not is left
+// off, not sliced.
+void TestReport::lineFootBelowTheBox() {
+    QFETCH(QString, text);
+    QFETCH(double, lines);
+    QFETCH(bool, fits);
+    TextFormat f;
+    f.family = QStringLiteral("Tahoma");
+    f.size = 8.5;
+    const QFontMetricsF& m = ReportText::metrics(f);
+    QCOMPARE(qRound(m.height()), 205);
+    const QRectF box(400, 400, 3000, qRound(lines * m.height()));
+    const ReportText::Fit fit = ReportText::fit(text, f, box.size());
+    QCOMPARE(!fit.tooHigh(), fits);
+    QVERIFY(fit.height > box.height() + 1);
+    // Painted on a white page, and again on an unclipped one: the same ink inside the box when it fits.
+    auto paint = [&](double height) {
+        ReportPage page;
+        page.size = QSizeF(4000, 4000);
+        PageItem it;
+        it.kind = PageItem::Text;
+        it.text = text;
+        PageLook look;
+        look.format = f;
+        it.look = std::make_shared<const PageLook>(look);
+        it.rect = QRectF(box.topLeft(), QSizeF(box.width(), height));
+        page.setItems({it});
+        QImage img(800, 800, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        painter.scale(0.2, 0.2);
+        ReportExport::paintPage(painter, page);
+        return img;
+    };
+    const QImage inBox = paint(box.height()), free = paint(1000);
+    int cut = 0, drawn = 0;
+    for (int y = 0; y < inBox.height(); ++y)
+        for (int x = 0; x < inBox.width(); ++x) {
+            drawn += qGray(inBox.pixel(x, y)) < 160;
+            cut += (qGray(free.pixel(x, y)) < 160) != (qGray(inBox.pixel(x, y)) < 160);
+        }
+    QVERIFY(drawn > 0);
+    QCOMPARE(cut == 0, fits);
 }
 
 namespace {

@@ -22,7 +22,7 @@ QList<Misfit> misfits(const Report& report) {
                 const ReportText::Fit fit = ReportText::fit(it.text, f, it.rect.size());
                 QString why;
                 if (fit.tooHigh())
-                    why = QStringLiteral("%1 twips high in %2").arg(fit.height).arg(fit.room);
+                    why = QStringLiteral("%1 twips high in %2").arg(fit.ink).arg(fit.room);
                 else if (fit.tooWide)
                     why = QStringLiteral("a line wider than its box");
                 found = known.insert(key, why);

@@ -7,8 +7,10 @@
 class Report;
 
 // Whether a report's printed texts fit their boxes: a text item does not fit when its lines, broken
-// as the engine paints them in the item's font and size, need more height than the item has, or a
-// line runs wider than the item (a text that does not wrap, or a turned one). Empty texts print
+// as the engine paints them in the item's font and size, would be cut at the foot of the item (a line
+// left off, or the letters of the last line reaching below it: a line's foot below its letters may fall
+// outside, as the engine paints it whole), or a line runs wider than the item (a text that does not
+// wrap, or a turned one). Empty texts print
 // nothing and pass; a word broken inside (where even the smallest size cannot hold it) shows all its
 // letters and passes.
 struct Misfit {

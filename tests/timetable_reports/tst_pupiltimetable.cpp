@@ -326,10 +326,11 @@ void TestPupilTimetable::longNoteStaysInItsBand_data() {
     // of further pages (44 to 48 lines gave every row a page of its own, 60 printed over the table
     // and 120 began above the paper).
     QTest::newRow("12 lines") << 12 << 6 << 1;
-    QTest::newRow("30 lines") << 30 << 6 << 1;
+    QTest::newRow("26 lines") << 26 << 6 << 1;  // the most the first page leaves room for
+    QTest::newRow("27 lines") << 27 << 6 << 2;
     QTest::newRow("46 lines") << 46 << 6 << 2;
     QTest::newRow("60 lines") << 60 << 6 << 2;
-    QTest::newRow("120 lines") << 120 << 6 << 3;
+    QTest::newRow("120 lines") << 120 << 6 << 4;
     QTest::newRow("60 lines, no course") << 60 << 0 << 2;
 }
 

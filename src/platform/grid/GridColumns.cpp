@@ -98,8 +98,12 @@ void fitHeadingWords(Grid& grid, int row, double floorPoints) {
     const double base = grid.font().pointSizeF();
     for (int c = 0; c < grid.cols(); ++c) {
         const QStringList words = grid.text(row, c).split(space, Qt::SkipEmptyParts);
-        // The painted text keeps 3 pixels free at each side.
-        const double room = Text::twipsToPixels(grid.colWidth(c)) - 6;
+        // A head merged over several columns has their width; the painted text keeps 3 pixels free at
+        // each side.
+        const QRect merged = grid.mergedRange(row, c);
+        int width = 0;
+        for (int k = merged.left(); k <= merged.right(); ++k) width += grid.colWidth(k);
+        const double room = Text::twipsToPixels(width) - 6;
         QFont font = grid.font();
         font.setBold(grid.cellFontBold(row, c));
         double size = base;

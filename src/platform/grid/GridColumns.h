@@ -34,7 +34,8 @@ int scrollBarMargin(const Grid& grid, int rowTwips, int extraTwips = 0, int fitM
 // it after the widths are set and the rows filled.
 void fitRowHeights(Grid& grid, int firstRow = 1);
 
-// Sets each heading cell of `row` whose longest word is wider than its column (as the grid paints it) a
+// Sets each heading cell of `row` whose longest word is wider than its column, or than the columns it is
+// merged over (as the grid paints it), a
 // little smaller, by quarter points down to `floorPoints`, so that its words are not broken; a word
 // still too wide at the floor breaks. A cell whose words fit keeps the grid's size. Run it after the
 // widths are set, and again whenever they change.

@@ -100,6 +100,18 @@ double sideRoom(const QString& text, const TextFormat& f, double boxWidth) {
     return qBound(0.0, (boxWidth - widest) / 2, kSideRoom);
 }
 
+// How far below a line's top its letters reach: the ascent and, below the baseline, the lowest ink.
+double inkFoot(const QString& line, const QFontMetricsF& m) {
+    return m.ascent() + qMax(0.0, m.tightBoundingRect(line).bottom());
+}
+
+// A line's text as laid out, without its line break.
+QString lineText(const QTextLayout& layout, const QTextLine& line) {
+    QString part = layout.text().mid(line.textStart(), line.textLength());
+    part.remove(QChar::LineSeparator);
+    return part;
+}
+
 }  // namespace
 
 const QFont& font(const TextFormat& format) {
@@ -114,13 +126,7 @@ QStringList lines(const QString& text, const TextFormat& format, double boxWidth
     if (text.isEmpty()) return out;
     QTextLayout layout;
     layOut(layout, text, format, boxWidth - 2 * sideRoom(text, format, boxWidth));
-    const QString laid = layout.text();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        QString part = laid.mid(line.textStart(), line.textLength());
-        part.remove(QChar::LineSeparator);
-        out.append(part);
-    }
+    for (int i = 0; i < layout.lineCount(); ++i) out.append(lineText(layout, layout.lineAt(i)));
     return out;
 }
 
@@ -132,11 +138,14 @@ Fit fit(const QString& text, const TextFormat& format, const QSizeF& box) {
     const QFontMetricsF& m = metrics(format);
     if (!text.contains(u'\n') && !text.contains(u'\r') && m.horizontalAdvance(text) <= s.width() - 2 * kSideRoom) {
         out.height = m.height();
+        out.ink = inkFoot(text, m);
         return out;
     }
     const double width = qMax(1.0, s.width() - 2 * sideRoom(text, format, s.width()));
     QTextLayout layout;
     out.height = layOut(layout, text, format, width);
+    const int last = layout.lineCount() - 1;
+    if (last >= 0) out.ink = layout.lineAt(last).y() + inkFoot(lineText(layout, layout.lineAt(last)), m);
     const QString laid = layout.text();
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, laid);
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -216,11 +225,10 @@ void draw(QPainter& p, const QRectF& box, const QString& text, const TextFormat&
         }
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        // Whole lines only: the first always, then those that end inside the box.
-        const double step = fe.metrics.height();
+        // Whole lines only: the first always, then those whose letters end inside the box.
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            if (i > 0 && y + line.y() + step > r.bottom() + 1) break;
+            if (i > 0 && y + line.y() + inkFoot(lineText(layout, line), fe.metrics) > r.bottom() + 1) break;
             line.draw(&p, QPointF(lines.left(), y));
         }
         p.restore();

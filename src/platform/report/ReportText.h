@@ -21,7 +21,10 @@ class QPainter;
 // ("14.10" over ".2019") instead of a cut-off middle, and "ÖĞRENCİ NO" in a narrow bold head breaks
 // inside "ÖĞRENCİ" and shows all its letters.
 // A text higher than its box starts at the box's top whatever its vertical alignment, and what does not
-// fit is left off at the bottom only, by whole lines: no line is painted sliced through.
+// fit is left off at the bottom only, by whole lines: no line is painted sliced through. A line counts as
+// fitting when its ink does: the foot of a line below its letters (the descent, where only "ğ", "ş", "ç",
+// "y" or a comma reach) may fall outside the box, as a box made for one line of Tahoma on Windows holds it
+// although the line is taller than the box.
 //
 // Sizes are twips throughout; fonts are made with a pixel size of 20 per point, so that a painter scaled
 // from twips to its device draws them at their size.
@@ -44,10 +47,12 @@ double height(const QString& text, const TextFormat& format, double boxWidth);
 // wrap), and whether a word had to break where no break is allowed (inside the word).
 struct Fit {
     double height = 0;  // the lines' height
+    double ink = 0;     // from the top of the first line to the lowest ink of the last one
     double room = 0;    // the height the box gives them (its width for a turned text)
     bool tooWide = false;
     bool wordBroken = false;
-    bool tooHigh() const { return height > room + 1; }
+    // A line would be left off or its letters cut at the foot of the box.
+    bool tooHigh() const { return ink > room + 1; }
     // Whole: every line inside the box, no word broken.
     bool whole() const { return !tooWide && !wordBroken && !tooHigh(); }
 };

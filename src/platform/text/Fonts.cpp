@@ -58,7 +58,7 @@ QStringList load(const QDir& dir, const Family& family) {
         const QString path = dir.filePath(QString::fromLatin1(file));
         QFile f(path);
         QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        data = WineFaces::withDottedCapitalI(data);
+        data = WineFaces::withWindowsLineHeight(WineFaces::withoutBitmapStrikes(WineFaces::withDottedCapitalI(data)));
         if (file == family.regular)
             regular = data;
         else
@@ -134,6 +134,11 @@ QFont font(const QString& windowsFamily, double pointSize, bool bold) {
     QFont f(family(windowsFamily));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
+    // Fitted to the pixel grid, the accents of Tahoma's capitals rise a pixel above its ascent at some screen
+    // sizes (10 pixels, and 9, 10, 12 and 14 in bold) and are cut at the top of a box; drawn as designed they
+    // stay inside the line.
+    if (windowsFamily.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
+        f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

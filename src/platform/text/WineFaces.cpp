@@ -121,6 +121,33 @@ QByteArray withDottedCapitalI(QByteArray face) {
     return face;
 }
 
+QByteArray withoutBitmapStrikes(QByteArray face) {
+    const QRawFont raw(face, 100);
+    const QList<quint32> h = raw.isValid() ? raw.glyphIndexesForString(QStringLiteral("H")) : QList<quint32>();
+    if (h.size() != 1 || raw.pathForGlyph(h[0]).isEmpty()) return face;
+    // The tables keep their place, under names nobody reads; the last letter keeps the directory sorted.
+    const int count = face.size() >= 12 ? u16(face, 4) : 0;
+    for (int i = 0; i < count && 12 + 16 * qsizetype(i) + 4 <= face.size(); ++i) {
+        char* tag = face.data() + 12 + 16 * qsizetype(i);
+        for (const char* strikes : {"EBLC", "EBDT", "EBSC"})
+            if (std::memcmp(tag, strikes, 4) == 0) tag[3] = '_';
+    }
+    return face;
+}
+
+QByteArray withWindowsLineHeight(QByteArray face) {
+    const auto os2 = table(face, "OS/2", 78), hhea = table(face, "hhea", 10);
+    if (!os2 || !hhea) return face;
+    const int selection = u16(face, os2->offset + 62);
+    constexpr int kUseTypoMetrics = 0x80;
+    // Only where the horizontal header holds the Windows line, which the face then falls back to.
+    const bool windowsLine = s16(face, hhea->offset + 4) == u16(face, os2->offset + 74) &&
+                             -s16(face, hhea->offset + 6) == u16(face, os2->offset + 76);
+    if (!(selection & kUseTypoMetrics) || !windowsLine) return face;
+    put16(face, os2->offset + 62, selection & ~kUseTypoMetrics);
+    return face;
+}
+
 QByteArray thickenedIfThin(QByteArray bold, const QByteArray& regular) {
     const auto os2 = table(bold, "OS/2", 64), head = table(bold, "head", 54);
     if (!os2 || !head || !sameOutlines(bold, regular)) return bold;
