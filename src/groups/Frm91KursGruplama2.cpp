@@ -132,6 +132,9 @@ void Frm91KursGruplama2::load() {
     g.setRows(1);
     g.setCols(7);
     g.setEditable(Grid::Editing::KeyboardMouse);
+    // The counts are typed one under another: Enter goes on to the next row, so that the next count typed
+    // does not replace the one just typed.
+    g.setEditAdvance(Grid::EditAdvance::Down);
     g.setScrollBars(Grid::ScrollBars::Vertical);
     g.setWordWrap(true);
     g.setRowHeight(0, kHeadingTwips);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -43,6 +44,7 @@ private slots:
     void headClickSortsKeepingNumbers();
     void headingWordsStayWhole();
     void editsRecountOnAShownWindow();
+    void countsTypedOneUnderAnotherOnAShownWindow();
     void failureRollsBack();
 
     void groupTable();
@@ -521,6 +523,30 @@ void TestGroupPlanning::editsRecountOnAShownWindow() {
     QTRY_VERIFY(!g->isEditing());
     QCOMPARE(totals(*w->GridToplamGrup), (QStringList{"1|Ece Kaya|25||25", "|GENEL TOPLAM|25|0|25"}));
     QCOMPARE(rowColours(*w->GridToplamGrup), (QStringList{"blue", "blue"}));
+}
+
+// Counts typed one under another with Enter between them each land in their own row: the cursor stayed on the
+// row, so that each count replaced the one before and the rows below kept theirs. Keys go to whatever has the
+// focus, as the user's do.
+void TestGroupPlanning::countsTypedOneUnderAnotherOnAShownWindow() {
+    addOffering(k9, "Fizik", "Ece Kaya", "2");
+    addOffering(k9, "Kimya", "Ece Kaya", "2");
+    addOffering(k10, "Fizik", "Ece Kaya", "2");
+    addOpenSlots(30);
+    ExpectDialogs dialogs;
+    Frm91KursGruplama2* w = openWindow();
+    Grid* g = w->GridDersOgretmen;
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    clickCell(g, 1, 6);
+    QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+    for (const char* count : {"3", "1", "4"}) {
+        QTest::keyClicks(QApplication::focusWidget(), count);
+        QVERIFY(g->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!g->isEditing());
+    }
+    QCOMPARE(gridRows(*g, {2, 3, 6}), (QStringList{"9. SINIF|Fizik|3", "9. SINIF|Kimya|1", "10. SINIF|Fizik|4"}));
+    QCOMPARE(totals(*w->GridToplamGrup), (QStringList{"1|Ece Kaya|4|4|8", "|GENEL TOPLAM|4|4|8"}));
 }
 
 void TestGroupPlanning::failureRollsBack() {

@@ -66,6 +66,9 @@ private slots:
     void strictDropDown();
     void freeDropDown();
     void strictDropDownStaysOpenOnShownWindow();
+    void typingIntoAStrictListOnShownWindow_data();
+    void typingIntoAStrictListOnShownWindow();
+    void tabInTheOpenListGoesOnOnShownWindow();
     void freeDropDownArrowOnShownWindow();
     void textThatDoesNotFitStartsWhereItCanBeReadOnShownWindow();
     void hugeTextLaysOutWhatCanShow_data();
@@ -511,7 +514,7 @@ struct DropDownWindow {
         for (int c = 0; c < 3; ++c) g->setColWidth(c, 1800);
         g->setEditable(Grid::Editing::KeyboardMouse);
         QObject::connect(g, &Grid::beforeEdit, g, [this](int, int col) {
-            g->setComboList(col == 1   ? QStringLiteral("9. SINIF|10. SINIF|11. SINIF")
+            g->setComboList(col == 1   ? QStringLiteral("9. SINIF|10. SINIF|11. SINIF|12. SINIF")
                             : col == 2 ? QStringLiteral("|A|B")
                                        : QString());
         });
@@ -601,6 +604,90 @@ void TstGrid::strictDropDownStaysOpenOnShownWindow() {
     QTest::keyClick(w.combo(), Qt::Key_Escape);  // a second Escape drops the edit
     QVERIFY(!w.g->isEditing());
     QCOMPARE(w.g->text(2, 1), QString("10. SINIF"));
+}
+
+namespace {
+// Types the text as the keyboard gives it, to whatever has the focus: a key code for the plain characters
+// (the blank is Space), the text alone for the Turkish letters.
+void typeKeys(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.toUpper().unicode();
+        const Qt::Key key = u >= 0x20 && u < 0x7F ? Qt::Key(u) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(c), Qt::NoModifier);
+    }
+}
+}  // namespace
+
+void TstGrid::typingIntoAStrictListOnShownWindow_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    // Each key goes on with the search of the ones before it: "12" is no "10. SINIF" found by the "1".
+    QTest::newRow("two digits") << "12"
+                                << "12. SINIF";
+    // The whole entry, blank included: the blank opened the list, which then took the Tab and all after it.
+    QTest::newRow("whole entry") << "9. SINIF"
+                                 << "9. SINIF";
+    QTest::newRow("whole entry, Turkish lower case") << "11. sınıf"
+                                                     << "11. SINIF";
+    // A key that begins no entry after the ones before starts the search again.
+    QTest::newRow("search starts again") << "91"
+                                         << "10. SINIF";
+    QTest::newRow("no entry begins so") << "x"
+                                        << "";
+}
+
+void TstGrid::typingIntoAStrictListOnShownWindow() {
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    DropDownWindow w;
+    QVERIFY(w.show());
+    w.g->setCurrentCell(2, 1);
+    w.g->setFocus();
+    QTRY_VERIFY(w.g->isAncestorOf(QApplication::focusWidget()));
+    typeKeys(typed);
+    QVERIFY(w.g->isEditing());
+    QVERIFY(!w.listOpen());
+    // Tab keeps the pick and goes on; what is typed next fills the next cell.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w.g->text(2, 1), picked);
+    QCOMPARE(w.g->col(), 2);
+    typeKeys(QStringLiteral("Ş"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!w.g->isEditing());
+    QCOMPARE(w.g->text(2, 2), QStringLiteral("Ş"));
+    QCOMPARE(w.g->text(2, 1), picked);
+}
+
+// Tab in the open list takes the highlighted entry and goes on to the next cell, as from the closed box; the list
+// kept the focus and took every key after the Tab.
+void TstGrid::tabInTheOpenListGoesOnOnShownWindow() {
+    DropDownWindow w;
+    QVERIFY(w.show());
+    w.clickCell(1, 1, true);
+    waitForList();
+    QVERIFY(w.listOpen());
+    QTest::keyClick(w.combo()->view(), Qt::Key_Down);
+    QTest::keyClick(w.combo()->view(), Qt::Key_Tab);
+    QTRY_VERIFY(!w.listOpen());
+    QCOMPARE(w.g->text(1, 1), QString("10. SINIF"));
+    QCOMPARE(w.g->col(), 2);
+    QTRY_VERIFY(w.g->isAncestorOf(QApplication::focusWidget()));
+    typeKeys(QStringLiteral("B"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w.g->text(1, 2), QString("B"));
+
+    // Backtab goes back; the free-typing list's entry is taken the same way.
+    w.clickCell(2, 2, true);
+    QVERIFY(w.g->isEditing());
+    w.clickArrow();
+    waitForList();
+    QVERIFY(w.listOpen());
+    QAbstractItemView* view = w.combo()->view();
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Backtab);
+    QTRY_VERIFY(!w.listOpen());
+    QCOMPARE(w.g->text(2, 2), QString("B"));
+    QCOMPARE(w.g->col(), 1);
 }
 
 namespace {

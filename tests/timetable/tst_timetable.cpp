@@ -114,12 +114,13 @@ QStringList teacherGrid(const Grid& t) {
     return rows;
 }
 
-// Moves the teacher grid's current cell with the arrow keys, as the user would.
+// Moves the teacher grid's current cell with the arrow keys, as the user would. Under a window manager the
+// window becomes active some time after it is shown, and only then does the grid hold the focus.
 void moveByKeys(Grid* t, int row, int col) {
+    QVERIFY(QTest::qWaitForWindowActive(t->window()));
     t->setFocus();
-    QApplication::processEvents();
+    QTRY_VERIFY(t->hasFocus() || t->isAncestorOf(QApplication::focusWidget()));
     QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
     while (t->row() < row) QTest::keyClick(target, Qt::Key_Down);
     while (t->row() > row) QTest::keyClick(target, Qt::Key_Up);
     while (t->col() < col) QTest::keyClick(target, Qt::Key_Right);

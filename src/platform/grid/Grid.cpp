@@ -935,6 +935,10 @@ void Grid::handleMove(GridView* view, QMouseEvent* event) {
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* combo = qobject_cast<QComboBox*>(d->editor.data()); combo && watched == combo->view()) {
+        if (handleListEvent(event)) return true;
+        return QWidget::eventFilter(watched, event);
+    }
     if (d->editor && (watched == d->editor || watched->parent() == d->editor)) {
         if (handleEditorEvent(event)) return true;
         return QWidget::eventFilter(watched, event);
@@ -1143,21 +1147,17 @@ void Grid::startEdit(const QString& typed) {
         combo->addItems(items);
         combo->setEditable(!strict);
         combo->setMaxVisibleItems(20);
+        d->editTyped.clear();
         if (strict) {
             combo->setCurrentIndex(int(items.indexOf(original)));
-            if (!typed.isEmpty()) {
-                const QString key = Text::fold(typed);
-                for (int i = 0; i < items.size(); ++i)
-                    if (Text::fold(items[i]).startsWith(key)) {
-                        combo->setCurrentIndex(i);
-                        break;
-                    }
-            }
+            if (!typed.isEmpty()) pickTyped(combo, typed);
         } else {
             combo->setCurrentIndex(-1);
             combo->setEditText(typed.isNull() ? original : typed);
             combo->lineEdit()->installEventFilter(this);
         }
+        // The open list has the focus: Tab there must go on to the next cell as it does from the closed box.
+        combo->view()->installEventFilter(this);
         connect(combo, &QComboBox::activated, this, [this, combo] {
             // Picking an entry ends the edit; the editor goes once its own signal has returned.
             QMetaObject::invokeMethod(
@@ -1205,15 +1205,9 @@ bool Grid::handleEditorEvent(QEvent* event) {
                 if (d->editAdvance == EditAdvance::Down) moveCurrent(1, 0);
                 return true;
             case Qt::Key_Tab:
-            case Qt::Key_Backtab: {
-                const int step = key->key() == Qt::Key_Tab ? 1 : -1;
-                commitEdit();
-                if (d->editAdvance == EditAdvance::Down)
-                    moveCurrent(step, 0);
-                else
-                    moveCurrent(0, step);
+            case Qt::Key_Backtab:
+                commitAndStep(key->key() == Qt::Key_Tab ? 1 : -1);
                 return true;
-            }
             case Qt::Key_Up:
             case Qt::Key_Down:
                 if (combo) return false;
@@ -1221,8 +1215,18 @@ bool Grid::handleEditorEvent(QEvent* event) {
                 moveCurrent(key->key() == Qt::Key_Up ? -1 : 1, 0);
                 return true;
             default:
-                return false;
+                break;
         }
+        // Typed keys in a closed strict list go on with the search the first key began ("12" is
+        // "12. SINIF", not the "10. SINIF" the "1" found); a blank in "9. SINIF" must not open the list,
+        // which would take every key typed after it.
+        const QString text = key->text();
+        if (combo && d->editStrict && !combo->view()->isVisible() && !text.isEmpty() && text.at(0).isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            pickTyped(combo, text);
+            return true;
+        }
+        return false;
     }
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -1239,6 +1243,48 @@ bool Grid::handleEditorEvent(QEvent* event) {
     return false;
 }
 
+bool Grid::handleListEvent(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || (key->modifiers() & Qt::ControlModifier))
+        return false;
+    // Tab in the open list takes the highlighted entry, as a click on it would, and goes on.
+    auto* combo = qobject_cast<QComboBox*>(d->editor.data());
+    const QModelIndex current = combo->view()->currentIndex();
+    if (current.isValid()) combo->setCurrentIndex(current.row());
+    combo->hidePopup();
+    commitAndStep(key->key() == Qt::Key_Tab ? 1 : -1);
+    if (!d->editor) d->main->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+// The first entry that begins with the keys typed so far, Turkish case-blind; a key that begins no entry
+// after them starts the search again with itself.
+void Grid::pickTyped(QComboBox* combo, const QString& key) {
+    const auto find = [combo](const QString& typed) {
+        const QString folded = Text::fold(typed);
+        for (int i = 0; i < combo->count(); ++i)
+            if (Text::fold(combo->itemText(i)).startsWith(folded)) return i;
+        return -1;
+    };
+    int i = find(d->editTyped + key);
+    if (i >= 0) {
+        d->editTyped += key;
+    } else {
+        i = find(key);
+        d->editTyped = i >= 0 ? key : QString();
+    }
+    if (i >= 0) combo->setCurrentIndex(i);
+}
+
+void Grid::commitAndStep(int step) {
+    commitEdit();
+    if (d->editAdvance == EditAdvance::Down)
+        moveCurrent(step, 0);
+    else
+        moveCurrent(0, step);
+}
+
 void Grid::closeEditor(bool keep) {
     QWidget* editor = d->editor;
     if (!editor) return;
@@ -1252,6 +1298,7 @@ void Grid::closeEditor(bool keep) {
         else
             value = combo->currentText();
         if (combo->lineEdit()) combo->lineEdit()->removeEventFilter(this);
+        combo->view()->removeEventFilter(this);
         combo->hidePopup();
     }
     const bool hadFocus = editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget());

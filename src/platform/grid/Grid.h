@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class QComboBox;
 class GridData;
 class GridModel;
 class GridView;
@@ -340,6 +341,9 @@ private:
     bool handleKey(QKeyEvent* event);
     int boxColOfCurrentRow() const;
     bool handleEditorEvent(QEvent* event);
+    bool handleListEvent(QEvent* event);
+    void pickTyped(QComboBox* combo, const QString& key);
+    void commitAndStep(int step);
     CellPos cellAtView(GridView* view, const QPoint& viewportPos) const;
     GridView* viewFor(int row, int col) const;
     GridCell* cellForWrite(int row, int col);

@@ -67,6 +67,7 @@ struct Grid::Private {
     int editCol = -1;
     QString editOriginal;
     bool editStrict = false;
+    QString editTyped;  // the keys typed into a closed strict list since the edit began or the search restarted
 
     // What the views still have to catch up with.
     bool syncQueued = false;
