@@ -467,6 +467,9 @@ void Frm80OgretmenDersProgramiHazirlama::setOpenSlotWidths() {
     Grid& s = *GridGunSaat2;
     const int margin = s.heightTwips() < s.rows() * kRowTwips ? 300 : 40;
     GridColumns::spread(s, {2, 3, 6, 5}, margin, GridColumns::Rounding::HalfEven);
+    // With the scroll bar's margin "11-12. DERS" is wider than the SAAT column even in the narrow face:
+    // such a label is set a little smaller rather than cut.
+    for (int c : {2, 3}) GridColumns::fitCellText(s, c);
 }
 
 void Frm80OgretmenDersProgramiHazirlama::GridGunSaat2_Click(int mouseRow, int mouseCol) {

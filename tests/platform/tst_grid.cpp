@@ -88,6 +88,8 @@ private slots:
     void refillAndButtonOverCell();
     void headingWordsGetSmallerRatherThanBroken_data();
     void headingWordsGetSmallerRatherThanBroken();
+    void cellTextGetsSmallerRatherThanCut_data();
+    void cellTextGetsSmallerRatherThanCut();
     void screenshot();
 };
 
@@ -1361,6 +1363,65 @@ void TstGrid::headingWordsGetSmallerRatherThanBroken() {
         QVERIFY(above > room);
     } else {
         QCOMPARE(got, 6.0);
+    }
+}
+
+void TstGrid::cellTextGetsSmallerRatherThanCut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("widthTwips");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QString>("size");  // "grid", "smaller" (the largest that fits) or "floor"
+    QTest::newRow("a slot that fits") << "1-2. DERS" << 834 << false << "grid";
+    QTest::newRow("a slot a little too wide") << "11-12. DERS" << 834 << false << "smaller";
+    QTest::newRow("a wrapping cell: its words fit") << "11-12. DERS" << 600 << true << "grid";
+    QTest::newRow("a wrapping cell: a word too wide") << "PAZARTESİ" << 700 << true << "smaller";
+    QTest::newRow("two lines, each fits") << "7-8.\r\nDERS" << 500 << false << "grid";
+    QTest::newRow("two lines, one too wide") << "7-8.\r\n11-12. DERS" << 834 << false << "smaller";
+    QTest::newRow("too wide even at the floor") << "CUMARTESİ 11-12. DERS" << 600 << false << "floor";
+    QTest::newRow("empty") << "" << 300 << false << "grid";
+}
+
+// A cell whose text (each line, or each word where the grid wraps) is wider than its column is set smaller,
+// by quarter points down to 6 pt, until it fits as the grid paints it (3 pixels free at each side); only
+// the given column below the head row is touched.
+void TstGrid::cellTextGetsSmallerRatherThanCut() {
+    QFETCH(QString, text);
+    QFETCH(int, widthTwips);
+    QFETCH(bool, wrap);
+    QFETCH(QString, size);
+    Grid g;
+    g.setFont(Fonts::font("Arial Narrow", 8.25));
+    g.setWordWrap(wrap);
+    g.setRows(2);
+    g.setCols(2);
+    g.setRowTexts(0, {"CUMARTESİ 11-12. DERS", "CUMARTESİ 11-12. DERS"});
+    g.setRowTexts(1, {"CUMARTESİ 11-12. DERS", text});
+    g.setColWidth(0, widthTwips);
+    g.setColWidth(1, widthTwips);
+    g.setCellFontSize(1, 1, 7);  // a size left from before is replaced
+    GridColumns::fitCellText(g, 1);
+    QCOMPARE(g.cellFontSize(0, 1), 0.0);
+    QCOMPARE(g.cellFontSize(1, 0), 0.0);
+    const double got = g.cellFontSize(1, 1);
+    const double room = Text::twipsToPixels(widthTwips) - 6;
+    const QStringList pieces = text.split(wrap ? QStringLiteral(" ") : QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const auto widest = [&](double points) {
+        QFont f = g.font();
+        if (points > 0) f.setPointSizeF(points);
+        double w = 0;
+        for (const QString& piece : pieces) w = std::max(w, QFontMetricsF(f).horizontalAdvance(piece));
+        return w;
+    };
+    if (size == "grid") {
+        QCOMPARE(got, 0.0);
+        QVERIFY(widest(0) <= room);
+    } else if (size == "smaller") {
+        QVERIFY(got >= 6 && got < 8.25);
+        QVERIFY(widest(got) <= room);
+        QVERIFY(widest(got + 0.25) > room);
+    } else {
+        QCOMPARE(got, 6.0);
+        QVERIFY(widest(6) > room);
     }
 }
 

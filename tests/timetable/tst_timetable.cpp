@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "AnaFrm.h"
 #include "Frm80OgretmenDersProgramiHazirlama.h"
 #include "GroupsTestData.h"
+#include "School.h"
 #include "TimetableStore.h"
 #include "WindowFixture.h"
 #include "text/Text.h"
@@ -32,6 +34,8 @@ private slots:
     void teacherGridShape();
     void teacherRowsHoldThreeLinesOnShownWindow_data();
     void teacherRowsHoldThreeLinesOnShownWindow();
+    void listsShowTheirTextsWholeOnShownWindow_data();
+    void listsShowTheirTextsWholeOnShownWindow();
     void clicksOnTheTeacherGrid();
     void serviceOrder();
     void listClicksSortTickAndShow();
@@ -129,6 +133,51 @@ void moveByKeys(Grid* t, int row, int col) {
 QuickFill::Draw scripted(QList<double> values) {
     auto list = std::make_shared<QList<double>>(std::move(values));
     return [list]() { return list->isEmpty() ? 0.0 : list->takeFirst(); };
+}
+
+// The cells whose text does not show whole, as the grid paints it in the cell's own size: 3 pixels free at
+// each side and 1 above and below, broken between words when the grid wraps, else only at its line breaks.
+QStringList cutCells(const Grid& g) {
+    QStringList cut;
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            QString text = g.text(r, c);
+            if (text.isEmpty() || g.colWidth(c) <= 0) continue;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QFont font = g.font();
+            font.setBold(g.cellFontBold(r, c));
+            if (g.cellFontSize(r, c) > 0) font.setPointSizeF(g.cellFontSize(r, c));
+            const QFontMetricsF fm(font);
+            const double width = Text::twipsToPixels(g.colWidth(c)) - 6;
+            int lines = 0;
+            bool tooWide = false;
+            for (const QString& paragraph : text.split(u'\n')) {
+                if (!g.wordWrap()) {
+                    ++lines;
+                    tooWide = tooWide || fm.horizontalAdvance(paragraph) > width;
+                    continue;
+                }
+                QTextLayout layout(paragraph, font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    tooWide = tooWide || line.naturalTextWidth() > width;
+                    ++lines;
+                }
+                layout.endLayout();
+            }
+            const double height = lines * fm.height() + (lines - 1) * std::max(0.0, fm.leading());
+            if (tooWide || height > Text::twipsToPixels(g.rowHeight(r)) - 2)
+                cut << QStringLiteral("%1,%2 %3 (%4 pt)")
+                           .arg(r)
+                           .arg(c)
+                           .arg(text.replace(u'\n', u'/'))
+                           .arg(font.pointSizeF());
+        }
+    return cut;
 }
 
 // Registers the window as menu entry 9 and opens it from the menu of the shown main window; null when it
@@ -324,6 +373,37 @@ void TestTimetable::teacherRowsHoldThreeLinesOnShownWindow() {
     QWidget* lower = w->FrameXP1;
     QVERIFY(lower->geometry().bottom() < w->height());
     QVERIFY(lower->y() > w->FrameXP4->geometry().bottom());
+}
+
+void TestTimetable::listsShowTheirTextsWholeOnShownWindow_data() {
+    QTest::addColumn<int>("slotCount");
+    QTest::newRow("6 slots: every row in view") << 6;
+    QTest::newRow("30 slots: the scroll bar's margin") << 30;
+}
+
+// The quick-fill list of the generated school shows each day and slot whole ("11-12. DERS" was cut at the
+// right of the SAAT column when the list scrolls), also after a sort by the slot; the course group list
+// too. A label wider than its column is set smaller, not below 6 pt.
+void TestTimetable::listsShowTheirTextsWholeOnShownWindow() {
+    QFETCH(int, slotCount);
+    fillSchool(Baglanti(), {.pupils = 300, .openSlots = slotCount}, 3);
+    ExpectDialogs dialogs;
+    AnaFrm main;
+    Frm80OgretmenDersProgramiHazirlama* w = openFromTheMenu(main);
+    QVERIFY(w);
+    QTest::qWait(20);
+    Grid& s = *w->GridGunSaat2;
+    QCOMPARE(s.rows(), 1 + slotCount);
+    QVERIFY(findRow(s, 3, QStringLiteral("11-12. DERS")) > 0);
+    keepScreenshot(&main, QStringLiteral("timetable-%1-slots.png").arg(slotCount));
+    QVERIFY2(cutCells(s).isEmpty(), qPrintable(cutCells(s).join(u';')));
+    for (int r = 0; r < s.rows(); ++r)
+        for (int c = 0; c < s.cols(); ++c) QVERIFY(s.cellFontSize(r, c) == 0 || s.cellFontSize(r, c) >= 6);
+    clickCell(&s, 0, 3);
+    QCOMPARE(s.text(s.rows() - 1, 3), QStringLiteral("9-10. DERS"));
+    QVERIFY2(cutCells(s).isEmpty(), qPrintable(cutCells(s).join(u';')));
+    QVERIFY2(cutCells(*w->GridDersOgretmen).isEmpty(), qPrintable(cutCells(*w->GridDersOgretmen).join(u';')));
+    QVERIFY2(cutCells(*w->GridGunSaat).isEmpty(), qPrintable(cutCells(*w->GridGunSaat).join(u';')));
 }
 
 // A closed cell becomes current and nothing more; a free cell is highlighted with an empty key; a taken

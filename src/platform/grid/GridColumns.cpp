@@ -38,6 +38,26 @@ double textHeight(const QFont& font, const QString& text, double width, bool wra
     return lines * fm.height() + (lines - 1) * std::max(0.0, fm.leading());
 }
 
+// Sets the cell's size to the largest, from the grid's own down by quarter points to `floorPoints`, at
+// which each piece (a word, or a line where the grid does not wrap) fits in `widthTwips` as the grid
+// paints it, 3 pixels free at each side; 0 (the grid's size) when they fit at that size.
+void fitCell(Grid& grid, int row, int col, int widthTwips, const QStringList& pieces, double floorPoints) {
+    const double base = grid.font().pointSizeF();
+    const double room = Text::twipsToPixels(widthTwips) - 6;
+    QFont font = grid.font();
+    font.setBold(grid.cellFontBold(row, col));
+    double size = base;
+    const auto widest = [&] {
+        font.setPointSizeF(size);
+        const QFontMetricsF fm(font);
+        double w = 0;
+        for (const QString& piece : pieces) w = std::max(w, fm.horizontalAdvance(piece));
+        return w;
+    };
+    while (!pieces.isEmpty() && room > 0 && size - 0.25 >= floorPoints && widest() > room) size -= 0.25;
+    grid.setCellFontSize(row, col, size < base ? size : 0);
+}
+
 }  // namespace
 
 namespace GridColumns {
@@ -95,27 +115,23 @@ int scrollBarMargin(const Grid& grid, int rowTwips, int extraTwips, int fitMargi
 void fitHeadingWords(Grid& grid, int row, double floorPoints) {
     if (row < 0 || row >= grid.rows()) return;
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const double base = grid.font().pointSizeF();
     for (int c = 0; c < grid.cols(); ++c) {
-        const QStringList words = grid.text(row, c).split(space, Qt::SkipEmptyParts);
-        // A head merged over several columns has their width; the painted text keeps 3 pixels free at
-        // each side.
+        // A head merged over several columns has their width.
         const QRect merged = grid.mergedRange(row, c);
         int width = 0;
         for (int k = merged.left(); k <= merged.right(); ++k) width += grid.colWidth(k);
-        const double room = Text::twipsToPixels(width) - 6;
-        QFont font = grid.font();
-        font.setBold(grid.cellFontBold(row, c));
-        double size = base;
-        const auto widest = [&] {
-            font.setPointSizeF(size);
-            const QFontMetricsF fm(font);
-            double w = 0;
-            for (const QString& word : words) w = std::max(w, fm.horizontalAdvance(word));
-            return w;
-        };
-        while (!words.isEmpty() && room > 0 && size - 0.25 >= floorPoints && widest() > room) size -= 0.25;
-        grid.setCellFontSize(row, c, size < base ? size : 0);
+        fitCell(grid, row, c, width, grid.text(row, c).split(space, Qt::SkipEmptyParts), floorPoints);
+    }
+}
+
+void fitCellText(Grid& grid, int col, int firstRow, double floorPoints) {
+    if (col < 0 || col >= grid.cols()) return;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    for (int r = std::max(firstRow, 0); r < grid.rows(); ++r) {
+        const QString text = grid.text(r, col);
+        fitCell(grid, r, col, grid.colWidth(col), text.split(grid.wordWrap() ? space : lineBreak, Qt::SkipEmptyParts),
+                floorPoints);
     }
 }
 

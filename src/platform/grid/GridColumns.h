@@ -41,6 +41,13 @@ void fitRowHeights(Grid& grid, int firstRow = 1);
 // widths are set, and again whenever they change.
 void fitHeadingWords(Grid& grid, int row = 0, double floorPoints = 6);
 
+// Sets each cell of `col` from `firstRow` on whose text is wider than the column as the grid paints it
+// (each line where the grid does not wrap, each word where it does) a little smaller, by quarter points
+// down to `floorPoints`, so that it shows whole; a text still too wide at the floor is cut. A cell that
+// fits keeps the grid's size. Run it after the widths are set and the rows filled, and again whenever the
+// width changes.
+void fitCellText(Grid& grid, int col, int firstRow = 1, double floorPoints = 6);
+
 // Writes the heading row (row 0) from `firstCol` on, each cell aligned and bold as given.
 void setHeadings(Grid& grid, const QStringList& texts, Qt::Alignment alignment = Qt::AlignCenter, bool bold = true,
                  int firstCol = 0);
