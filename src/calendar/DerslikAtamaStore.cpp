@@ -1,6 +1,7 @@
 #include "DerslikAtamaStore.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "DerslikStore.h"
 #include "StoreKey.h"
@@ -73,19 +74,35 @@ int writeRoom(Store& db, const QString& table, const QList<TeacherGroups>& group
         wanted[teacherFold(g.ogretmen)].unite(QSet<QString>(g.labels.begin(), g.labels.end()));
     const QString q = Store::quote(table);
     const QString columns = QStringLiteral(R"(SELECT rowid AS "id", "ögretmen", "drssınıf", "dersadı", "grup" FROM )");
-    const QList<Row> rows =
-        groups.size() == 1
-            ? db.select(columns + q + QStringLiteral(R"( WHERE "ögretmen" = ? ORDER BY rowid)"), {groups[0].ogretmen})
-            : db.select(columns + q + QStringLiteral(" ORDER BY rowid"));
     QList<qint64> matching;
-    for (const Row& r : rows) {
-        if (r.isNull(u"ögretmen")) continue;
-        const auto labels = wanted.constFind(teacherFold(r[u"ögretmen"]));
-        if (labels != wanted.constEnd() && labels->contains(roomGridLabel(r[u"drssınıf"], r[u"dersadı"], r[u"grup"])))
-            matching.append(r[u"id"].toLongLong());
+    {
+        Query rows = groups.size() == 1
+                         ? db.query(columns + q + QStringLiteral(R"( WHERE "ögretmen" = ? ORDER BY rowid)"),
+                                    {groups[0].ogretmen})
+                         : db.query(columns + q + QStringLiteral(" ORDER BY rowid"));
+        // By place (id, teacher, class, lesson, group): no row object per record on a whole school.
+        while (rows.next()) {
+            if (rows.isNull(u"ögretmen")) continue;
+            const auto labels = wanted.constFind(teacherFold(rows.text(1)));
+            if (labels != wanted.constEnd() &&
+                labels->contains(roomGridLabel(rows.text(2), rows.text(3), rows.text(4))))
+                matching.append(rows.text(0).toLongLong());
+        }
     }
-    const QString update = QStringLiteral(R"(UPDATE )") + q + QStringLiteral(R"( SET "derslik" = ? WHERE rowid = ?)");
-    for (qint64 id : matching) db.exec(update, {derslik, id});
+    // By row ids in batches: a statement per row made a whole school's removal take seconds.
+    constexpr qsizetype kBatch = 500;
+    for (qsizetype from = 0; from < matching.size(); from += kBatch) {
+        const qsizetype n = std::min(kBatch, matching.size() - from);
+        QVariantList values{derslik};
+        values.reserve(n + 1);
+        for (qsizetype i = from; i < from + n; ++i) values.append(matching[i]);
+        QString marks = QStringLiteral("?");
+        marks.reserve(2 * n);
+        for (qsizetype i = 1; i < n; ++i) marks += QStringLiteral(",?");
+        db.exec(QStringLiteral("UPDATE ") + q + QStringLiteral(R"( SET "derslik" = ? WHERE rowid IN ()") + marks +
+                    QStringLiteral(")"),
+                values);
+    }
     return int(matching.size());
 }
 

@@ -135,6 +135,7 @@ private slots:
     void roomColour();
     void writeRoomMatchesTeacherAndLabel();
     void writeRoomTakesEveryRowOfTheGroup();
+    void writeRoomOverManyRows();
 
     // The grid.
     void gridShowsTeachersAgainstOpenSlots();
@@ -244,6 +245,27 @@ void TestRoomAssignment::writeRoomTakesEveryRowOfTheGroup() {
     }));
     QCOMPARE(programRooms(),
              QStringList({"Zeynep|MATEMATİK|1.GRUP|A101", "Zeynep|MATEMATİK|1.GRUP|A101", "Zeynep|RESİM||Lab"}));
+}
+
+// Rows are written in batches of ids: every matching row of a large group gets the room, across the
+// batches' edges, and the rows between them keep theirs.
+void TestRoomAssignment::writeRoomOverManyRows() {
+    {
+        Transaction t(Baglanti());
+        for (int i = 0; i < 1203; ++i) {
+            addEnrolment(QString::number(i), k9, "MATEMATİK", "Zeynep", "1.GRUP");
+            if (i % 250 == 0) addEnrolment("x" + QString::number(i), k9, "MATEMATİK", "Zeynep", "2.GRUP", "B204");
+        }
+        t.commit();
+    }
+    int written = 0;
+    QVERIFY(runAction([&](Store& db) {
+        written = DerslikAtamaStore::DerslikYaz(
+            db, {{"Zeynep", {label(k9, "MATEMATİK", "1.GRUP")}}, {"Ayşe", {label(k9, "FİZİK", "1.GRUP")}}}, "A101");
+    }));
+    QCOMPARE(written, 1203);
+    QCOMPARE(countRows("ögrencidersleri", R"("derslik" = 'A101')"), 1203);
+    QCOMPARE(countRows("ögrencidersleri", R"("derslik" = 'B204' AND "grup" = '2.GRUP')"), 5);
 }
 
 void TestRoomAssignment::gridShowsTeachersAgainstOpenSlots() {
