@@ -1,10 +1,10 @@
 #include "DerslikAtamaStore.h"
 
 #include <QSet>
-#include <algorithm>
 
 #include "DerslikStore.h"
 #include "StoreKey.h"
+#include "store/RowIds.h"
 #include "store/Store.h"
 
 namespace DerslikAtamaStore {
@@ -89,20 +89,8 @@ int writeRoom(Store& db, const QString& table, const QList<TeacherGroups>& group
                 matching.append(rows.text(0).toLongLong());
         }
     }
-    // By row ids in batches: a statement per row made a whole school's removal take seconds.
-    constexpr qsizetype kBatch = 500;
-    for (qsizetype from = 0; from < matching.size(); from += kBatch) {
-        const qsizetype n = std::min(kBatch, matching.size() - from);
-        QVariantList values{derslik};
-        values.reserve(n + 1);
-        for (qsizetype i = from; i < from + n; ++i) values.append(matching[i]);
-        QString marks = QStringLiteral("?");
-        marks.reserve(2 * n);
-        for (qsizetype i = 1; i < n; ++i) marks += QStringLiteral(",?");
-        db.exec(QStringLiteral("UPDATE ") + q + QStringLiteral(R"( SET "derslik" = ? WHERE rowid IN ()") + marks +
-                    QStringLiteral(")"),
-                values);
-    }
+    execForRowIds(db, QStringLiteral("UPDATE ") + q + QStringLiteral(R"( SET "derslik" = ? WHERE rowid IN )"),
+                  {derslik}, matching);
     return int(matching.size());
 }
 

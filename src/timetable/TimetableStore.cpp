@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/RowIds.h"
 #include "store/Store.h"
 #include "text/Text.h"
 
@@ -139,12 +140,12 @@ GroupRemoval::GroupRemoval(Store& store)
 
 void GroupRemoval::remove(const GroupKey& group) {
     const KeyMatch key = group.match(GroupKey::Whole, Nulls::NoMatch);
-    while (const std::optional<qint64> id = program_.takeFirst(key))
-        store_.exec(QStringLiteral(R"(DELETE FROM "program" WHERE rowid = ?)"), {*id});
-    for (qint64 id : enrolments_.rows(key))
-        store_.exec(
-            QStringLiteral(R"(UPDATE "ögrencidersleri" SET "gün" = '', "saat" = '', "grup" = '' WHERE rowid = ?)"),
-            {id});
+    QList<qint64> program;
+    while (const std::optional<qint64> id = program_.takeFirst(key)) program.append(*id);
+    execForRowIds(store_, QStringLiteral(R"(DELETE FROM "program" WHERE rowid IN )"), {}, program);
+    execForRowIds(
+        store_, QStringLiteral(R"(UPDATE "ögrencidersleri" SET "gün" = '', "saat" = '', "grup" = '' WHERE rowid IN )"),
+        {}, enrolments_.rows(key));
 }
 
 }  // namespace TimetableStore
