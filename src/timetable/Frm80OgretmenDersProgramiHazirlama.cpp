@@ -752,6 +752,7 @@ void Frm80OgretmenDersProgramiHazirlama::BtnSil_Click() {
                 g.setChecked(r, 0, false);
                 showProgress(shown);
             }
+            removal.finish();
         });
         busy_ = false;
     }

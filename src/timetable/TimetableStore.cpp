@@ -140,12 +140,20 @@ GroupRemoval::GroupRemoval(Store& store)
 
 void GroupRemoval::remove(const GroupKey& group) {
     const KeyMatch key = group.match(GroupKey::Whole, Nulls::NoMatch);
-    QList<qint64> program;
-    while (const std::optional<qint64> id = program_.takeFirst(key)) program.append(*id);
-    execForRowIds(store_, QStringLiteral(R"(DELETE FROM "program" WHERE rowid IN )"), {}, program);
+    while (const std::optional<qint64> id = program_.takeFirst(key)) programIds_.append(*id);
+    enrolmentIds_.append(enrolments_.rows(key));
+}
+
+void GroupRemoval::finish() {
+    std::sort(programIds_.begin(), programIds_.end());
+    std::sort(enrolmentIds_.begin(), enrolmentIds_.end());
+    enrolmentIds_.erase(std::unique(enrolmentIds_.begin(), enrolmentIds_.end()), enrolmentIds_.end());
+    execForRowIds(store_, QStringLiteral(R"(DELETE FROM "program" WHERE rowid IN )"), {}, programIds_);
     execForRowIds(
         store_, QStringLiteral(R"(UPDATE "ögrencidersleri" SET "gün" = '', "saat" = '', "grup" = '' WHERE rowid IN )"),
-        {}, enrolments_.rows(key));
+        {}, enrolmentIds_);
+    programIds_.clear();
+    enrolmentIds_.clear();
 }
 
 }  // namespace TimetableStore

@@ -71,17 +71,22 @@ void ProgramSil(Store& store, const GroupKey& group);
 // The enrolments of the group (matched as ProgramSil) lose their day, block and group; their room stays.
 void OgrenciProgramSil(Store& store, const GroupKey& group);
 
-// ProgramSil and OgrenciProgramSil for many groups: both tables are read once and the rows of each group
-// written by row id, found as those statements find them.
+// ProgramSil and OgrenciProgramSil for many groups: both tables are read once, the rows of each group
+// found as those statements find them, and all of them written by row id in store order at finish()
+// (written group by group, a whole school's scattered enrolments took several times as long).
 class GroupRemoval {
 public:
     explicit GroupRemoval(Store& store);
     void remove(const GroupKey& group);
+    // Writes what remove() found; nothing is written before.
+    void finish();
 
 private:
     Store& store_;
     KeyIndex program_;
     KeyIndex enrolments_;
+    QList<qint64> programIds_;
+    QList<qint64> enrolmentIds_;
 };
 
 }  // namespace TimetableStore

@@ -139,6 +139,7 @@ void TestTimetableStore::removalByColumnsIgnoresCase() {
         TimetableStore::GroupRemoval removal(Baglanti());
         removal.remove(upper);
         removal.remove(upper);
+        removal.finish();
     } else {
         TimetableStore::ProgramSil(Baglanti(), upper);
         TimetableStore::OgrenciProgramSil(Baglanti(), upper);
