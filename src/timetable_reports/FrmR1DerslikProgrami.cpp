@@ -84,7 +84,8 @@ void FrmR1DerslikProgrami::DerslikAl() {
     g.setRedraw(true);
 }
 
-void FrmR1DerslikProgrami::writeCells(const RoomTimetable::Cells& cells) {
+void FrmR1DerslikProgrami::writeRoom(const QString& derslik, const RoomTimetable::Cells& cells) {
+    LBLderslik->setText(derslik);
     for (int r = 1; r <= 6; ++r)
         for (int c = 1; c <= 7; ++c) GridProgram->setText(r, c, cells[size_t(r - 1)][size_t(c - 1)]);
 }
@@ -93,9 +94,12 @@ void FrmR1DerslikProgrami::DerslikProgramAl() {
     BusyCursor busy;
     const QString derslik = GridDerslik->text(GridDerslik->row(), 1);
     // Read whole before the grid is written: a failure leaves the last room as it was.
-    const RoomTimetable::Cells cells = RoomTimetable::DerslikProgramAl(Baglanti(), derslik);
-    LBLderslik->setText(derslik);
-    writeCells(cells);
+    writeRoom(derslik, RoomTimetable::DerslikProgramAl(Baglanti(), derslik));
+}
+
+void FrmR1DerslikProgrami::DerslikProgramAl(const RoomTimetable::Week& week) {
+    const QString derslik = GridDerslik->text(GridDerslik->row(), 1);
+    writeRoom(derslik, week.of(derslik));
 }
 
 void FrmR1DerslikProgrami::BtnYazdir_Click() {

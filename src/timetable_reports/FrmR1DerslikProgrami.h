@@ -25,6 +25,8 @@ public:
     // The room grid and LBLderslik for the room in the list's current row. Throws StoreError: the
     // report that runs it shows the failure.
     void DerslikProgramAl();
+    // The same from a whole-school read, for printing every room.
+    void DerslikProgramAl(const RoomTimetable::Week& week);
 
     RPR1DerslikProgrami* report() const { return rapor_; }
 
@@ -43,7 +45,7 @@ protected:
     void load() override;
 
 private:
-    void writeCells(const RoomTimetable::Cells& cells);
+    void writeRoom(const QString& derslik, const RoomTimetable::Cells& cells);
 
     QPointer<RPR1DerslikProgrami> rapor_;
 };

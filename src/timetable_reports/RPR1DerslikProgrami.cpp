@@ -4,6 +4,7 @@
 
 #include "FrmR1DerslikProgrami.h"
 #include "Kurum.h"
+#include "Veritabani.h"
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "report/ReportTable.h"
@@ -64,12 +65,16 @@ void RPR1DerslikProgrami::reportStart() {
     writeDateLabel();
     derslikSatiri_ = 1;
     saatSatiri_ = 1;
-    if (frm_->GridDerslik->rows() > 1) DerslikProgramAl();
+    hafta_.reset();
+    if (frm_->GridDerslik->rows() > 1) {
+        hafta_ = RoomTimetable::Week::read(Baglanti());
+        DerslikProgramAl();
+    }
 }
 
 void RPR1DerslikProgrami::DerslikProgramAl() {
     frm_->GridDerslik->setRow(derslikSatiri_);
-    frm_->DerslikProgramAl();
+    frm_->DerslikProgramAl(*hafta_);
 }
 
 void RPR1DerslikProgrami::fetchData(bool& eof) {

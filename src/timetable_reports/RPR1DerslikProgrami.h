@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "ReportDesigner.h"
+#include "RoomTimetable.h"
 
 class FrmR1DerslikProgrami;
 
@@ -26,4 +29,5 @@ private:
     FrmR1DerslikProgrami* frm_;
     int derslikSatiri_ = 1;  // the list row of the current room
     int saatSatiri_ = 1;     // the next block row of the room grid
+    std::optional<RoomTimetable::Week> hafta_;  // read once at the start of a run
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -32,5 +34,25 @@ Cells GirisSaatiAl(const TimeChart& chart);
 // The clock times and the course groups of one room (an exact room name, as the store compares it).
 // Throws StoreError.
 Cells DerslikProgramAl(Store& store, const QString& derslik);
+
+// Every room's cells from one read of the time chart and of table program, for printing the rooms
+// one after another: read per room, a whole school's timetable was scanned once for every room.
+// of(derslik) gives what DerslikProgramAl(store, derslik) gives on the same store: rooms compare
+// the store's way (storeFold), and a course group with no room is in no room's cells.
+class Week {
+public:
+    // Throws StoreError.
+    static Week read(Store& store);
+    Cells of(const QString& derslik) const;
+
+private:
+    struct Course {
+        int block;
+        int day;
+        QString text;  // the cell's lines of the course group, its leading line break included
+    };
+    Cells times_;
+    QHash<QString, QList<Course>> courses_;  // by the room's fold, in store order
+};
 
 }  // namespace RoomTimetable

@@ -50,6 +50,7 @@ private slots:
     void roomGridOfTheCurrentRoom();
     void pagePerRoomInListOrder();
     void groupsInOneCellPrintWhole();
+    void printedRoomsMatchTheStoreOneByOne();
     void longRoomNamedOnEveryPage();
     void noRoomPrintsNothing();
     void storeFailureShowsTheErrorBox();
@@ -175,6 +176,45 @@ void TestRoomTimetable::groupsInOneCellPrintWhole() {
         QCOMPARE(cells[1]->rect.top(), sal[1]->rect.top());
         QCOMPARE(cells[2]->rect.top(), sal[1]->rect.bottom());
     }
+}
+
+// The print reads the timetable once for all rooms: each room's page holds what a statement for that
+// room alone finds, rooms compared the store's way.
+void TestRoomTimetable::printedRoomsMatchTheStoreOneByOne() {
+    usualChart();
+    for (const char* r : {"Fizik Lab", "FIZIK LAB", "12", "12 ", "", "Spor Salonu"}) room(QString::fromUtf8(r));
+    const char* taught[] = {"FİZİK LAB", "fizik lab", "FIZIK LAB", "fızık lab", "12", "12 ", "", "<null>",
+                            "Spor salonu", "Yok"};
+    int n = 0;
+    for (const char* r : taught) {
+        const int k = n++;
+        group(QStringLiteral("Öğretmen %1").arg(k), "9. SINIF", QStringLiteral("Ders %1").arg(k), "1.GRUP",
+              k % 2 ? "salı" : "CUMA", RoomTimetable::blocks()[k % 6], QString::fromUtf8(r));
+        // A second group in the same cell keeps store order.
+        group(QStringLiteral("Öğretmen %1b").arg(k), "10. SINIF", "Kimya", "2.GRUP", k % 2 ? "SALI" : "cuma",
+              RoomTimetable::blocks()[k % 6], QString::fromUtf8(r));
+    }
+    group("Ece Kaya", "9. SINIF", "Fizik", "1.GRUP", "<null>", "1-2. DERS", "12");
+    group("Ece Kaya", "9. SINIF", "Fizik", "1.GRUP", "SALI", "13-14. DERS", "12");
+    ExpectDialogs dialogs;
+    FrmR1DerslikProgrami* w = openWindow();
+    RPR1DerslikProgrami report(w);
+    QVERIFY(report.run());
+    const QStringList rooms = column(*w->GridDerslik, 1);
+    QCOMPARE(rooms.size(), 6);
+    const QList<ReportRows> pages = detailRowsByPage(report, RPR1DerslikProgrami::detailLabels());
+    QCOMPARE(pages.size(), rooms.size());
+    int courses = 0;
+    for (int i = 0; i < rooms.size(); ++i) {
+        const RoomTimetable::Cells alone = RoomTimetable::DerslikProgramAl(Baglanti(), rooms[i]);
+        for (int b = 0; b < 6; ++b)
+            for (int d = 0; d < 7; ++d) {
+                QCOMPARE(pages[i][b][d + 1], alone[size_t(b)][size_t(d)]);
+                courses += int(alone[size_t(b)][size_t(d)].count(QStringLiteral(" - ")));
+            }
+    }
+    // "FİZİK LAB", "fizik lab" (twice each) and every other room but "Yok" and NULL are printed.
+    QCOMPARE(courses, 16);
 }
 
 void TestRoomTimetable::longRoomNamedOnEveryPage() {
