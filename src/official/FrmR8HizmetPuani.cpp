@@ -142,6 +142,9 @@ void FrmR8HizmetPuani::GridAyarla() {
     g.setFixedCols(0);
     g.setWordWrap(true);
     g.setEditable(Grid::Editing::KeyboardMouse);
+    // The TC numbers are typed one under another: Enter goes on to the next person, Tab along the row
+    // (a row added by hand is typed across).
+    g.setEditAdvance(Grid::EditAdvance::Table);
     QFont f = g.font();
     f.setPointSizeF(7);
     g.setFont(f);

@@ -56,6 +56,8 @@ void Frm2OgrenciTelefon::load() {
     GridOgrenci->setWordWrap(true);
     GridOgrenci->setRowHeight(0, 720);
     GridOgrenci->setEditable(Grid::Editing::KeyboardMouse);
+    // The numbers are typed one under another: Enter goes on to the next pupil, Tab to the other number.
+    GridOgrenci->setEditAdvance(Grid::EditAdvance::Table);
     GridOgrenci->setRowTexts(0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
                                  QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"),
                                  QStringLiteral("ÖGRENCİ TELEFON NO"), QStringLiteral("VELİ TELEFON NO")});

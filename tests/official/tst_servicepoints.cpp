@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -84,6 +85,7 @@ private slots:
     void deleteRow();
     void deleteOnHeadingRowDoesNothing();
     void plusMinusOnAShownWindow();
+    void tcNumbersTypedOneUnderAnotherOnAShownWindow();
     void storeFailureKeepsTheAdministrators();
 
     void coverLetterFromTheBoxes();
@@ -309,6 +311,39 @@ void TestServicePoints::plusMinusOnAShownWindow() {
     // "-" on it (no name): gone without a question.
     QTest::mouseClick(w->BtnSatirsil, Qt::LeftButton);
     QCOMPARE(gridRows(*g), before);
+}
+
+// TC numbers typed one under another with Enter between them each land in their own person's row: the
+// cursor stayed on the cell, so that each number replaced the one before. Tab still goes along the row,
+// as a row added by hand is typed across. Keys go to whatever has the focus, as the user's do.
+void TestServicePoints::tcNumbersTypedOneUnderAnotherOnAShownWindow() {
+    fullSettings();
+    timetable({"Zeki Ay|Fizik", "Ece Naz|Kimya"});
+    ExpectDialogs dialogs;
+    Win* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    Grid* g = w->GridOgretmen;
+    const auto type = [](const QString& text) {
+        for (const QChar key : text) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    };
+    clickCell(g, 1, 1);
+    QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+    const QStringList numbers{"11111111110", "22222222220", "33333333330"};
+    for (const QString& number : numbers) {
+        type(number);
+        QVERIFY(g->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!g->isEditing());
+    }
+    QStringList typed;
+    for (int r = 1; r <= 4; ++r) typed << g->text(r, 1);
+    QCOMPARE(typed, numbers + QStringList{""});
+    QCOMPARE(g->row(), 4);
+    type(QStringLiteral("44444444440"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(g->text(4, 1), QStringLiteral("44444444440"));
+    QCOMPARE(g->row(), 4);
+    QCOMPARE(g->col(), 2);
 }
 
 void TestServicePoints::storeFailureKeepsTheAdministrators() {

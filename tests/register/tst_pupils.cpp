@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -114,6 +115,7 @@ private slots:
 
     // The phone numbers and their printed list.
     void phoneNumbersSavedVerbatim();
+    void phoneNumbersTypedOneUnderAnother_shownWindow();
     void phoneCaseVariantsTakeTheLaterRow();
     void phoneSaveFailureRollsBack();
     void phoneSaveOfAMissingPupilSaysSo();
@@ -547,6 +549,43 @@ void TestPupils::phoneNumbersSavedVerbatim() {
     w->TlfKaydet();
     QCOMPARE(countRows("ögrenciler"), 2);
     QCOMPARE(dialogs.prompts().size(), 2);
+}
+
+// Numbers typed one under another with Enter between them each land in their own pupil's row: the cursor
+// stayed on the cell, so that each number replaced the one before. Tab goes on to the parent's number.
+// Keys go to whatever has the focus, as the user's do.
+void TestPupils::phoneNumbersTypedOneUnderAnother_shownWindow() {
+    ExpectDialogs dialogs;
+    pupil("9. SINIF", "A Şubesi", "1", "Ece Naz");
+    pupil("9. SINIF", "A Şubesi", "2", "Efe Can");
+    pupil("9. SINIF", "A Şubesi", "3", "Ada Gül");
+    Frm2Ogrenciler reg;
+    QVERIFY(reg.open());
+    reg.Command2->click();
+    Frm2OgrenciTelefon* w = reg.telefonPenceresi();
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Grid* g = w->GridOgrenci;
+    const auto type = [](const QString& text) {
+        for (const QChar key : text) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    };
+    clickCell(g, 1, 6);
+    QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+    for (const char* number : {"0532 1", "0532 2"}) {
+        type(QString::fromLatin1(number));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!g->isEditing());
+    }
+    type(QStringLiteral("0532 3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type(QStringLiteral("0212 3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g->rowTexts(1).mid(6), QStringList({"0532 1", ""}));
+    QCOMPARE(g->rowTexts(2).mid(6), QStringList({"0532 2", ""}));
+    QCOMPARE(g->rowTexts(3).mid(6), QStringList({"0532 3", "0212 3"}));
+    w->BtnKapat->click();
+    flushDeletes();
 }
 
 void TestPupils::phoneCaseVariantsTakeTheLaterRow() {

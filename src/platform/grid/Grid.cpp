@@ -1216,7 +1216,7 @@ bool Grid::handleEditorEvent(QEvent* event) {
             case Qt::Key_Enter:
                 if (combo && combo->view()->isVisible()) return false;
                 commitEdit();
-                if (d->editAdvance == EditAdvance::Down) moveCurrent(1, 0);
+                if (d->editAdvance != EditAdvance::Across) moveCurrent(1, 0);
                 return true;
             case Qt::Key_Tab:
             case Qt::Key_Backtab:
