@@ -91,6 +91,9 @@ void Frm5ZamanCizelgesi::GridHazirla() {
     g.setFixedRows(1);
     g.setFixedCols(kFirstDayCol);
     g.setEditable(Grid::Editing::KeyboardMouse);
+    // A day's times are typed one under another (entry, exit, next block): Enter goes on to the row
+    // below, so that the next time typed does not replace the one just typed.
+    g.setEditAdvance(Grid::EditAdvance::Down);
     g.setScrollBars(Grid::ScrollBars::None);
     // Long headings take two lines where the font is wider than the design's.
     g.setWordWrap(true);

@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +69,7 @@ private slots:
 
     void emptyTableOpensEmptyAndSavesTwelveRows();
     void typedTimesAreSavedAsTyped_shownWindow();
+    void timesTypedOneUnderAnother_shownWindow();
     void labelsAreNotEditable();
     void storedRowsFillTheirCells();
     void saveFailureKeepsTheOldRows();
@@ -152,6 +154,31 @@ void TestTimeChart::typedTimesAreSavedAsTyped_shownWindow() {
     QCOMPARE(rows[0], QStringLiteral("1-2. DERS|Giriş|08:30||||||"));
     QCOMPARE(rows[1], QStringLiteral("1-2. DERS|Çıkış|on saat||||||"));
     QCOMPARE(rows[2], QStringLiteral("3-4. DERS|Giriş|||||||"));
+}
+
+// Times typed one under another with Enter between them each land in their own row: the cursor stayed on
+// the cell, so that each time replaced the one before and the rows below kept theirs. Keys go to whatever
+// has the focus, as the user's do.
+void TestTimeChart::timesTypedOneUnderAnother_shownWindow() {
+    ExpectDialogs dialogs;
+    Frm5ZamanCizelgesi w;
+    QVERIFY(w.open());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Grid* g = w.GridZamanCizelgesi;
+    clickCell(g, 1, 2);
+    QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+    for (const QString time : {"08:30", "09:50", "10:10", "11:30"}) {
+        // Key by key to the focus: the first key opens the cell's editor, which takes the rest.
+        for (const QChar key : time) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QVERIFY(g->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!g->isEditing());
+    }
+    QCOMPARE(dayColumn(g, 2).mid(0, 5), (QStringList{"08:30", "09:50", "10:10", "11:30", ""}));
+    QCOMPARE(g->row(), 5);
+    QCOMPARE(g->col(), 2);
 }
 
 void TestTimeChart::labelsAreNotEditable() {

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,6 +19,8 @@ private slots:
     void captionedFrame();
     void progressBar();
     void datePicker();
+    void datePickerTypedAfterAClick_shownWindow_data();
+    void datePickerTypedAfterAClick_shownWindow();
     void menuButton();
     void screenshot();
 };
@@ -67,6 +71,44 @@ void TstWidgets::datePicker() {
     QCOMPARE(calendar->locale().monthName(1), QString("Ocak"));
     QCOMPARE(calendar->locale().dayName(1), QString("Pazartesi"));
     QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+}
+
+void TstWidgets::datePickerTypedAfterAClick_shownWindow_data() {
+    QTest::addColumn<int>("cursor");  // where the click leaves the cursor in "18.12.2026": between two digits
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("day") << 1 << int(QDateTimeEdit::DaySection) << "05" << QDate(2026, 12, 5);
+    QTest::newRow("month") << 4 << int(QDateTimeEdit::MonthSection) << "03" << QDate(2026, 3, 18);
+    QTest::newRow("year") << 8 << int(QDateTimeEdit::YearSection) << "2023" << QDate(2023, 12, 18);
+}
+
+// A click into a part of the date and the number typed: the click left the cursor between two digits,
+// where each typed digit made no date and was refused, so the date stayed as it was.
+void TstWidgets::datePickerTypedAfterAClick_shownWindow() {
+    QFETCH(int, cursor);
+    QFETCH(int, section);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    QWidget window;
+    auto* picker = new DatePicker(&window);
+    picker->setDate(QDate(2026, 12, 18));
+    picker->setGeometry(10, 10, 140, 24);
+    window.resize(200, 60);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = picker->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    // The middle of the stretch of points that put the cursor there.
+    QList<int> xs;
+    for (int x = 0; x < edit->width(); ++x)
+        if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == cursor) xs << x;
+    QVERIFY(!xs.isEmpty());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(xs[xs.size() / 2], edit->height() / 2));
+    QCOMPARE(int(picker->currentSection()), section);
+    for (const QChar key : typed) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    QCOMPARE(picker->date(), date);
 }
 
 void TstWidgets::menuButton() {

@@ -2,6 +2,8 @@
 // the mouse, the list disabled while a small window is open, the keyboard, and the sizes that must
 // fit the main window's area. These faults show only there (focus, popups, window stacking).
 
+#include <memory>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -131,6 +133,8 @@ private slots:
     void pupilEntryListsPickedWithTheMouse_shownWindow();
     void bulkChangeListsPickedWithTheMouse_shownWindow();
     void offeringEntryListPickedWithTheMouse_shownWindow();
+    void entryRowGoesOnWithTabAfterAPick_shownWindow_data();
+    void entryRowGoesOnWithTabAfterAPick_shownWindow();
     void pupilListDisabledWhileSmallWindowOpen_shownWindow();
     void spaceTicksThePupilList_shownWindow();
     void teacherDetailsTabOrder_shownWindow();
@@ -199,6 +203,62 @@ void TestRegisterShown::offeringEntryListPickedWithTheMouse_shownWindow() {
     QCOMPARE(w.GridYeni->text(1, 2), QStringLiteral("8. SINIF"));
     PICK(w.GridYeni, 1, 2, QStringLiteral("9. SINIF"));
     w.close();
+}
+
+void TestRegisterShown::entryRowGoesOnWithTabAfterAPick_shownWindow_data() {
+    QTest::addColumn<bool>("pupils");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("entered");
+    // The branch is a strict list too: its typed letter picks the first entry that begins with it.
+    QTest::newRow("pupil") << true << "10. SINIF" << QStringList{"A", "12", "Ece Naz"}
+                           << QStringList{"10. SINIF", "A Şubesi", "12", "Ece Naz"};
+    QTest::newRow("lesson and teacher") << false << "9. SINIF" << QStringList{"Fizik", "Ece Kaya"}
+                                        << QStringList{"9. SINIF", "Fizik", "Ece Kaya"};
+}
+
+// A new entry typed after the class level was picked from its list with the mouse: Tab goes on to the
+// next cell of the entry row. The pick had ended the edit, and Tab outside an edit left the grid for the
+// next button, so that what was typed next went nowhere. Keys go to whatever has the focus.
+void TestRegisterShown::entryRowGoesOnWithTabAfterAPick_shownWindow() {
+    QFETCH(bool, pupils);
+    QFETCH(QString, level);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, entered);
+    ExpectDialogs dialogs;
+    std::unique_ptr<ChildWindow> w;
+    Grid* g = nullptr;
+    QPushButton* yeni = nullptr;
+    if (pupils) {
+        auto* p = new Frm2Ogrenciler;
+        w.reset(p);
+        g = p->GridYeni;
+        yeni = p->BtnYeni;
+    } else {
+        auto* o = new Frm4DersOgretmenGirisi;
+        w.reset(o);
+        g = o->GridYeni;
+        yeni = o->BtnYeni;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(w->open());
+    QVERIFY(shownAndActive(w.get()));
+    yeni->click();
+    waitForList();
+    QComboBox* combo = openList(g);
+    QVERIFY2(combo, "the class level list did not stay open");
+    clickEntry(combo, level);
+    QTRY_VERIFY(!g->isEditing());
+    for (const QString& value : typed) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(g->isAncestorOf(QApplication::focusWidget()), qPrintable(value));
+        for (const QChar key : value) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!g->isEditing());
+    QCOMPARE(g->rowTexts(1).mid(2), entered);
+    w->close();
+    flush();
 }
 
 void TestRegisterShown::pupilListDisabledWhileSmallWindowOpen_shownWindow() {

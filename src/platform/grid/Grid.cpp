@@ -1056,11 +1056,17 @@ bool Grid::handleKey(QKeyEvent* event) {
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab: {
-            if (d->editAdvance != EditAdvance::Down || ctrl) return false;
-            // Past the last (first) row the key moves the focus on, as from any other control.
+            if (d->editing == Editing::None || ctrl) return false;
+            // As from an edit (a pick from a list ends it): on to the next box. Past the last (first)
+            // one the key moves the focus on, as from any other control.
             const int step = event->key() == Qt::Key_Tab ? 1 : -1;
-            if (stepRow(d->row, step) == d->row) return false;
-            moveCurrent(step, 0);
+            if (d->editAdvance == EditAdvance::Down) {
+                if (stepRow(d->row, step) == d->row) return false;
+                moveCurrent(step, 0);
+            } else {
+                if (stepCol(d->col, step) == d->col) return false;
+                moveCurrent(0, step);
+            }
             return true;
         }
         default:

@@ -267,8 +267,10 @@ public:
     // Where the keys that end an edit take the current cell. Across (the default): Enter stays on
     // the edited cell, Tab goes to the next column and Shift+Tab to the previous one. Down, for a
     // form with one value a row: Enter and Tab go to the next row of the same column and Shift+Tab
-    // to the row above, so that the next value typed goes into the next box; Tab and Shift+Tab
-    // outside an edit move the same way, and leave the grid past its last or first row.
+    // to the row above, so that the next value typed goes into the next box. In an editable grid
+    // Tab and Shift+Tab outside an edit (after a pick from a list) move the same way, and leave the
+    // grid past its last or first column (row); a grid that cannot be edited leaves them to the
+    // focus chain.
     enum class EditAdvance { Across, Down };
     EditAdvance editAdvance() const;
     void setEditAdvance(EditAdvance advance);
