@@ -12,6 +12,9 @@ bool runAction(const std::function<void(Store&)>& work) {
 
 bool runAction(Store& store, const std::function<void(Store&)>& work) {
     try {
+        // The hourglass from the start: the action may wait for another program's lock up to the busy
+        // timeout, and the window takes no input meanwhile. It ends before the error box.
+        BusyCursor busy;
         Transaction transaction(store);
         work(store);
         transaction.commit();

@@ -14,7 +14,7 @@ class Store;
 //   if (!runAction([&](Store& s) { deletePupils(s, keys); })) return;
 //   Dialogs::info(...); refreshList();
 // The work throws on failure (StoreError or any other AppError); it may nest its own Transactions.
-// While it runs, user input reaches no window (see Transaction).
+// While it runs, user input reaches no window (see Transaction) and the pointer is the hourglass.
 bool runAction(const std::function<void(Store&)>& work);
 // The same on another store than the program's own connection.
 bool runAction(Store& store, const std::function<void(Store&)>& work);

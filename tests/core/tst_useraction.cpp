@@ -1,5 +1,8 @@
+#include <sqlite3.h>
+
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <stdexcept>
 
 #include "Genel.h"
@@ -17,6 +20,27 @@ int count() {
 void addLesson(Store& s, const QString& name) {
     s.exec(QStringLiteral("INSERT INTO \"dersler\" (\"dersadı\") VALUES (?)"), {name});
 }
+
+// The statements that start and end a transaction, each with whether the hourglass showed as it began
+// (before any wait for another program's lock): "BEGIN IMMEDIATE busy", "COMMIT busy", ...
+class TransactionTrace {
+public:
+    explicit TransactionTrace(const ScriptedDialogs& dialogs) : dialogs_(dialogs) {
+        sqlite3_trace_v2(Baglanti().handle(), SQLITE_TRACE_STMT, &TransactionTrace::statement, this);
+    }
+    ~TransactionTrace() { sqlite3_trace_v2(Baglanti().handle(), 0, nullptr, nullptr); }
+    QStringList lines;
+
+private:
+    static int statement(unsigned, void* self, void*, void* sql) {
+        auto* trace = static_cast<TransactionTrace*>(self);
+        const QString text = QString::fromUtf8(static_cast<const char*>(sql));
+        if (text == u"BEGIN IMMEDIATE" || text == u"COMMIT" || text == u"ROLLBACK")
+            trace->lines << text + (trace->dialogs_.busy() ? u" busy"_qs : u" normal"_qs);
+        return 0;
+    }
+    const ScriptedDialogs& dialogs_;
+};
 }  // namespace
 
 class TestUserAction : public QObject {
@@ -89,6 +113,44 @@ private slots:
         // The store is usable at once: the next action is an outermost transaction of its own.
         QVERIFY(runAction([](Store& s) { addLesson(s, QStringLiteral("Biyoloji")); }));
         QCOMPARE(count(), 1);
+    }
+
+    // The hourglass shows from the start of an action, where it may wait for another program's lock
+    // (the window takes no input and does not repaint meanwhile), to its end, committed or not; the
+    // error box then shows the arrow.
+    void theHourglassShowsWhileAnActionRuns_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("committed") << 0 << QStringList{u"BEGIN IMMEDIATE busy"_qs, u"COMMIT busy"_qs} << 0;
+        QTest::newRow("failed") << 1 << QStringList{u"BEGIN IMMEDIATE busy"_qs, u"ROLLBACK busy"_qs} << 1;
+        QTest::newRow("its commit held up by a reader")
+            << 2 << QStringList{u"BEGIN IMMEDIATE busy"_qs, u"COMMIT busy"_qs, u"ROLLBACK busy"_qs} << 1;
+    }
+    void theHourglassShowsWhileAnActionRuns() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, statements);
+        QFETCH(int, boxes);
+        TempStore store;
+        ExpectDialogs dialogs;
+        if (boxes) dialogs.press(Dialogs::Ok);
+        std::optional<StoreLock> reader;
+        if (kind == 2) reader.emplace(StoreLock::Reader);
+        bool busyInTheWork = false;
+        {
+            TransactionTrace trace(dialogs);
+            const bool done = runAction([&](Store& s) {
+                busyInTheWork = dialogs.busy();
+                addLesson(s, QStringLiteral("Fizik"));
+                if (kind == 1) throw StoreError(StoreError::NotOpen, QStringLiteral("kesildi"));
+            });
+            QCOMPARE(done, kind == 0);
+            QCOMPARE(trace.lines, statements);
+        }
+        QVERIFY(busyInTheWork);
+        QCOMPARE(dialogs.prompts().size(), boxes);
+        QVERIFY(!dialogs.busy());
+        QCOMPARE(count(), kind == 0 ? 1 : 0);
     }
 
     // Inside an open transaction the action is a savepoint: its failure undoes its own part only.

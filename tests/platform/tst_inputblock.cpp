@@ -54,6 +54,14 @@ void userActs(Window& w) {
     handle->close();
 }
 
+// Input the window system holds back until the program takes events again (the user clicked, typed or
+// closed while the program waited for a lock, or while a long loop let only other events through):
+// it comes, spontaneous as ever, the next time the program's message loop runs.
+void heldBackInput(Window& w) {
+    QMetaObject::invokeMethod(
+        &w, [&w] { userActs(w); }, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 class TestInputBlock : public QObject {
@@ -93,6 +101,37 @@ private slots:
         QCOMPARE(w.clicks, 2);
         QCOMPARE(w.field->text(), QStringLiteral("a"));
         QCOMPARE(w.closeRequests, 1);
+    }
+
+    // On a shown window: a click, key or close request made while the write was open but held back by
+    // the window system until after it (the program waited for another program's lock) is dropped as
+    // well, committed or rolled back: delivered late, a second click on "Kaydet" would save again.
+    void inputHeldBackDuringAWriteIsDropped_shownWindow_data() {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("committed") << true;
+        QTest::newRow("rolled back") << false;
+    }
+    void inputHeldBackDuringAWriteIsDropped_shownWindow() {
+        QFETCH(bool, commit);
+        Store s;
+        s.open(dir_.filePath(QStringLiteral("d.db")));
+        Window w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        {
+            Transaction tx(s);
+            heldBackInput(w);
+            if (commit) tx.commit();
+        }
+        QVERIFY(!UserInputBlock::active());
+        runLoop(100, [] {});
+        QCOMPARE(w.clicks, 0);
+        QCOMPARE(w.field->text(), QString());
+        QCOMPARE(w.closeRequests, 0);
+        // what the user does afterwards is taken
+        runLoop(200, [&] { userActs(w); });
+        QCOMPARE(w.clicks, 1);
+        QCOMPARE(w.field->text(), QStringLiteral("a"));
     }
 
     // A rolled-back or failed transaction gives the input back as well.

@@ -288,6 +288,9 @@ private slots:
             QCOMPARE(e.code(), code);
             QVERIFY(!e.text().isEmpty());
             QVERIFY2(!e.text().contains("root:"), "an external entity was resolved");
+            // the error box gives the cause's sentence once, then the details
+            const QString sentence = AppError::causeText(e.cause());
+            if (!sentence.isEmpty()) QVERIFY2(!e.text().contains(sentence.chopped(1)), qPrintable(e.describe()));
         }
     }
 

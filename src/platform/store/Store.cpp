@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -534,8 +535,13 @@ Transaction::~Transaction() {
 void Transaction::finish() {
     done_ = true;
     if (store_.transactionDepth_ > 0) --store_.transactionDepth_;
-    if (blocksInput_) UserInputBlock::end();
+}
+
+// Once the store is out of the transaction: ending the block lets the message loop run.
+void Transaction::endInputBlock() {
+    if (!blocksInput_) return;
     blocksInput_ = false;
+    UserInputBlock::end();
 }
 
 void Transaction::commit() {
@@ -547,11 +553,13 @@ void Transaction::commit() {
         throw;
     }
     finish();
+    endInputBlock();
 }
 
 void Transaction::rollback() {
     if (done_) return;
     finish();
+    const auto unblock = qScopeGuard([this] { endInputBlock(); });
     // SQLite itself ends the transaction after some failures (a full disk, an I/O error).
     if (!store_.isOpen() || sqlite3_get_autocommit(store_.handle()) != 0) return;
     if (savepoint_.isEmpty()) {

@@ -146,6 +146,7 @@ public:
 
 private:
     void finish();
+    void endInputBlock();
     Store& store_;
     QString savepoint_;  // empty for the outermost transaction
     bool done_ = false;

@@ -81,7 +81,13 @@ bool UserInputBlock::begin() {
 }
 
 void UserInputBlock::end() {
-    if (g_depth <= 0 || --g_depth > 0) return;
+    if (g_depth <= 0) return;
+    // Input the window system held back while the block was on (the thread waited for another
+    // program's lock, or a long loop let only other events through) was made during the write as
+    // well: it is taken and dropped now, with the filter still on, instead of reaching a window once
+    // the write is over (a second click on "Kaydet" would save again). Timers wait for the loop.
+    if (g_depth == 1) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+    if (--g_depth > 0) return;
     delete g_filter;  // removes itself from the application's filters
     g_filter = nullptr;
 }

@@ -7,7 +7,8 @@
 // The block is an application event filter that drops spontaneous input events (mouse, keys, wheel,
 // touch, tablet, context menu, drag and drop, close requests of the window manager). A modal dialog
 // that opens while the block is on (a question the action itself asks) still takes its input.
-// Blocks nest: input comes back when the last one ends. Only the application's own thread blocks.
+// Blocks nest: input comes back when the last one ends; input made meanwhile that the window system
+// still holds is dropped then. Only the application's own thread blocks.
 class UserInputBlock {
 public:
     // Starts a block; false (and nothing to end) when there is no application or this is another thread.

@@ -138,8 +138,7 @@ void Workbook::open(const QString& path) {
             reader = std::make_unique<XlsReader>(std::move(data));
             break;
         case Format::Unknown:
-            throw WorkbookError(WorkbookError::NotAWorkbook,
-                                QStringLiteral("Dosya bir Excel çalışma kitabı (.xls, .xlsx) değil: %1").arg(path));
+            throw WorkbookError(WorkbookError::NotAWorkbook, QStringLiteral("Dosya: %1").arg(path));
     }
     if (reader->sheetCount() > Limits::sheets)
         throw WorkbookError(WorkbookError::TooLarge,

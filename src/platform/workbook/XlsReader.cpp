@@ -227,8 +227,7 @@ XlsReader::XlsReader(QByteArray data) : shared_(std::make_shared<QList<QString>>
                                                "Excel 97-2003 (.xls) ya da .xlsx olarak kaydedip yeniden deneyin."));
         } else {
             throw WorkbookError(WorkbookError::NotAWorkbook,
-                                QStringLiteral("Dosya bir Excel çalışma kitabı değil: dosyada çalışma kitabı "
-                                               "bulunamadı (şifreli bir dosya da olabilir)."));
+                                QStringLiteral("Dosyada çalışma kitabı bulunamadı (şifreli bir dosya da olabilir)."));
         }
     }
     data = QByteArray();
