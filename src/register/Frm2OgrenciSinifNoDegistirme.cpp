@@ -69,6 +69,8 @@ void Frm2OgrenciSinifNoDegistirme::load() {
     GridOgrenci->setWordWrap(true);
     GridOgrenci->setRowHeight(0, 720);
     GridOgrenci->setEditable(Grid::Editing::KeyboardMouse);
+    // New numbers are typed one under another: Enter goes on to the next pupil, Tab along the row.
+    GridOgrenci->setEditAdvance(Grid::EditAdvance::Table);
     GridOgrenci->setRowTexts(
         0, {QString(), QStringLiteral("SIRA"), QStringLiteral("SINIFI"), QStringLiteral("ŞUBESİ"),
             QStringLiteral("ÖĞRENCİ NO"), QStringLiteral("ÖĞRENCİ AD SOYAD"), QStringLiteral("YENİ SINIFI"),

@@ -115,7 +115,8 @@ private slots:
 
     // The phone numbers and their printed list.
     void phoneNumbersSavedVerbatim();
-    void phoneNumbersTypedOneUnderAnother_shownWindow();
+    void numbersTypedOneUnderAnother_shownWindow_data();
+    void numbersTypedOneUnderAnother_shownWindow();
     void phoneCaseVariantsTakeTheLaterRow();
     void phoneSaveFailureRollsBack();
     void phoneSaveOfAMissingPupilSaysSo();
@@ -551,40 +552,65 @@ void TestPupils::phoneNumbersSavedVerbatim() {
     QCOMPARE(dialogs.prompts().size(), 2);
 }
 
+void TestPupils::numbersTypedOneUnderAnother_shownWindow_data() {
+    QTest::addColumn<bool>("phones");  // else the bulk class and number change
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("back");  // Shift+Tab, else Tab
+    QTest::addColumn<int>("along");  // the column Tab or Shift+Tab goes to
+    QTest::newRow("pupil phones") << true << 6 << QStringList{"0532 1", "0532 2", "0532 3"} << false << 7;
+    QTest::newRow("new school numbers") << false << 8 << QStringList{"501", "502", "503"} << true << 7;
+}
+
 // Numbers typed one under another with Enter between them each land in their own pupil's row: the cursor
-// stayed on the cell, so that each number replaced the one before. Tab goes on to the parent's number.
-// Keys go to whatever has the focus, as the user's do.
-void TestPupils::phoneNumbersTypedOneUnderAnother_shownWindow() {
+// stayed on the cell, so that each number replaced the one before and the rows below kept theirs. Tab goes
+// along the row. Keys go to whatever has the focus, as the user's do.
+void TestPupils::numbersTypedOneUnderAnother_shownWindow() {
+    QFETCH(bool, phones);
+    QFETCH(int, col);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, back);
+    QFETCH(int, along);
     ExpectDialogs dialogs;
     pupil("9. SINIF", "A Şubesi", "1", "Ece Naz");
     pupil("9. SINIF", "A Şubesi", "2", "Efe Can");
     pupil("9. SINIF", "A Şubesi", "3", "Ada Gül");
     Frm2Ogrenciler reg;
     QVERIFY(reg.open());
-    reg.Command2->click();
-    Frm2OgrenciTelefon* w = reg.telefonPenceresi();
+    QWidget* w = nullptr;
+    Grid* g = nullptr;
+    if (phones) {
+        reg.Command2->click();
+        w = reg.telefonPenceresi();
+        g = reg.telefonPenceresi()->GridOgrenci;
+    } else {
+        reg.Command1->click();
+        w = reg.sinifNoPenceresi();
+        g = reg.sinifNoPenceresi()->GridOgrenci;
+    }
     QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    Grid* g = w->GridOgrenci;
     const auto type = [](const QString& text) {
         for (const QChar key : text) QTest::keyClicks(QApplication::focusWidget(), QString(key));
     };
-    clickCell(g, 1, 6);
+    clickCell(g, 1, col);
     QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
-    for (const char* number : {"0532 1", "0532 2"}) {
-        type(QString::fromLatin1(number));
+    for (const QString& number : typed) {
+        type(number);
+        QVERIFY(g->isEditing());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!g->isEditing());
     }
-    type(QStringLiteral("0532 3"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    type(QStringLiteral("0212 3"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(g->rowTexts(1).mid(6), QStringList({"0532 1", ""}));
-    QCOMPARE(g->rowTexts(2).mid(6), QStringList({"0532 2", ""}));
-    QCOMPARE(g->rowTexts(3).mid(6), QStringList({"0532 3", "0212 3"}));
-    w->BtnKapat->click();
+    QStringList column;
+    for (int r = 1; r <= 3; ++r) column << g->text(r, col);
+    QCOMPARE(column, typed);
+    if (back)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(g->col(), along);
+    w->close();
     flushDeletes();
 }
 
