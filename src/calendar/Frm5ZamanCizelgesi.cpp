@@ -92,8 +92,9 @@ void Frm5ZamanCizelgesi::GridHazirla() {
     g.setFixedCols(kFirstDayCol);
     g.setEditable(Grid::Editing::KeyboardMouse);
     // A day's times are typed one under another (entry, exit, next block): Enter goes on to the row
-    // below, so that the next time typed does not replace the one just typed.
-    g.setEditAdvance(Grid::EditAdvance::Down);
+    // below, so that the next time typed does not replace the one just typed. Tab goes on to the next
+    // day, as across any table.
+    g.setEditAdvance(Grid::EditAdvance::Table);
     g.setScrollBars(Grid::ScrollBars::None);
     // Long headings take two lines where the font is wider than the design's.
     g.setWordWrap(true);

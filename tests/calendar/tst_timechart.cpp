@@ -179,6 +179,13 @@ void TestTimeChart::timesTypedOneUnderAnother_shownWindow() {
     QCOMPARE(dayColumn(g, 2).mid(0, 5), (QStringList{"08:30", "09:50", "10:10", "11:30", ""}));
     QCOMPARE(g->row(), 5);
     QCOMPARE(g->col(), 2);
+    // Tab goes on to the next day of the same row, as across any table.
+    for (const char key : QByteArray("12:00")) QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!g->isEditing());
+    QCOMPARE(g->row(), 5);
+    QCOMPARE(g->col(), 3);
+    QCOMPARE(dayColumn(g, 2).at(4), QStringLiteral("12:00"));
 }
 
 void TestTimeChart::labelsAreNotEditable() {
