@@ -92,9 +92,8 @@ void FrmR1DerslikProgrami::writeRoom(const QString& derslik, const RoomTimetable
 
 void FrmR1DerslikProgrami::DerslikProgramAl() {
     BusyCursor busy;
-    const QString derslik = GridDerslik->text(GridDerslik->row(), 1);
     // Read whole before the grid is written: a failure leaves the last room as it was.
-    writeRoom(derslik, RoomTimetable::DerslikProgramAl(Baglanti(), derslik));
+    DerslikProgramAl(RoomTimetable::Week::read(Baglanti()));
 }
 
 void FrmR1DerslikProgrami::DerslikProgramAl(const RoomTimetable::Week& week) {

@@ -25,7 +25,7 @@ public:
     // The room grid and LBLderslik for the room in the list's current row. Throws StoreError: the
     // report that runs it shows the failure.
     void DerslikProgramAl();
-    // The same from a whole-school read, for printing every room.
+    // The same from a read of every room's timetable, for printing the rooms one after another.
     void DerslikProgramAl(const RoomTimetable::Week& week);
 
     RPR1DerslikProgrami* report() const { return rapor_; }

@@ -27,7 +27,7 @@ private:
     void DerslikProgramAl();
 
     FrmR1DerslikProgrami* frm_;
-    int derslikSatiri_ = 1;  // the list row of the current room
-    int saatSatiri_ = 1;     // the next block row of the room grid
+    int derslikSatiri_ = 1;                     // the list row of the current room
+    int saatSatiri_ = 1;                        // the next block row of the room grid
     std::optional<RoomTimetable::Week> hafta_;  // read once at the start of a run
 };

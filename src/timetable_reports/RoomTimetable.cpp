@@ -40,56 +40,25 @@ Cells GirisSaatiAl(const TimeChart& chart) {
     return cells;
 }
 
-namespace {
-
-// A course group's day and block as the grid's column and row, compared the store's way; none for any
-// other day or block, or a NULL one.
-class Slots {
-public:
-    Slots() {
-        for (int d = 1; d <= 7; ++d) days_.insert(storeFold({dayName(d)}), d - 1);
-        for (int b = 0; b < 6; ++b) blocks_.insert(storeFold({blocks()[b]}), b);
-    }
-    bool find(const Query& q, int& block, int& day) const {
-        if (q.isNull(u"gün") || q.isNull(u"saat")) return false;
-        day = days_.value(storeFold({q[u"gün"]}), -1);
-        block = blocks_.value(storeFold({q[u"saat"]}), -1);
-        return day >= 0 && block >= 0;
-    }
-
-private:
-    QHash<QString, int> days_, blocks_;
-};
-
-QString courseLines(const Query& q) {
-    return kBreak + q[u"drssınıf"] + QStringLiteral(" - ") + q[u"dersadı"] + kBreak + q[u"grup"] + kBreak +
-           q[u"ögretmen"];
-}
-
-}  // namespace
-
-Cells DerslikProgramAl(Store& store, const QString& derslik) {
-    Cells cells = GirisSaatiAl(TimeChart::read(store));
-    const Slots places;
-    Query q = store.query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "grup", "ögretmen", "gün", "saat"
-                                            FROM "program" WHERE "derslik" = ? ORDER BY rowid)"),
-                          {derslik});
-    int block = 0, day = 0;
-    while (q.next())
-        if (places.find(q, block, day)) cells[block][day] += courseLines(q);
-    return cells;
-}
-
 Week Week::read(Store& store) {
     Week week;
     week.times_ = GirisSaatiAl(TimeChart::read(store));
-    const Slots places;
+    // Days, blocks and rooms compare the store's way.
+    QHash<QString, int> dayIndex, blockIndex;
+    for (int d = 1; d <= 7; ++d) dayIndex.insert(storeFold({dayName(d)}), d - 1);
+    for (int b = 0; b < 6; ++b) blockIndex.insert(storeFold({blocks()[b]}), b);
     Query q = store.query(QStringLiteral(R"(SELECT "derslik", "drssınıf", "dersadı", "grup", "ögretmen", "gün", "saat"
                                             FROM "program" WHERE "derslik" IS NOT NULL ORDER BY rowid)"));
-    int block = 0, day = 0;
-    while (q.next())
-        if (places.find(q, block, day))
-            week.courses_[storeFold({q[u"derslik"]})].append(Course{block, day, courseLines(q)});
+    while (q.next()) {
+        if (q.isNull(u"gün") || q.isNull(u"saat")) continue;
+        const int day = dayIndex.value(storeFold({q[u"gün"]}), -1);
+        const int block = blockIndex.value(storeFold({q[u"saat"]}), -1);
+        if (day < 0 || block < 0) continue;
+        week.courses_[storeFold({q[u"derslik"]})].append(Course{block, day,
+                                                                kBreak + q[u"drssınıf"] + QStringLiteral(" - ") +
+                                                                    q[u"dersadı"] + kBreak + q[u"grup"] + kBreak +
+                                                                    q[u"ögretmen"]});
+    }
     return week;
 }
 

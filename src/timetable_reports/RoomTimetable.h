@@ -9,7 +9,7 @@
 class Store;
 class TimeChart;
 
-// The weekly timetable of one room: a cell per two-lesson block (six rows) and day (seven columns).
+// The weekly timetable of a room: a cell per two-lesson block (six rows) and day (seven columns).
 //
 // A cell starts with the block's clock times on that day from the time chart, "(" entry "-" exit ")",
 // and for each course group of table program taught in the room at that day and block (store order)
@@ -31,14 +31,10 @@ using Cells = std::array<std::array<QString, 7>, 6>;
 // "" with neither.
 Cells GirisSaatiAl(const TimeChart& chart);
 
-// The clock times and the course groups of one room (an exact room name, as the store compares it).
-// Throws StoreError.
-Cells DerslikProgramAl(Store& store, const QString& derslik);
-
-// Every room's cells from one read of the time chart and of table program, for printing the rooms
-// one after another: read per room, a whole school's timetable was scanned once for every room.
-// of(derslik) gives what DerslikProgramAl(store, derslik) gives on the same store: rooms compare
-// the store's way (storeFold), and a course group with no room is in no room's cells.
+// The clock times and the course groups of every room, from one read of the time chart and of table
+// program: a print takes the rooms one after another, and a statement per room scanned a whole school's
+// timetable once for every room. of(derslik) holds what `"derslik" = ?` finds for that room: rooms
+// compare the store's way (storeFold), and a course group with no room is in no room's cells.
 class Week {
 public:
     // Throws StoreError.

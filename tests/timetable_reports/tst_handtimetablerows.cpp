@@ -283,7 +283,7 @@ void TestHandTimetableRows::roomCells() {
     group(kEce, "9. SINIF", "Fizik", "4.GRUP", "Salı ", "3-4. DERS", "12");   // no such day
     group(kEce, "9. SINIF", "Fizik", "5.GRUP", "<null>", "<null>", "12");     // unplaced
     group(kEce, "<null>", "<null>", "<null>", "CUMA", "1-2. DERS", "12");
-    const RoomTimetable::Cells cells = RoomTimetable::DerslikProgramAl(db(), QStringLiteral("12"));
+    const RoomTimetable::Cells cells = RoomTimetable::Week::read(db()).of(QStringLiteral("12"));
     // Two course groups in one cell, in store order, each after its own line break.
     QCOMPARE(cells[1][1], QStringLiteral("(10:10-11:40)\r\n9. SINIF - Fizik\r\n1.GRUP\r\nEce Kaya"
                                          "\r\n10. SINIF - Kimya\r\n2.GRUP\r\nÖmer Şen"));

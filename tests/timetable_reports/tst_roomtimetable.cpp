@@ -12,10 +12,12 @@
 #include "ReportRows.h"
 #include "RoomTimetable.h"
 #include "TestSupport.h"
+#include "TimeChart.h"
 #include "TimetableData.h"
 #include "Veritabani.h"
 #include "WindowFixture.h"
 #include "grid/Grid.h"
+#include "store/Store.h"
 #include "text/Text.h"
 #include "widgets/CaptionedFrame.h"
 
@@ -37,6 +39,22 @@ QStringList roomHeaders(const Report& report) {
 }
 
 const QString kTimes12 = QStringLiteral("(08:30-10:00)");
+
+// What the store's own `=` finds for a room, cell by cell: the clock times and, after each, the course
+// groups of that room, day and block in store order.
+RoomTimetable::Cells roomAlone(const QString& room) {
+    RoomTimetable::Cells cells = RoomTimetable::GirisSaatiAl(TimeChart::read(Baglanti()));
+    for (int b = 0; b < 6; ++b)
+        for (int d = 0; d < 7; ++d) {
+            Query q = Baglanti().query(QStringLiteral(R"(SELECT "drssınıf", "dersadı", "grup", "ögretmen" FROM "program"
+                                  WHERE "derslik" = ? AND "gün" = ? AND "saat" = ? ORDER BY rowid)"),
+                                       {room, dayName(d + 1), RoomTimetable::blocks()[b]});
+            while (q.next())
+                cells[size_t(b)][size_t(d)] += QStringLiteral("\r\n%1 - %2\r\n%3\r\n%4")
+                                                   .arg(q[u"drssınıf"], q[u"dersadı"], q[u"grup"], q[u"ögretmen"]);
+        }
+    return cells;
+}
 
 }  // namespace
 
@@ -178,13 +196,13 @@ void TestRoomTimetable::groupsInOneCellPrintWhole() {
     }
 }
 
-// The print reads the timetable once for all rooms: each room's page holds what a statement for that
-// room alone finds, rooms compared the store's way.
+// The print reads the timetable once for all rooms: each room's page holds what the store finds for
+// that room alone, rooms, days and blocks compared the store's way.
 void TestRoomTimetable::printedRoomsMatchTheStoreOneByOne() {
     usualChart();
     for (const char* r : {"Fizik Lab", "FIZIK LAB", "12", "12 ", "", "Spor Salonu"}) room(QString::fromUtf8(r));
-    const char* taught[] = {"FİZİK LAB", "fizik lab", "FIZIK LAB", "fızık lab", "12", "12 ", "", "<null>",
-                            "Spor salonu", "Yok"};
+    const char* taught[] = {"FİZİK LAB", "fizik lab", "FIZIK LAB", "fızık lab",   "12",
+                            "12 ",       "",          "<null>",    "Spor salonu", "Yok"};
     int n = 0;
     for (const char* r : taught) {
         const int k = n++;
@@ -206,7 +224,7 @@ void TestRoomTimetable::printedRoomsMatchTheStoreOneByOne() {
     QCOMPARE(pages.size(), rooms.size());
     int courses = 0;
     for (int i = 0; i < rooms.size(); ++i) {
-        const RoomTimetable::Cells alone = RoomTimetable::DerslikProgramAl(Baglanti(), rooms[i]);
+        const RoomTimetable::Cells alone = roomAlone(rooms[i]);
         for (int b = 0; b < 6; ++b)
             for (int d = 0; d < 7; ++d) {
                 QCOMPARE(pages[i][b][d + 1], alone[size_t(b)][size_t(d)]);
