@@ -1,7 +1,10 @@
 // The writing buttons on the whole school, each reached as the user reaches it: the menu window, what
 // the button acts on chosen, the prompts' answers queued. Each click writes into the school as written.
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <stdexcept>
 
@@ -155,6 +158,40 @@ const BenchWriteRegistration roomOnTeacher{
         if (best < 0) throw std::runtime_error("no teacher with two course groups");
         return std::function<void()>([w, best] { w->GridTablo_DblClick(best + 1, 1); });
     }};
+
+// Letters typed at the end of the timetable notes, which save every change: one key; and one key with
+// 19 more typed while its save runs (at 15 ms a key, a save of 285 ms), which come once it is over.
+QPlainTextEdit* notesBox(AnaFrm& main) {
+    QWidget* w = openMenuWindow(main, 21);
+    auto* box = static_cast<QPlainTextEdit*>(Drive::control(w, "TxtAciklama"));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    return box;
+}
+
+void typeKey(QPlainTextEdit* box, bool heldBack) {
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (heldBack)
+            QCoreApplication::postEvent(box, new QKeyEvent(t, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        else {
+            QKeyEvent key(t, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(box, &key);
+        }
+    }
+}
+
+const BenchWriteRegistration noteKey{"notes: one keystroke saved", [](AnaFrm& main) {
+                                         QPlainTextEdit* box = notesBox(main);
+                                         return std::function<void()>([box] { typeKey(box, false); });
+                                     }};
+
+const BenchWriteRegistration noteKeys{"notes: 20 keys during a save", [](AnaFrm& main) {
+                                          QPlainTextEdit* box = notesBox(main);
+                                          return std::function<void()>([box] {
+                                              for (int i = 1; i < 20; ++i) typeKey(box, true);
+                                              typeKey(box, false);
+                                          });
+                                      }};
 
 const BenchWriteRegistration roomsOff{"every room taken off", [](AnaFrm& main) {
                                           Frm5DerslikAtama* w = roomAssignment(main);

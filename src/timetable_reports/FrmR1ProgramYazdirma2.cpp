@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "CourseTableStore.h"
 #include "Genel.h"
@@ -17,6 +18,7 @@
 #include "TimetableNotes.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
+#include "store/UserInputBlock.h"
 #include "text/Text.h"
 #include "widgets/Controls.h"
 
@@ -75,6 +77,8 @@ FrmR1ProgramYazdirma2::FrmR1ProgramYazdirma2(QWidget* parent) : ChildWindow(pare
     FrameXP4 = makeFrame(this, "FrameXP4", QStringLiteral("Açıklamalar"));
     TxtAciklama = new QPlainTextEdit(FrameXP4);
     TxtAciklama->setObjectName(QStringLiteral("TxtAciklama"));
+    // Tab moves on, as in every other box: a tab typed into the note would go into the print.
+    TxtAciklama->setTabChangesFocus(true);
 
     // The course table is a work table the report reads; nobody sees it.
     FrameXP5 = makeFrame(this, "FrameXP5", QString());
@@ -186,12 +190,30 @@ void FrmR1ProgramYazdirma2::TxtSatirGen_LostFocus() {
 }
 
 void FrmR1ProgramYazdirma2::TxtAciklama_Change() {
+    // Input held back while a save ran is being taken now (keys typed meanwhile, in order): one store
+    // once they are in, not a save of its own for each key, which would hold the next ones back again.
+    if (UserInputBlock::active()) {
+        if (!std::exchange(notePending_, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (notePending_) AciklamaKaydet();
+                },
+                Qt::QueuedConnection);
+        return;
+    }
     AciklamaKaydet();
+}
+
+void FrmR1ProgramYazdirma2::unload() {
+    if (notePending_) AciklamaKaydet();
+    ChildWindow::unload();
 }
 
 // A note that cannot be stored stays in the box and is reported once; the next change tries again,
 // and a failure after a success is reported again.
 void FrmR1ProgramYazdirma2::AciklamaKaydet() {
+    notePending_ = false;
     const QString note = noteForStore(TxtAciklama->toPlainText());
     try {
         Transaction transaction(Baglanti());

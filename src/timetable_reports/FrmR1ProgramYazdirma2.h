@@ -69,11 +69,13 @@ public slots:
     void BtnYazdir_Click();
     // Corrects the row height to 400..1000 (the box lost the focus).
     void TxtSatirGen_LostFocus();
-    // Every change of the notes box stores the note.
+    // Every change of the notes box stores the note; the keys that were typed while a save ran, which
+    // come in a row once it is over, are stored together after the last of them.
     void TxtAciklama_Change();
 
 protected:
     void load() override;
+    void unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,6 +89,8 @@ private:
     QStringList ListOgretmen;
     // Whether the last store of the note failed (its error was shown once).
     bool notesFailed_ = false;
+    // A change of the note waits to be stored after the keys held back with it.
+    bool notePending_ = false;
     QPointer<RPR1KursProgramYeni> dikey_;
     QPointer<RPR1KursProgramYeniYatay> yatay_;
     QPointer<ReportDesigner> last_;

@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include "AnaFrm.h"
@@ -23,6 +25,7 @@
 #include "Frm3Excell.h"
 #include "Frm4DersOgretmenGirisi.h"
 #include "Frm4OgretmenBilgiGirisi.h"
+#include "HeldBackInput.h"
 #include "TestSupport.h"
 #include "Veritabani.h"
 #include "grid/Grid.h"
@@ -139,6 +142,9 @@ private slots:
     void spaceTicksThePupilList_shownWindow();
     void teacherDetailsTabOrder_shownWindow();
     void importWizardButtonsInReach_shownWindow();
+    void secondSaveClickWhileTheListReloads_shownWindow_data();
+    void secondSaveClickWhileTheListReloads_shownWindow();
+    void teacherDetailsSavedWithEnter_shownWindow();
 
 private:
     std::unique_ptr<TempStore> store_;
@@ -370,3 +376,108 @@ void TestRegisterShown::importWizardButtonsInReach_shownWindow() {
 
 QTEST_MAIN(TestRegisterShown)
 #include "tst_registershown.moc"
+
+// On a shown window: a second click on "Kaydet" that comes while the list reloads after the write (30-60 ms
+// after the first) is dropped with the rest of what was held back during the save: one row is written,
+// and no false "kayıtlı" error follows (an unexpected box fails the test). A click after the save is
+// taken again.
+void TestRegisterShown::secondSaveClickWhileTheListReloads_shownWindow_data() {
+    QTest::addColumn<bool>("pupils");
+    QTest::newRow("pupil entry") << true;
+    QTest::newRow("lesson entry") << false;
+}
+
+void TestRegisterShown::secondSaveClickWhileTheListReloads_shownWindow() {
+    QFETCH(bool, pupils);
+    ExpectDialogs dialogs;
+    pupil("9. SINIF", "A Şubesi", "1", "Ece Naz");
+    std::unique_ptr<ChildWindow> w;
+    Grid* g = nullptr;
+    QPushButton* kaydet = nullptr;
+    QStringList values;
+    if (pupils) {
+        auto* o = new Frm2Ogrenciler;
+        w.reset(o);
+        g = o->GridYeni;
+        kaydet = o->BtnKaydet;
+        values = QStringList{"9. SINIF", "B Şubesi", "1453", "Gülşen Büyükçekmeceli Karaosmanoğlu"};
+    } else {
+        auto* o = new Frm4DersOgretmenGirisi;
+        w.reset(o);
+        g = o->GridYeni;
+        kaydet = o->BtnKaydet;
+        values = QStringList{"9. SINIF", "Fizik", "Mehmet Ali Karaosmanoğlu Büyükçekmeceli Öz"};
+    }
+    const QString table = pupils ? u"ögrenciler"_qs : u"dersler"_qs;
+    const int before = countRows(table);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(w->open());
+    QVERIFY(shownAndActive(w.get()));
+    for (int i = 0; i < values.size(); ++i) g->setText(1, 2 + i, values[i]);
+    {
+        AfterCommit reload(db(), [&] { UserInput::later([&] { UserInput::click(kaydet); }); });
+        UserInput::click(kaydet);
+        QVERIFY(reload.happened());
+    }
+    QTest::qWait(100);
+    QCOMPARE(countRows(table), before + 1);
+    QVERIFY(dialogs.prompts().isEmpty());
+    // Clicked again later, the save is taken (and finds the row).
+    dialogs.press(Dialogs::Ok);
+    UserInput::click(kaydet);
+    QTest::qWait(50);
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QCOMPARE(dialogs.last().text, pupils ? u"Bu öğrenci kayıtlı..."_qs : u"Bu ders ve öğretmeni kayıtlı..."_qs);
+    QCOMPARE(countRows(table), before + 1);
+    w->close();
+    flush();
+}
+
+// On a shown window with the real message boxes: Enter on the focused "KAYDET / DEĞİŞTİR" saves, as on
+// Windows; the box that says so closes with Enter; then the teacher details window has the keys again
+// and what is typed next goes into its field (the main window took the keys once the box closed).
+void TestRegisterShown::teacherDetailsSavedWithEnter_shownWindow() {
+    db().exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen") VALUES (?, ?, ?))"),
+              {QStringLiteral("9. SINIF"), QStringLiteral("Fizik"), QStringLiteral("Mehmet Ali Karaosmanoğlu Öz")});
+    AnaFrm main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* w = new Frm4DersOgretmenGirisi;
+    QVERIFY(w->open());
+    w->GridDersOgretmen->setRow(1);
+    w->BtnOgretmenBilgileri->click();
+    QPointer<Frm4OgretmenBilgiGirisi> t = qobject_cast<Frm4OgretmenBilgiGirisi*>(w->helper());
+    QVERIFY(t);
+    QVERIFY(shownAndActive(t));
+    t->TXT[2]->setFocus();
+    UserInput::type(t->windowHandle(), u"Fizik"_qs);
+    QStringList boxes;
+    // Each box is closed with Enter once it shows, as the user does.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+        boxes << box->text();
+        QTest::sendKeyEvent(QTest::Click, box->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    });
+    closer.start(50);
+    for (const QString& expected : {u"KAYIT TAMAMLANDI."_qs, u"KAYIT GÜNCELLENDİ."_qs}) {
+        t->BtnKaydet->setFocus();
+        QTRY_VERIFY(t->BtnKaydet->hasFocus());
+        QTest::sendKeyEvent(QTest::Click, t->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        QTRY_COMPARE(boxes.size(), expected == u"KAYIT TAMAMLANDI."_qs ? 1 : 2);
+        QCOMPARE(boxes.last(), expected);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The keys go to the teacher details window again.
+        QTRY_COMPARE(QApplication::activeWindow(), t.data());
+        QTRY_VERIFY(t->BtnKaydet->hasFocus());
+    }
+    closer.stop();
+    QCOMPARE(db().text(QStringLiteral(R"(SELECT "branş" FROM "ögretmenler")")), u"Fizik"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    UserInput::type(t->windowHandle(), u"B"_qs);
+    QCOMPARE(t->TXT[5]->text(), u"B"_qs);
+    t->closeWindow();
+    w->close();
+    flush();
+}

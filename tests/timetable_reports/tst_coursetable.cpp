@@ -13,6 +13,7 @@
 #include "CourseTableStore.h"
 #include "FrmR1ProgramYazdirma2.h"
 #include "Genel.h"
+#include "HeldBackInput.h"
 #include "RPR1KursProgramYeni.h"
 #include "RPR1KursProgramYeniYatay.h"
 #include "ReportFiles.h"
@@ -98,6 +99,10 @@ private slots:
     void printCorrectsTheRowHeightItself();
     void printPicksTheOrientation();
     void typingIntoAnEmptyNotesBoxAddsTheFirstRow();
+    void notesTypedWhileTheySaveLoseNoKey_shownWindow_data();
+    void notesTypedWhileTheySaveLoseNoKey_shownWindow();
+    void tabLeavesTheNotesBox_shownWindow();
+    void notesHeldBackAreStoredWhenTheWindowCloses_shownWindow();
     void storedNoteIsShownAndNotWrittenBack();
     void noteThatCannotBeStoredIsReportedOnce();
     void loadFailureShowsOneErrorBox();
@@ -400,6 +405,86 @@ void TestCourseTable::typingIntoAnEmptyNotesBoxAddsTheFirstRow() {
     w->TxtAciklama->clear();
     QCOMPARE(storedNotes(), (QStringList{""}));
     QVERIFY(!dialogs.busy());
+}
+
+// On a shown window, keys as the window system gives them: the notes box saves every change, and the
+// keys typed while a save runs come after it. Typed at 6-7 keys a second or at 15 ms a key while each
+// save takes 140-190 ms (a busy machine), no letter is lost from the box, the store or the print.
+void TestCourseTable::notesTypedWhileTheySaveLoseNoKey_shownWindow_data() {
+    QTest::addColumn<int>("keysPerSave");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("a save quicker than a key") << 1 << u"Deneme yazisi bir iki"_qs << u"Deneme yazisi bir iki"_qs;
+    QTest::newRow("6-7 keys a second") << 2 << u"Deneme yazisi bir iki"_qs << u"Deneme yazisi bir iki"_qs;
+    QTest::newRow("15 ms a key") << 10 << u"Kurslar saat 17:00'de başlar.\nÖğle arası yoktur; İlçe servisix\b."_qs
+                                 << u"Kurslar saat 17:00'de başlar.\r\nÖğle arası yoktur; İlçe servisi."_qs;
+}
+
+void TestCourseTable::notesTypedWhileTheySaveLoseNoKey_shownWindow() {
+    QFETCH(int, keysPerSave);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    ExpectDialogs dialogs;
+    FrmR1ProgramYazdirma2* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->TxtAciklama->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w->TxtAciklama->hasFocus(); }));
+    SteadyTypist typist(db(), w->windowHandle(), typed, keysPerSave);
+    typist.start();
+    QTRY_VERIFY(typist.typedAll());
+    QTest::qWait(50);
+    QCOMPARE(storedNotes(), QStringList{stored});
+    const QString shown = QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(w->TxtAciklama->toPlainText(), shown);
+    RPR1KursProgramYeniYatay report(w);
+    QVERIFY(report.run());
+    QCOMPARE(report.label(QStringLiteral("LBLaciklama")).text(), shown);
+    QVERIFY(!dialogs.busy());
+}
+
+// On a shown window: Tab leaves the notes box for the next control, as in every other box, and puts
+// no tab into the stored note.
+void TestCourseTable::tabLeavesTheNotesBox_shownWindow() {
+    ExpectDialogs dialogs;
+    FrmR1ProgramYazdirma2* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->TxtAciklama->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w->TxtAciklama->hasFocus(); }));
+    UserInput::type(w->windowHandle(), u"Not\t"_qs);
+    QVERIFY(!w->TxtAciklama->hasFocus());
+    QCOMPARE(storedNotes(), QStringList{u"Not"_qs});
+    QCOMPARE(w->TxtAciklama->toPlainText(), u"Not"_qs);
+}
+
+// On a shown window: the keys typed while a save ran are stored together once they are in; closed
+// before that store ran, the window stores them as it closes.
+void TestCourseTable::notesHeldBackAreStoredWhenTheWindowCloses_shownWindow() {
+    ExpectDialogs dialogs;
+    FrmR1ProgramYazdirma2* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->TxtAciklama->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w->TxtAciklama->hasFocus(); }));
+    UserInput::later([w] {
+        for (const QChar c : u"çık"_qs)
+            QTest::sendKeyEvent(QTest::Click, w->TxtAciklama, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    });
+    // The window closes (the main window's close) before the store that waits for those keys ran.
+    QStringList storedAtClose;
+    UserInput::later([w, &storedAtClose] {
+        w->closeWindow();
+        storedAtClose = storedNotes();
+    });
+    UserInput::type(w->windowHandle(), u"A"_qs);
+    QCOMPARE(w->TxtAciklama->toPlainText(), u"Açık"_qs);
+    QVERIFY(w->isClosing());
+    QCOMPARE(storedAtClose, QStringList{u"Açık"_qs});
+    QCOMPARE(storedNotes(), QStringList{u"Açık"_qs});
 }
 
 void TestCourseTable::storedNoteIsShownAndNotWrittenBack() {

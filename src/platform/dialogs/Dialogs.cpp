@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,11 +22,14 @@ class InteractiveDialogs : public DialogBackend {
 public:
     DialogAnswer ask(const DialogPrompt& p) override {
         QWidget* parent = QApplication::activeWindow();
+        const QPointer<QWidget> opener = parent;
+        const QPointer<QWidget> focus = QApplication::focusWidget();
         // A dialog always shows the normal pointer, whatever the window was doing.
         const bool hadOverride = QApplication::overrideCursor() != nullptr;
         if (hadOverride) QApplication::setOverrideCursor(Qt::ArrowCursor);
         DialogAnswer a = show(p, parent);
         if (hadOverride) QApplication::restoreOverrideCursor();
+        giveFocusBack(opener, focus);
         return a;
     }
 
@@ -40,6 +44,16 @@ public:
     }
 
 private:
+    // The window that was active when the box opened takes the keys again once it closed: a window
+    // manager may hand them to another window (the main window, behind a small tool window).
+    static void giveFocusBack(QWidget* opener, QWidget* focus) {
+        if (!opener || !opener->isVisible()) return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != opener) return;
+        if (QApplication::activeWindow() != opener) opener->activateWindow();
+        if (focus && focus->window() == opener && focus->isVisible() && focus->isEnabled() && !focus->hasFocus())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
     static DialogAnswer show(const DialogPrompt& p, QWidget* parent) {
         DialogAnswer a;
         switch (p.kind) {
@@ -112,11 +126,20 @@ private:
         box.setTextFormat(Qt::PlainText);  // names and file paths are shown as they are, never as markup
         box.setText(QString(p.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         switch (p.icon) {
-            case Dialogs::Critical: box.setIcon(QMessageBox::Critical); break;
-            case Dialogs::Question: box.setIcon(QMessageBox::Question); break;
-            case Dialogs::Exclamation: box.setIcon(QMessageBox::Warning); break;
-            case Dialogs::Information: box.setIcon(QMessageBox::Information); break;
-            case Dialogs::NoIcon: break;
+            case Dialogs::Critical:
+                box.setIcon(QMessageBox::Critical);
+                break;
+            case Dialogs::Question:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case Dialogs::Exclamation:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case Dialogs::Information:
+                box.setIcon(QMessageBox::Information);
+                break;
+            case Dialogs::NoIcon:
+                break;
         }
         struct B {
             QMessageBox::StandardButton qt;
@@ -132,12 +155,24 @@ private:
         static const B kIgnore{QMessageBox::Ignore, Dialogs::Ignore, "Yoksay"};
         QList<B> buttons;
         switch (p.buttons) {
-            case Dialogs::OkOnly: buttons = {kOk}; break;
-            case Dialogs::OkCancel: buttons = {kOk, kCancel}; break;
-            case Dialogs::AbortRetryIgnore: buttons = {kAbort, kRetry, kIgnore}; break;
-            case Dialogs::YesNoCancel: buttons = {kYes, kNo, kCancel}; break;
-            case Dialogs::YesNo: buttons = {kYes, kNo}; break;
-            case Dialogs::RetryCancel: buttons = {kRetry, kCancel}; break;
+            case Dialogs::OkOnly:
+                buttons = {kOk};
+                break;
+            case Dialogs::OkCancel:
+                buttons = {kOk, kCancel};
+                break;
+            case Dialogs::AbortRetryIgnore:
+                buttons = {kAbort, kRetry, kIgnore};
+                break;
+            case Dialogs::YesNoCancel:
+                buttons = {kYes, kNo, kCancel};
+                break;
+            case Dialogs::YesNo:
+                buttons = {kYes, kNo};
+                break;
+            case Dialogs::RetryCancel:
+                buttons = {kRetry, kCancel};
+                break;
         }
         for (const B& b : buttons) box.addButton(b.qt)->setText(QString::fromUtf8(b.label));
         box.setDefaultButton(buttons.first().qt);
@@ -158,7 +193,9 @@ InteractiveDialogs& interactive() {
 
 DialogBackend* g_backend = nullptr;
 
-DialogBackend& current() { return g_backend ? *g_backend : interactive(); }
+DialogBackend& current() {
+    return g_backend ? *g_backend : interactive();
+}
 
 }  // namespace
 
@@ -172,9 +209,13 @@ Dialogs::Answer Dialogs::message(const QString& text, Icon icon, Buttons buttons
     return current().ask(p).button;
 }
 
-void Dialogs::info(const QString& text, const QString& title) { message(text, Information, OkOnly, title); }
+void Dialogs::info(const QString& text, const QString& title) {
+    message(text, Information, OkOnly, title);
+}
 
-void Dialogs::warning(const QString& text, const QString& title) { message(text, Exclamation, OkOnly, title); }
+void Dialogs::warning(const QString& text, const QString& title) {
+    message(text, Exclamation, OkOnly, title);
+}
 
 bool Dialogs::askYesNo(const QString& text, const QString& title) {
     return message(text, Question, YesNo, title) == Yes;
@@ -239,7 +280,8 @@ QString Dialogs::defaultFolder() {
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-QString Dialogs::openFile(const QString& title, const QString& filter, const QString& directory, const QString& fileName) {
+QString Dialogs::openFile(const QString& title, const QString& filter, const QString& directory,
+                          const QString& fileName) {
     DialogPrompt p;
     p.kind = DialogPrompt::OpenFile;
     p.title = title;
@@ -253,8 +295,8 @@ QString Dialogs::openFile(const QString& title, const QString& filter, const QSt
     return a.text;
 }
 
-QString Dialogs::saveFile(const QString& title, const QString& filter, const QString& directory, const QString& fileName,
-                          bool confirmOverwrite) {
+QString Dialogs::saveFile(const QString& title, const QString& filter, const QString& directory,
+                          const QString& fileName, bool confirmOverwrite) {
     DialogPrompt p;
     p.kind = DialogPrompt::SaveFile;
     p.title = title;
@@ -304,11 +346,17 @@ std::optional<QColor> Dialogs::color(const QColor& initial, const QString& title
     return a.color;
 }
 
-void Dialogs::beep() { current().beep(); }
+void Dialogs::beep() {
+    current().beep();
+}
 
-void Dialogs::busyCursor() { current().setBusy(true); }
+void Dialogs::busyCursor() {
+    current().setBusy(true);
+}
 
-void Dialogs::normalCursor() { current().setBusy(false); }
+void Dialogs::normalCursor() {
+    current().setBusy(false);
+}
 
 QString Dialogs::qtFilter(const QString& filter) {
     QStringList parts = filter.split(u'|');
@@ -325,6 +373,10 @@ QString Dialogs::qtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-void Dialogs::setBackend(DialogBackend* backend) { g_backend = backend; }
+void Dialogs::setBackend(DialogBackend* backend) {
+    g_backend = backend;
+}
 
-DialogBackend* Dialogs::backend() { return g_backend; }
+DialogBackend* Dialogs::backend() {
+    return g_backend;
+}
