@@ -12,6 +12,7 @@
 #include "AnaFrm.h"
 #include "Frm10VeritabaniTemizleme.h"
 #include "Frm1Kurum.h"
+#include "HeldBackInput.h"
 #include "Kurum.h"
 #include "StoreMaintenance.h"
 #include "TestSupport.h"
@@ -240,6 +241,48 @@ private slots:
         QCOMPARE(Baglanti().text(
                      QStringLiteral(R"(SELECT "okuladı" || '|' || "ögretimyılı" || '|' || "ilçemüdürü" FROM "Kurum")")),
                  QStringLiteral("Işıklar Ortaokulu|2019-2020|Mehmet Öz"));
+        w->closeWindow();
+    }
+
+    // On a shown window, keys as the window system gives them: Enter on a value that is not being edited
+    // goes on to the next row, as Enter after a value does (one Enter too many opened the row above the
+    // one the next value was meant for), and Delete empties a value as typing over it would; the save
+    // stores what the grid shows. A school name of real length.
+    void enterAndDeleteOutsideAnEdit_shownWindow() {
+        TempStore store;
+        Baglanti().exec(QStringLiteral(R"(INSERT INTO "Kurum" ("okuladı", "müdüradı") VALUES (?, ?))"),
+                        {QStringLiteral("Eski Okul"), QStringLiteral("Eski Müdür")});
+        KurumBilgiAl();
+        auto* w = new Frm1Kurum;
+        w->open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Grid* g = w->GrdKurum;
+        g->setFocus();
+        g->setCurrentCell(0, 1);
+        QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+        const QString school = QStringLiteral(
+            "Büyükçekmece Şehit Öğretmen Ayşe Gülşen Karaosmanoğlu Mesleki ve Teknik "
+            "Anadolu Lisesi");
+        UserInput::type(w->windowHandle(), school + QStringLiteral("\n\n"));
+        QCOMPARE(g->row(), 2);
+        QVERIFY(!g->isEditing());
+        UserInput::type(w->windowHandle(), QStringLiteral("Mehmet Ali Özkaya\n"));
+        QCOMPARE(g->text(0, 1), school);
+        QCOMPARE(g->text(1, 1), QString());
+        QCOMPARE(g->text(2, 1), QStringLiteral("Mehmet Ali Özkaya"));
+        g->setCurrentCell(0, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY(!g->isEditing());
+        QCOMPARE(g->text(0, 1), QString());
+        {
+            ExpectDialogs dialogs;
+            dialogs.press(Dialogs::Ok);
+            w->PelidorXPButton1->click();
+        }
+        QCOMPARE(Baglanti().text(QStringLiteral(R"(SELECT "okuladı" || '|' || "müdüradı" FROM "Kurum")")),
+                 QStringLiteral("|Mehmet Ali Özkaya"));
         w->closeWindow();
     }
 

@@ -18,9 +18,13 @@
 
 namespace {
 
-int px(int twips) { return twips <= 0 ? 0 : std::max(1, Text::twipsToPixels(twips)); }
+int px(int twips) {
+    return twips <= 0 ? 0 : std::max(1, Text::twipsToPixels(twips));
+}
 
-QRgb rgbOf(const QColor& color) { return color.rgb(); }
+QRgb rgbOf(const QColor& color) {
+    return color.rgb();
+}
 
 }  // namespace
 
@@ -89,13 +93,15 @@ void Grid::scheduleSync() {
         Qt::QueuedConnection);
 }
 
-void Grid::sync() const { const_cast<Grid*>(this)->syncNow(); }
+void Grid::sync() const {
+    const_cast<Grid*>(this)->syncNow();
+}
 
 void Grid::syncNow() {
     GridModel& model = *d->model;
     const QPointer<QWidget> editor = d->editor;
-    const bool reset = d->resetNeeded || model.publishedCols() != d->data.cols() ||
-                       model.publishedRows() > d->data.rows();
+    const bool reset =
+        d->resetNeeded || model.publishedCols() != d->data.cols() || model.publishedRows() > d->data.rows();
     int rowsFrom = d->rowsDirtyFrom;
     const int hValue = d->main->horizontalScrollBar()->value();
     const int vValue = d->main->verticalScrollBar()->value();
@@ -280,12 +286,16 @@ void Grid::setRedraw(bool on) {
     if (on) syncNow();
 }
 
-bool Grid::redraw() const { return d->redraw; }
+bool Grid::redraw() const {
+    return d->redraw;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Shape
 
-int Grid::rows() const { return d->data.rows(); }
+int Grid::rows() const {
+    return d->data.rows();
+}
 
 void Grid::setRows(int count) {
     count = std::max(count, 0);
@@ -302,7 +312,9 @@ void Grid::setRows(int count) {
     scheduleSync();
 }
 
-int Grid::cols() const { return d->data.cols(); }
+int Grid::cols() const {
+    return d->data.cols();
+}
 
 void Grid::setCols(int count) {
     count = std::max(count, 0);
@@ -319,7 +331,9 @@ void Grid::setCols(int count) {
     scheduleSync();
 }
 
-int Grid::fixedRows() const { return d->fixedRows; }
+int Grid::fixedRows() const {
+    return d->fixedRows;
+}
 
 void Grid::setFixedRows(int count) {
     d->fixedRows = std::max(count, 0);
@@ -328,7 +342,9 @@ void Grid::setFixedRows(int count) {
     scheduleSync();
 }
 
-int Grid::fixedCols() const { return d->fixedCols; }
+int Grid::fixedCols() const {
+    return d->fixedCols;
+}
 
 void Grid::setFixedCols(int count) {
     d->fixedCols = std::max(count, 0);
@@ -337,7 +353,9 @@ void Grid::setFixedCols(int count) {
     scheduleSync();
 }
 
-int Grid::frozenCols() const { return d->frozenCols; }
+int Grid::frozenCols() const {
+    return d->frozenCols;
+}
 
 void Grid::setFrozenCols(int count) {
     d->frozenCols = std::max(count, 0);
@@ -381,7 +399,9 @@ void Grid::removeRow(int row) {
     scheduleSync();
 }
 
-void Grid::clearRows() { setRows(std::min(d->fixedRows, d->data.rows())); }
+void Grid::clearRows() {
+    setRows(std::min(d->fixedRows, d->data.rows()));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Cells
@@ -520,7 +540,9 @@ void Grid::setCellChecked(int row, int col, Check state) {
     if (GridCell* cell = cellForWrite(row, col)) cell->check = quint8(state);
 }
 
-bool Grid::isChecked(int row, int col) const { return cellChecked(row, col) == Check::Checked; }
+bool Grid::isChecked(int row, int col) const {
+    return cellChecked(row, col) == Check::Checked;
+}
 
 void Grid::setChecked(int row, int col, bool ticked) {
     setCellChecked(row, col, ticked ? Check::Checked : Check::Unchecked);
@@ -554,12 +576,16 @@ int Grid::checkedCount(int col) const {
     return count;
 }
 
-QString Grid::counterText(int count) { return QStringLiteral("Seçilen: ") + QString::number(count); }
+QString Grid::counterText(int count) {
+    return QStringLiteral("Seçilen: ") + QString::number(count);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sizes
 
-int Grid::colWidth(int col) const { return col >= 0 && col < d->data.cols() ? d->widthOf(col) : 0; }
+int Grid::colWidth(int col) const {
+    return col >= 0 && col < d->data.cols() ? d->widthOf(col) : 0;
+}
 
 void Grid::setColWidth(int col, int twips) {
     if (col < 0) return;
@@ -569,7 +595,9 @@ void Grid::setColWidth(int col, int twips) {
     scheduleSync();
 }
 
-int Grid::rowHeight(int row) const { return row >= 0 && row < d->data.rows() ? d->heightOf(row) : 0; }
+int Grid::rowHeight(int row) const {
+    return row >= 0 && row < d->data.rows() ? d->heightOf(row) : 0;
+}
 
 void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= d->data.rows()) return;
@@ -578,7 +606,9 @@ void Grid::setRowHeight(int row, int twips) {
     scheduleSync();
 }
 
-int Grid::rowHeightMin() const { return d->rowHeightMin; }
+int Grid::rowHeightMin() const {
+    return d->rowHeightMin;
+}
 
 void Grid::setRowHeightMin(int twips) {
     d->rowHeightMin = std::max(twips, 0);
@@ -586,7 +616,9 @@ void Grid::setRowHeightMin(int twips) {
     scheduleSync();
 }
 
-int Grid::defaultRowHeight() const { return std::max(d->defaultRowHeight, d->rowHeightMin); }
+int Grid::defaultRowHeight() const {
+    return std::max(d->defaultRowHeight, d->rowHeightMin);
+}
 
 void Grid::setDefaultRowHeight(int twips) {
     d->defaultRowHeight = std::max(twips, 1);
@@ -594,9 +626,13 @@ void Grid::setDefaultRowHeight(int twips) {
     scheduleSync();
 }
 
-int Grid::widthTwips() const { return Text::pixelsToTwips(width()); }
+int Grid::widthTwips() const {
+    return Text::pixelsToTwips(width());
+}
 
-int Grid::heightTwips() const { return Text::pixelsToTwips(height()); }
+int Grid::heightTwips() const {
+    return Text::pixelsToTwips(height());
+}
 
 bool Grid::rowIsVisible(int row) const {
     if (row < 0 || row >= d->data.rows() || d->heightOf(row) == 0) return false;
@@ -610,7 +646,9 @@ bool Grid::rowIsVisible(int row) const {
 // ---------------------------------------------------------------------------------------------
 // Merging
 
-Grid::Merge Grid::mergeCells() const { return d->merge; }
+Grid::Merge Grid::mergeCells() const {
+    return d->merge;
+}
 
 void Grid::setMergeCells(Merge mode) {
     d->merge = mode;
@@ -626,7 +664,9 @@ void Grid::setMergeRow(int row, bool merge) {
     scheduleSync();
 }
 
-bool Grid::mergeRow(int row) const { return row >= 0 && row < int(d->mergeRow.size()) && d->mergeRow[row]; }
+bool Grid::mergeRow(int row) const {
+    return row >= 0 && row < int(d->mergeRow.size()) && d->mergeRow[row];
+}
 
 void Grid::setMergeCol(int col, bool merge) {
     if (col < 0) return;
@@ -636,7 +676,9 @@ void Grid::setMergeCol(int col, bool merge) {
     scheduleSync();
 }
 
-bool Grid::mergeCol(int col) const { return col >= 0 && col < int(d->mergeCol.size()) && d->mergeCol[col]; }
+bool Grid::mergeCol(int col) const {
+    return col >= 0 && col < int(d->mergeCol.size()) && d->mergeCol[col];
+}
 
 // The areas are worked out once after a change and looked up per cell, so that asking for every
 // cell of a grid costs one pass over it, not one per cell.
@@ -660,21 +702,27 @@ QRect Grid::mergedRange(int row, int col) const {
 // ---------------------------------------------------------------------------------------------
 // Look
 
-QColor Grid::backColor() const { return d->back; }
+QColor Grid::backColor() const {
+    return d->back;
+}
 
 void Grid::setBackColor(const QColor& color) {
     d->back = color.isValid() ? color : QColor(Qt::white);
     scheduleSync();
 }
 
-QColor Grid::backColorFixed() const { return d->backFixed; }
+QColor Grid::backColorFixed() const {
+    return d->backFixed;
+}
 
 void Grid::setBackColorFixed(const QColor& color) {
     d->backFixed = color.isValid() ? color : QColor(224, 224, 224);
     scheduleSync();
 }
 
-QColor Grid::backColorSel() const { return d->backSel.isValid() ? d->backSel : palette().color(QPalette::Highlight); }
+QColor Grid::backColorSel() const {
+    return d->backSel.isValid() ? d->backSel : palette().color(QPalette::Highlight);
+}
 
 void Grid::setBackColorSel(const QColor& color) {
     d->backSel = color;
@@ -690,21 +738,27 @@ void Grid::setForeColorSel(const QColor& color) {
     scheduleSync();
 }
 
-bool Grid::wordWrap() const { return d->wordWrap; }
+bool Grid::wordWrap() const {
+    return d->wordWrap;
+}
 
 void Grid::setWordWrap(bool wrap) {
     d->wordWrap = wrap;
     scheduleSync();
 }
 
-Grid::Selection Grid::selectionMode() const { return d->selection; }
+Grid::Selection Grid::selectionMode() const {
+    return d->selection;
+}
 
 void Grid::setSelectionMode(Selection mode) {
     d->selection = mode;
     scheduleSync();
 }
 
-bool Grid::highlight() const { return d->highlight; }
+bool Grid::highlight() const {
+    return d->highlight;
+}
 
 void Grid::setHighlight(bool on) {
     d->highlight = on;
@@ -721,13 +775,21 @@ void Grid::setScrollBars(ScrollBars bars) {
 // ---------------------------------------------------------------------------------------------
 // Current cell and scrolling
 
-int Grid::row() const { return d->row; }
+int Grid::row() const {
+    return d->row;
+}
 
-void Grid::setRow(int row) { setCurrentCell(row, d->col); }
+void Grid::setRow(int row) {
+    setCurrentCell(row, d->col);
+}
 
-int Grid::col() const { return d->col; }
+int Grid::col() const {
+    return d->col;
+}
 
-void Grid::setCol(int col) { setCurrentCell(d->row, col); }
+void Grid::setCol(int col) {
+    setCurrentCell(d->row, col);
+}
 
 void Grid::setCurrentCell(int row, int col) {
     row = std::clamp(row, 0, std::max(d->data.rows() - 1, 0));
@@ -802,7 +864,9 @@ void Grid::scrollToTop(int row) {
     d->main->verticalScrollBar()->setValue(d->main->verticalHeader()->sectionPosition(row));
 }
 
-void Grid::setHeadClickSelectsColumn(bool on) { d->headClickSelectsColumn = on; }
+void Grid::setHeadClickSelectsColumn(bool on) {
+    d->headClickSelectsColumn = on;
+}
 
 int Grid::stepRow(int from, int step) const {
     const int first = d->fixedRows;
@@ -851,9 +915,13 @@ void Grid::moveCurrent(int dRow, int dCol) {
 // ---------------------------------------------------------------------------------------------
 // Mouse
 
-int Grid::mouseRow() const { return d->mouseRow; }
+int Grid::mouseRow() const {
+    return d->mouseRow;
+}
 
-int Grid::mouseCol() const { return d->mouseCol; }
+int Grid::mouseCol() const {
+    return d->mouseCol;
+}
 
 Grid::CellPos Grid::cellAtView(GridView* view, const QPoint& pos) const {
     const int r = view->rowAt(pos.y());
@@ -887,7 +955,9 @@ GridView* Grid::viewFor(int row, int col) const {
     return col < d->leftCount() ? d->left : d->main;
 }
 
-bool Grid::isFixed(int row, int col) const { return row < d->fixedRows || col < d->fixedCols; }
+bool Grid::isFixed(int row, int col) const {
+    return row < d->fixedRows || col < d->fixedCols;
+}
 
 void Grid::handlePress(GridView* view, QMouseEvent* event) {
     const CellPos cell = cellAtView(view, event->position().toPoint());
@@ -1049,10 +1119,21 @@ bool Grid::handleKey(QKeyEvent* event) {
             }
             break;
         case Qt::Key_F2:
+            if (d->editing == Editing::None) return false;
+            startEdit(QString());
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (d->editing == Editing::None) return false;
-            startEdit(QString());
+            // As after an edit: a second Enter after a value must not open the cell the next value is
+            // meant to go below.
+            if (d->editAdvance != EditAdvance::Across) moveCurrent(1, 0);
+            return true;
+        case Qt::Key_Delete:
+            if (d->editing == Editing::None || (event->modifiers() & ~Qt::KeypadModifier)) break;
+            // Empties the cell as typing over it would, through the same edit (a pick-only list keeps its entry).
+            startEdit(QStringLiteral(""));
+            if (d->editor) commitEdit();
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab: {
@@ -1093,20 +1174,30 @@ int Grid::boxColOfCurrentRow() const {
 // ---------------------------------------------------------------------------------------------
 // Editing
 
-Grid::Editing Grid::editable() const { return d->editing; }
+Grid::Editing Grid::editable() const {
+    return d->editing;
+}
 
 void Grid::setEditable(Editing mode) {
     d->editing = mode;
     if (mode == Editing::None && d->editor) closeEditor(true);
 }
 
-QString Grid::comboList() const { return d->comboList; }
+QString Grid::comboList() const {
+    return d->comboList;
+}
 
-void Grid::setComboList(const QString& list) { d->comboList = list; }
+void Grid::setComboList(const QString& list) {
+    d->comboList = list;
+}
 
-void Grid::editCell() { startEdit(QString()); }
+void Grid::editCell() {
+    startEdit(QString());
+}
 
-bool Grid::isEditing() const { return d->editor; }
+bool Grid::isEditing() const {
+    return d->editor;
+}
 
 Grid::EditAdvance Grid::editAdvance() const {
     return d->editAdvance;
@@ -1116,15 +1207,21 @@ void Grid::setEditAdvance(EditAdvance advance) {
     d->editAdvance = advance;
 }
 
-void Grid::commitEdit() { closeEditor(true); }
+void Grid::commitEdit() {
+    closeEditor(true);
+}
 
-void Grid::cancelEdit() { closeEditor(false); }
+void Grid::cancelEdit() {
+    closeEditor(false);
+}
 
-QWidget* Grid::editor() const { return d->editor; }
+QWidget* Grid::editor() const {
+    return d->editor;
+}
 
 bool Grid::canEdit(int row, int col) const {
-    return d->editing != Editing::None && d->data.contains(row, col) && !isFixed(row, col) &&
-           d->heightOf(row) > 0 && d->widthOf(col) > 0;
+    return d->editing != Editing::None && d->data.contains(row, col) && !isFixed(row, col) && d->heightOf(row) > 0 &&
+           d->widthOf(col) > 0;
 }
 
 void Grid::startEdit(const QString& typed) {
@@ -1175,7 +1272,11 @@ void Grid::startEdit(const QString& typed) {
         connect(combo, &QComboBox::activated, this, [this, combo] {
             // Picking an entry ends the edit; the editor goes once its own signal has returned.
             QMetaObject::invokeMethod(
-                this, [this, combo] { if (d->editor == combo) commitEdit(); }, Qt::QueuedConnection);
+                this,
+                [this, combo] {
+                    if (d->editor == combo) commitEdit();
+                },
+                Qt::QueuedConnection);
         });
         d->editStrict = strict;
         editor = combo;
@@ -1251,7 +1352,10 @@ bool Grid::handleEditorEvent(QEvent* event) {
         if (next && (next == d->editor || d->editor->isAncestorOf(next))) return false;
         if (next && combo && next->window() == combo->view()->window()) return false;
         QMetaObject::invokeMethod(
-            this, [this, editor = d->editor] { if (editor && d->editor == editor) commitEdit(); },
+            this,
+            [this, editor = d->editor] {
+                if (editor && d->editor == editor) commitEdit();
+            },
             Qt::QueuedConnection);
     }
     return false;

@@ -65,8 +65,9 @@ public:
     // Which cells merge with equal neighbours (along the rows and down the columns switched on
     // with setMergeRow() / setMergeCol()).
     enum class Merge { Never, Free, FixedOnly };
-    // Whether the user can edit cells in place: not at all, by typing (F2, Enter or a key),
-    // or by typing and by a double-click.
+    // Whether the user can edit cells in place: not at all, by typing (F2 or a key), or by typing
+    // and by a double-click. In an editable grid Delete empties the current cell through an edit
+    // (beforeEdit(), editFinished()), as typing over it would.
     enum class Editing { None, Keyboard, KeyboardMouse };
     // How the current position is drawn: the current cell, or the whole current row.
     enum class Selection { Free, ByRow };
@@ -271,13 +272,14 @@ public:
     // columns are filled one under another: Enter goes to the next row of the same column, Tab and
     // Shift+Tab along the row as in Across. In an editable grid Tab and Shift+Tab outside an edit
     // (after a pick from a list) move the same way, and leave the grid past its last or first column
-    // (row); a grid that cannot be edited leaves them to the focus chain.
+    // (row); a grid that cannot be edited leaves them to the focus chain. Enter outside an edit moves
+    // as after one (it opens no editor).
     enum class EditAdvance { Across, Down, Table };
     EditAdvance editAdvance() const;
     void setEditAdvance(EditAdvance advance);
     // The drop-down list for the edits that start from now on, usually set in a beforeEdit() handler:
     // "A|B|C" lets the user pick one of the entries only; "|A|B|C" offers them and lets the user
-    // type anything; "" edits the text freely. A strict list opened by a double-click, F2, Enter or
+    // type anything; "" edits the text freely. A strict list opened by a double-click, F2 or
     // editCell() shows its entries at once; an edit started by typing shows the closed list with
     // the first entry that begins with the typed letter. An open list stays open until an entry is
     // picked (which ends the edit), Escape or a click elsewhere; the arrow opens it again.
