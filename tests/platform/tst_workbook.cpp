@@ -11,6 +11,7 @@
 #include "ZipMaker.h"
 #include "workbook/CellText.h"
 #include "workbook/Workbook.h"
+#include "workbook/XlsReader.h"
 #include "workbook/XmlScanner.h"
 
 namespace {
@@ -156,6 +157,29 @@ private slots:
         QFETCH(bool, date);
         QFETCH(QString, expected);
         QCOMPARE(date ? CellText::dateSerial(value, false) : CellText::number(value), expected);
+    }
+
+    // An .xls tells from each number format once how its numbers show, however many cell styles use
+    // it: a long format under thousands of styles was looked through once per style.
+    void formatWorkedOutOnce_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("expected");  // A1 and A6
+        QTest::newRow("number") << "#,##0.00" << QStringList{"43831,5", "43836,5"};
+        QTest::newRow("date") << "dd.mm.yyyy" << QStringList{"01.01.2020", "06.01.2020"};
+        QTest::newRow("date and time") << "dd.mm.yyyy hh:mm"
+                                       << QStringList{"01.01.2020 12:00:00", "06.01.2020 12:00:00"};
+        QTest::newRow("time") << "hh:mm:ss" << QStringList{"12:00:00", "12:00:00"};
+        QTest::newRow("8,202 characters")
+            << QStringLiteral("#,##0.") + QString(8196, u'0') << QStringList{"43831,5", "43836,5"};
+    }
+    void formatWorkedOutOnce() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, expected);
+        XlsReader reader(xlsManyStyles(code, 4096));
+        QCOMPARE(reader.formatsWorkedOut(), 1);
+        Worksheet sheet;
+        reader.readSheet(0, sheet, {1000, 1000});
+        QCOMPARE(QStringList({sheet.cell(1, 1), sheet.cell(6, 1)}), expected);
     }
 
     void dateFormatCodes() {

@@ -313,10 +313,18 @@ void XlsReader::readGlobals() {
         }
     }
     walked_ = records.at();
+    // Styles share few formats, and a format's code may be thousands of characters long: each format
+    // is worked out once, whatever the number of styles that use it.
+    QHash<int, Shown> shownOf;
     xfShown_.reserve(xfFormats.size());
     for (const quint16 id : xfFormats) {
-        const auto code = formats.constFind(id);
-        xfShown_.push_back(shownAs(id, code == formats.constEnd() ? nullptr : &*code));
+        auto shown = shownOf.constFind(id);
+        if (shown == shownOf.constEnd()) {
+            const auto code = formats.constFind(id);
+            if (code != formats.constEnd()) ++formatsWorkedOut_;
+            shown = shownOf.insert(id, shownAs(id, code == formats.constEnd() ? nullptr : &*code));
+        }
+        xfShown_.push_back(*shown);
     }
 }
 

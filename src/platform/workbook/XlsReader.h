@@ -28,6 +28,8 @@ public:
     void readSheet(int index, Worksheet& sheet, const Budget& budget) override;
     int sameCellsAs(int index) const override { return sameAs_[size_t(index)]; }
     qint64 bytesRead() const override { return walked_; }
+    // How many number format codes were looked through to tell how their numbers show.
+    int formatsWorkedOut() const { return formatsWorkedOut_; }
 
     // How a number format shows a number (its built-in id, or its code for the others).
     enum class Shown : quint8 { Number, Date, DateTime, Time };
@@ -53,5 +55,6 @@ private:
     std::vector<Shown> xfShown_;  // per XF record, in order
     std::vector<int> sameAs_;     // per sheet: the first sheet of the same substream
     qint64 walked_ = 0;           // the bytes of records walked so far
+    int formatsWorkedOut_ = 0;
     bool epoch1904_ = false;
 };
