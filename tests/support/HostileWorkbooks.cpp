@@ -166,6 +166,16 @@ QList<HostileWorkbook> make() {
              return xlsWorkbook({0}, sheetRecords(cells));
          },
          0},
+        {"1,000,000 fractions in NUMBER records", xls,
+         [] {
+             // 1,000 rows of 1,000 numbers with decimals, each a record of its own
+             QByteArray cells;
+             cells.reserve(1000 * 1000 * 22);
+             for (int r = 0; r < 1000; ++r)
+                 for (int c = 0; c < 1000; ++c) cells += numberRecord(r, c, r + c / 1000.0 + 0.0625);
+             return xlsWorkbook({0}, sheetRecords(cells));
+         },
+         0},
         {"65,536 styles on an 8,202-char format", xls,
          [] { return xlsManyStyles(QStringLiteral("#,##0.") + QString(8196, u'0'), 65536); }, 0},
         // a thousand sheets that all begin at one sheet of 60 MB

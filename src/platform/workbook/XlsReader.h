@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "workbook/CellText.h"
 #include "workbook/Workbook.h"
 
 // Reads an .xls (Excel 97-2003: BIFF8 records in the "Workbook" stream of a compound file). The
@@ -32,7 +33,7 @@ public:
     int formatsWorkedOut() const { return formatsWorkedOut_; }
 
     // How a number format shows a number (its built-in id, or its code for the others).
-    enum class Shown : quint8 { Number, Date, DateTime, Time };
+    using Shown = CellText::Shown;
     static Shown shownAs(int formatId, const QString* code);
 
 private:
@@ -46,9 +47,9 @@ private:
     void readGlobals();
     void readSharedStrings(qint64 at);
     void checkDeclaredCells() const;
-    QString numberText(double value, quint16 xf) const;
 
-    QByteArray stream_;
+    QByteArray data_;    // the file
+    QByteArray stream_;  // its workbook stream, often a part of data_
     QList<SheetRef> sheets_;
     std::shared_ptr<QList<QString>> shared_;
     qint64 sharedCharacters_ = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <string>
 
 #include "workbook/Workbook.h"
 
@@ -49,6 +50,7 @@ private:
     void readWorkbook(const QString& part);
     void readSharedStrings(const QString& part);
     void readStyles(const QString& part);
+    static void reserveText(std::string& text, const Part& part);
 
     QByteArray data_;
     std::unique_ptr<zip, ZipClose> zip_;
