@@ -9,9 +9,11 @@
 #include "TestSupport.h"
 #include "XlsMaker.h"
 #include "ZipMaker.h"
+#include "ZipWords.h"
 #include "workbook/CellText.h"
 #include "workbook/Workbook.h"
 #include "workbook/XlsReader.h"
+#include "workbook/XlsxReader.h"
 #include "workbook/XmlScanner.h"
 
 namespace {
@@ -431,6 +433,80 @@ private slots:
             // the error box gives the cause's sentence once, then the details
             const QString sentence = AppError::causeText(e.cause());
             if (!sentence.isEmpty()) QVERIFY2(!e.text().contains(sentence.chopped(1)), qPrintable(e.describe()));
+        }
+    }
+
+    // Why the zip library failed, in Turkish only: the Turkish sentence says it all, and the library's
+    // English words never reach the user.
+    void zipReasons_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not a zip") << ZIP_ER_NOZIP << "dosya bir zip arşivi değil";
+        QTest::newRow("inconsistent") << ZIP_ER_INCONS << "zip arşivinin içindekiler birbirini tutmuyor";
+        QTest::newRow("zlib") << ZIP_ER_ZLIB << "sıkıştırılmış veri bozuk";
+        QTest::newRow("compressed data") << ZIP_ER_COMPRESSED_DATA << "sıkıştırılmış veri bozuk";
+        QTest::newRow("crc") << ZIP_ER_CRC << "veri bozulmuş, denetim toplamı (CRC) tutmuyor";
+        QTest::newRow("early end") << ZIP_ER_EOF << "dosya beklenenden önce bitiyor";
+        QTest::newRow("multi-disk") << ZIP_ER_MULTIDISK << "birden çok parçaya bölünmüş zip arşivleri okunamıyor";
+        QTest::newRow("compression") << ZIP_ER_COMPNOTSUPP << "sıkıştırma yöntemi desteklenmiyor";
+        QTest::newRow("encryption") << ZIP_ER_ENCRNOTSUPP << "şifreleme yöntemi desteklenmiyor";
+        QTest::newRow("no password") << ZIP_ER_NOPASSWD << "bölüm parola ile korunuyor";
+        QTest::newRow("wrong password") << ZIP_ER_WRONGPASSWD << "bölüm parola ile korunuyor";
+        QTest::newRow("memory") << ZIP_ER_MEMORY << "bellek yetmedi";
+        QTest::newRow("read") << ZIP_ER_READ << "okuma hatası";
+        QTest::newRow("seek") << ZIP_ER_SEEK << "okuma hatası";
+        QTest::newRow("internal") << ZIP_ER_INTERNAL << "zip arşivi okunamadı";
+        QTest::newRow("invalid argument") << ZIP_ER_INVAL << "zip arşivi okunamadı";
+        QTest::newRow("no error") << ZIP_ER_OK << "zip arşivi okunamadı";
+        QTest::newRow("a code to come") << 1000 << "zip arşivi okunamadı";
+    }
+    void zipReasons() {
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        QCOMPARE(XlsxReader::zipReason(code), expected);
+    }
+
+    // Zips the library refuses, each with its reason in Turkish and none of the library's words.
+    void zipFailuresInTurkish_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a zip") << QByteArray("PK\x03\x04") + QByteArray(2000, '\x11')
+                                   << XlsxReader::zipReason(ZIP_ER_NOZIP);
+        {
+            // a part's name in its local header differs from the directory's
+            ZipMaker zip;
+            zip.addWorkbookParts(1);
+            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheetXml("<row><c><v>1</v></c></row>"));
+            QByteArray bytes = zip.bytes();
+            bytes[30] = char(bytes[30] ^ 0x20);
+            QTest::newRow("inconsistent") << bytes << XlsxReader::zipReason(ZIP_ER_INCONS);
+        }
+        const auto sheet = [](const std::function<void(ZipMaker::Deflated&)>& spoil) {
+            ZipMaker zip;
+            zip.addWorkbookParts(1);
+            ZipMaker::Deflated part = ZipMaker::deflate(worksheetXml("<row><c><v>1</v></c></row>"));
+            spoil(part);
+            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), part);
+            return zip.bytes();
+        };
+        QTest::newRow("CRC") << sheet([](ZipMaker::Deflated& d) { d.crc ^= 1; }) << XlsxReader::zipReason(ZIP_ER_CRC);
+        QTest::newRow("deflated data") << sheet([](ZipMaker::Deflated& d) { d.data.fill('\xFF'); })
+                                       << XlsxReader::zipReason(ZIP_ER_ZLIB);
+    }
+    void zipFailuresInTurkish() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("bozuk.xlsx"), bytes);
+        try {
+            Workbook book;
+            book.open(path);
+            book.sheets();
+            QFAIL("the file was read");
+        } catch (const WorkbookError& e) {
+            QCOMPARE(e.code(), int(WorkbookError::Damaged));
+            QVERIFY2(e.text().contains(QStringLiteral("(") + reason + QStringLiteral(")")), qPrintable(e.text()));
+            QVERIFY2(zipLibraryReasonIn(e.describe()).isEmpty(), qPrintable(e.describe()));
         }
     }
 

@@ -313,7 +313,7 @@ public:
         file_ = zip_fopen_index(reader.zip_.get(), zip_uint64_t(index), 0);
         if (!file_)
             damaged(QStringLiteral("%1 bölümü açılamadı (%2).")
-                        .arg(name, QString::fromUtf8(zip_strerror(reader.zip_.get()))));
+                        .arg(name, zipReason(zip_error_code_zip(zip_get_error(reader.zip_.get())))));
     }
     ~Part() {
         if (file_) zip_fclose(file_);
@@ -329,8 +329,8 @@ public:
         if (!file_) return 0;
         const zip_int64_t n = zip_fread(file_, into, zip_uint64_t(max));
         if (n < 0)
-            damaged(
-                QStringLiteral("%1 bölümü açılamadı (%2).").arg(name_, QString::fromUtf8(zip_file_strerror(file_))));
+            damaged(QStringLiteral("%1 bölümü okunamadı (%2).")
+                        .arg(name_, zipReason(zip_error_code_zip(zip_file_get_error(file_)))));
         read_ += n;
         reader_.unpacked_ += n;
         if (read_ > Workbook::Limits::partBytes || reader_.unpacked_ > Workbook::Limits::totalBytes)
@@ -350,6 +350,39 @@ private:
     qint64 declared_ = 0;
 };
 
+QString XlsxReader::zipReason(int code) {
+    switch (code) {
+        case ZIP_ER_NOZIP:
+            return QStringLiteral("dosya bir zip arşivi değil");
+        case ZIP_ER_INCONS:
+            return QStringLiteral("zip arşivinin içindekiler birbirini tutmuyor");
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA:
+            return QStringLiteral("sıkıştırılmış veri bozuk");
+        case ZIP_ER_CRC:
+            return QStringLiteral("veri bozulmuş, denetim toplamı (CRC) tutmuyor");
+        case ZIP_ER_EOF:
+            return QStringLiteral("dosya beklenenden önce bitiyor");
+        case ZIP_ER_MULTIDISK:
+            return QStringLiteral("birden çok parçaya bölünmüş zip arşivleri okunamıyor");
+        case ZIP_ER_COMPNOTSUPP:
+            return QStringLiteral("sıkıştırma yöntemi desteklenmiyor");
+        case ZIP_ER_ENCRNOTSUPP:
+            return QStringLiteral("şifreleme yöntemi desteklenmiyor");
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD:
+            return QStringLiteral("bölüm parola ile korunuyor");
+        case ZIP_ER_MEMORY:
+            return QStringLiteral("bellek yetmedi");
+        case ZIP_ER_READ:
+        case ZIP_ER_SEEK:
+        case ZIP_ER_TELL:
+            return QStringLiteral("okuma hatası");
+        default:
+            return QStringLiteral("zip arşivi okunamadı");
+    }
+}
+
 // Room for the longest text a part can hold, set aside at once (memory the text does not fill is never
 // touched): a text of megabytes no longer grows by copying itself into fresh memory at every doubling.
 void XlsxReader::reserveText(std::string& text, const Part& part) {
@@ -365,7 +398,7 @@ XlsxReader::XlsxReader(QByteArray data) : data_(std::move(data)), shared_(std::m
         if (!zip_) zip_source_free(source);
     }
     if (!zip_) {
-        const QString why = QString::fromUtf8(zip_error_strerror(&error));
+        const QString why = zipReason(zip_error_code_zip(&error));
         zip_error_fini(&error);
         damaged(QStringLiteral("zip yapısı geçersiz (%1).").arg(why));
     }

@@ -30,6 +30,9 @@ public:
     int sameCellsAs(int index) const override { return sameAs_[index]; }
     qint64 bytesRead() const override { return unpacked_; }
 
+    // Why the zip library failed (its error code), in Turkish: its own words are English.
+    static QString zipReason(int libzipCode);
+
 private:
     struct SheetRef {
         QString name;
