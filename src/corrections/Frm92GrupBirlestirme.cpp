@@ -78,8 +78,8 @@ QString renamedLines(const QList<CourseMergeStore::Renamed>& renamed) {
         QStringLiteral("\r\n\r\nDerslerin grupları 1.GRUP'tan başlayıp sıralı kalsın diye adı değişen gruplar:");
     for (int i = 0; i < renamed.size() && i < kMostLines; ++i) {
         const CourseMergeStore::Renamed& r = renamed[i];
-        text += QStringLiteral("\r\n") + r.offering.caption() + QStringLiteral(": ") + r.from + QStringLiteral(" → ") +
-                r.to;
+        text += QStringLiteral("\r\n") + r.offering.caption() + QStringLiteral(": ") + r.from +
+                QStringLiteral(", şimdi ") + r.to;
     }
     if (renamed.size() > kMostLines)
         text += QStringLiteral("\r\n... ve %1 grup daha.").arg(renamed.size() - kMostLines);

@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(dialogs.last().text,
                  "İşlem tamamlandı. KURS ÇAKIŞMALARI BÖLÜMÜNÜ KONTROL EDİN.\r\n\r\n"
                  "Derslerin grupları 1.GRUP'tan başlayıp sıralı kalsın diye adı değişen gruplar:"
-                 "\r\n9. SINIF - FİZİK (Ece Kaya): 3.GRUP → 1.GRUP");
+                 "\r\n9. SINIF - FİZİK (Ece Kaya): 3.GRUP, şimdi 1.GRUP");
         QCOMPARE(dialogs.last().title, "BİLGİ");
         QCOMPARE(dialogs.last().icon, Dialogs::Information);
         QCOMPARE(countRows("ögrencidersleri", R"("dersadı" = 'FİZİK İLERİ' AND "gün" = 'ÇARŞAMBA')"), 3);
