@@ -23,6 +23,7 @@
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
+#include "grid/TickList.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/WrapButton.h"
@@ -626,6 +627,8 @@ void Frm80OgretmenDersProgramiHazirlama::showCounts(int unsaved) {
 }
 
 void Frm80OgretmenDersProgramiHazirlama::DersSecimi() {
+    // The tick-all box follows the rows: "Öğretmen Program SİL" clears every row it handles.
+    TickList::followRows(*GridDersOgretmen);
     const bool any = GridDersOgretmen->checkedCount(0) > 0;
     BtnSil->setEnabled(any);
     BtnHizliPrgHazirla->setEnabled(any);

@@ -46,6 +46,7 @@ private slots:
     void listKeysShowTheirGroupsTeacher_shownWindow();
     void anotherGroupOfTheTeacherIsAskedFor_shownWindow_data();
     void anotherGroupOfTheTeacherIsAskedFor_shownWindow();
+    void tickAllFollowsTheRows();
     void doubleClickOnOwnCellChangesNothing();
     void doubleClickSavesOnAFreeCell();
     void removeOneGroup();
@@ -829,6 +830,47 @@ void TestTimetable::removeTickedGroupsKeepsGroupsAboveTheCount() {
     QCOMPARE(g->row(), 2);
     QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Can Er"));
     QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 1"));
+}
+
+// The tick-all box follows the rows: clear once "Öğretmen Program SİL" has cleared every row, or SİL has
+// listed them again; still ticked after the quick fill, which leaves the ticks.
+void TestTimetable::tickAllFollowsTheRows() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    Grid* g = w->GridDersOgretmen;
+    w->OptDgtm[1]->setChecked(true);
+    clickCell(w->GridGunSaat2, 0, 0);
+    clickCell(g, 0, 0);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Checked);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(countRows("program"), 2);
+    QCOMPARE(g->checkedCount(0), 2);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Checked);
+
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil->click();
+    QCOMPARE(countRows("program"), 0);
+    QCOMPARE(g->checkedCount(0), 0);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Unchecked);
+    // Its next click ticks every row again.
+    clickCell(g, 0, 0);
+    QCOMPARE(g->checkedCount(0), 2);
+
+    // SİL lists the rows again, clear.
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    clickCell(g, 1, Ders);  // its slot is highlighted
+    QVERIFY(w->BtnSil2->isEnabled());
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil2->click();
+    QCOMPARE(countRows("program"), 1);
+    QCOMPARE(g->checkedCount(0), 0);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Unchecked);
 }
 
 // A failure rolls every removal back and the list shows the store again.
