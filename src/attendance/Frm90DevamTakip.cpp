@@ -54,6 +54,9 @@ Frm90DevamTakip::Frm90DevamTakip(QWidget* parent) : ChildWindow(parent) {
     BtnKaydet = makeButton(FrameXP1, "BtnKaydet", QStringLiteral("KAYDET"));
     BtnYazdir = makeButton(FrameXP1, "BtnYazdir", QStringLiteral("YAZDIR"), true);
     BtnKapat = makeButton(FrameXP1, "BtnKapat", QStringLiteral("Kapat"));
+    LblKursDonemi = makeLabel(FrameXP1, "LblKursDonemi", QString(), QColor(192, 0, 0), true);
+    LblKursDonemi->setWordWrap(true);
+    LblKursDonemi->hide();
     GridOgretmenler = makeGrid(FrameXP1, "GridOgretmenler");
 
     placeTwips(FrameXP1, 60, 0, 13635, 5595);
@@ -68,6 +71,7 @@ Frm90DevamTakip::Frm90DevamTakip(QWidget* parent) : ChildWindow(parent) {
     placeTwips(BtnKaydet, 5520, 360, 1155, 615);
     placeTwips(BtnYazdir, 6780, 360, 1155, 615);
     placeTwips(BtnKapat, 8040, 360, 1095, 615);
+    placeTwips(LblKursDonemi, 9240, 360, 4260, 615);
     placeTwips(GridOgretmenler, 120, 1140, 13395, 4155);
 
     connect(BtnDersSaatiAl, &QPushButton::clicked, this, &Frm90DevamTakip::BtnDersSaatiAl_Click);
@@ -185,6 +189,8 @@ void Frm90DevamTakip::TakvimHazirla() {
     Grid& g = *GridOgretmenler;
     g.setRedraw(false);
     TakvimSifirla();
+    // The word on how the last fill chose its days goes with its hours.
+    LblKursDonemi->hide();
     yil_ = ComboYil->currentText().toInt();
     ay_ = ComboAy->currentText();
     ayNo_ = MonthSheet::AyNoAl(ay_);
@@ -265,18 +271,15 @@ void Frm90DevamTakip::GridOgretmenler_AfterEdit() {
     TakvimRenklendir();
 }
 
-// Two hours on every day of the month within the course period for each course group the teacher has
-// on that weekday: a day before the course starts or after it ends is no course day, and the pay
-// statement printed from the sheet must not credit it. Without a readable period nothing is filled.
+// Two hours on every day of the month for each course group the teacher has on that weekday. With a
+// course period in the settings only its days: a day before the course starts or after it ends is no
+// course day, and the pay statement printed from the sheet must not credit it. Without one (a date
+// missing, no date, or the end before the start) every day of the month, and the window says why.
 void Frm90DevamTakip::BtnDersSaatiAl_Click() {
     GridOgretmenler->cancelEdit();
     if (!showStoreErrors([] { KurumBilgiAl(); })) return;
     const CoursePeriod period = coursePeriod(KrmKursBaslamaTarihi, KrmKursBitisTarihi);
-    if (period.problem != CourseDates::Problem::None) {
-        Dialogs::message(coursePeriodWarning(period.problem), Dialogs::Critical, Dialogs::OkOnly,
-                         QStringLiteral("UYARI"));
-        return;
-    }
+    const bool withinTheCourse = period.problem == CourseDates::Problem::None;
     TakvimHazirla();
     BusyCursor busy;
     Grid& g = *GridOgretmenler;
@@ -288,7 +291,7 @@ void Frm90DevamTakip::BtnDersSaatiAl_Click() {
             for (int d = 1; d <= ayUzunlugu_; ++d) {
                 const int c = d + kColFirstDay - 1;
                 const QDate day(yil_, ayNo_, d);
-                if (!period.contains(day)) continue;
+                if (withinTheCourse && !period.contains(day)) continue;
                 const int n = groups.count(teacher, MonthSheet::GunAdiAl(day.dayOfWeek()));
                 if (n == 0) continue;
                 g.setText(r, c, QString::number(int(Text::leadingNumber(g.text(r, c))) + 2 * n));
@@ -296,6 +299,12 @@ void Frm90DevamTakip::BtnDersSaatiAl_Click() {
         }
     });
     TakvimRenklendir();
+    if (withinTheCourse) return;
+    LblKursDonemi->setText(
+        period.problem == CourseDates::Problem::MissingDate
+            ? QStringLiteral("Kurs başlama veya bitiş tarihi girilmediği için ayın bütün günleri dolduruldu.")
+            : QStringLiteral("Kurs başlama ve bitiş tarihleri hatalı olduğu için ayın bütün günleri dolduruldu."));
+    LblKursDonemi->show();
 }
 
 void Frm90DevamTakip::BtnKaydet_Click() {

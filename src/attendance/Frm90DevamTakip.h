@@ -52,6 +52,7 @@ public:
     QPushButton* BtnKaydet;
     QPushButton* BtnYazdir;
     QPushButton* BtnKapat;
+    QLabel* LblKursDonemi;  // after a fill without a course period: that every day was filled
     Grid* GridOgretmenler;
 
 public slots:

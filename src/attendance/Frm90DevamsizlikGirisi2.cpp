@@ -153,11 +153,11 @@ void Frm90DevamsizlikGirisi2::TarihGoster() {
     t.setCols(tCols);
     t.setRowTexts(0, {QStringLiteral("SIRA"), QStringLiteral("TARİH"), QStringLiteral("GÜN")});
     const CourseDates dates = readCourseDates(Baglanti(), KrmKursBaslamaTarihi, KrmKursBitisTarihi);
-    if (dates.problem == CourseDates::Problem::MissingDate) {
-        Dialogs::message(
-            QStringLiteral("Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından giriş "
-                           "yapınız."),
-            Dialogs::Critical, Dialogs::OkOnly, QStringLiteral("UYARI"));
+    // Dates that are missing, no dates ("31.02.2023") or in the wrong order give no date column: the
+    // user is told why, as the class lists and the month sheet tell it.
+    if (dates.problem != CourseDates::Problem::None) {
+        Dialogs::message(coursePeriodWarning(dates.problem), Dialogs::Critical, Dialogs::OkOnly,
+                         QStringLiteral("UYARI"));
         return;
     }
     for (const CourseDate& d : dates.dates) t.addRow({QString::number(t.rows()), d.text, d.dayName});

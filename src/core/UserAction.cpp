@@ -6,11 +6,8 @@
 #include "Veritabani.h"
 #include "store/Store.h"
 
-bool runAction(const std::function<void(Store&)>& work) {
-    return runAction(Baglanti(), work);
-}
-
-bool runAction(Store& store, const std::function<void(Store&)>& work) {
+namespace {
+bool runWork(Store& store, const std::function<void(Store&)>& work, const std::function<void()>& takenBack) {
     try {
         // The hourglass from the start: the action may wait for another program's lock up to the busy
         // timeout, and the window takes no input meanwhile. It ends before the error box.
@@ -21,9 +18,23 @@ bool runAction(Store& store, const std::function<void(Store&)>& work) {
         return true;
     } catch (const std::exception& e) {
         // The transaction is rolled back by now, so the box waits on no open write.
+        if (takenBack) takenBack();
         HataGoster(e);
         return false;
     }
+}
+}  // namespace
+
+bool runAction(const std::function<void(Store&)>& work) {
+    return runWork(Baglanti(), work, {});
+}
+
+bool runAction(Store& store, const std::function<void(Store&)>& work) {
+    return runWork(store, work, {});
+}
+
+bool runAction(const std::function<void(Store&)>& work, const std::function<void()>& takenBack) {
+    return runWork(Baglanti(), work, takenBack);
 }
 
 namespace {

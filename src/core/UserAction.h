@@ -18,6 +18,10 @@ class Store;
 bool runAction(const std::function<void(Store&)>& work);
 // The same on another store than the program's own connection.
 bool runAction(Store& store, const std::function<void(Store&)>& work);
+// The same, with what the window does once the work is taken back and before the error box shows:
+// the lists the work had changed on screen are refilled from the store, so that nothing unsaved stands
+// behind the box.
+bool runAction(const std::function<void(Store&)>& work, const std::function<void()>& takenBack);
 
 // Reads from the store for a window (filling a list): a failure shows the standard error box and ends
 // the reading; the window goes on with what it has. True when nothing failed. Writes go through

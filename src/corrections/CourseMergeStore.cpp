@@ -86,40 +86,134 @@ QHash<QString, QList<EnrolmentRow>> enrolmentsOf(Store& store, const QList<Merge
     return out;
 }
 
-// The dersler rows of the merged groups' offerings whose every group is gone: no program row of the
-// offering is left (the new group's included) and each of its groups 1..count was in the merge. An
-// offering with a group outside the merge keeps its row, so that group can still be scheduled.
-void removeMergedOfferings(Store& store, const QList<GroupKey>& groups) {
-    QHash<QString, QSet<QString>> mergedNames;  // by offering fold: the folds of its merged group names
-    QList<OfferingKey> offerings;
-    for (const GroupKey& g : groups) {
-        const QString offering = g.offering.match(OfferingKey::Whole, Nulls::NoMatch).fold();
-        if (!mergedNames.contains(offering)) offerings << g.offering;
-        mergedNames[offering].insert(storeFold({g.grup}));
-    }
-    for (const OfferingKey& o : offerings) {
-        const KeyMatch offering = o.match(OfferingKey::Whole, Nulls::NoMatch);
-        if (offering.existsIn(store, QStringLiteral("program"))) continue;
-        const QSet<QString>& merged = mergedNames[offering.fold()];
-        QList<qint64> emptied;
+// The number of a group name "n.GRUP" (letter case not counting, as the store compares); 0 for any
+// other name ("A", "01.GRUP", "").
+int groupNumber(const QString& name) {
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot <= 0) return 0;
+    bool ok = false;
+    const int n = name.left(dot).toInt(&ok);
+    if (!ok || n < 1 || n > GroupCount::kMost) return 0;
+    return storeFold({name}) == storeFold({PlacementStore::groupName(n)}) ? n : 0;
+}
+
+// An offering the merge touches (one of the merged groups' or the new group's) and what becomes of
+// its groups. Every window (timetable, quick fill, placement, group change) takes an offering's groups
+// to be 1..its count, so the merge keeps that true: the groups left are numbered again from 1 in their
+// order, the new group keeping its own number where it can.
+struct OfferingPlan {
+    OfferingKey key;
+    QList<qint64> rows;  // its dersler rows
+    int before = 0;      // its group count (the largest of its rows')
+    QSet<int> merged;    // the numbers of its merged groups
+    bool hasNew = false;
+    int count = 0;                    // its group count after the merge
+    QHash<QString, QString> renamed;  // by the fold of a group name as stored before: its new name
+    QList<Renamed> told;              // the same, for the closing message
+};
+
+QList<OfferingPlan> planOfferings(Store& store, const QList<GroupKey>& groups, const GroupKey& newGroup) {
+    QList<OfferingPlan> plans;
+    QHash<QString, int> byFold;
+    const auto planOf = [&](const OfferingKey& o) -> OfferingPlan& {
+        const QString fold = o.match(OfferingKey::Whole, Nulls::NoMatch).fold();
+        auto it = byFold.constFind(fold);
+        if (it != byFold.constEnd()) return plans[*it];
+        byFold.insert(fold, int(plans.size()));
+        plans.append(OfferingPlan{o, {}, 0, {}, false, 0, {}, {}});
+        return plans.last();
+    };
+    for (const GroupKey& g : groups)
+        if (const int n = groupNumber(g.grup))
+            planOf(g.offering).merged.insert(n);
+        else
+            planOf(g.offering);
+    planOf(newGroup.offering).hasNew = true;
+
+    const int k = groupNumber(newGroup.grup);
+    // A blank name is no group: the moved pupils are then in none (the window never asks for it).
+    const bool newIsGroup = !newGroup.grup.trimmed().isEmpty();
+    for (OfferingPlan& p : plans) {
+        const KeyMatch m = p.key.match(OfferingKey::Whole, Nulls::NoMatch);
         for (const Row& row :
-             store.select(QStringLiteral(R"(SELECT rowid AS "id", "grupsayısı" FROM "dersler" WHERE )") +
-                              offering.where() + QStringLiteral(" ORDER BY rowid"),
-                          offering.values())) {
-            const int count = GroupCount::read(row.text(u"grupsayısı"));
-            // More groups than were merged cannot all be among them.
-            bool all = count <= merged.size();
-            for (int n = 1; all && n <= count; ++n) all = merged.contains(storeFold({PlacementStore::groupName(n)}));
-            if (all) emptied << row[u"id"].toLongLong();
+             store.select(QStringLiteral(R"(SELECT rowid AS "id", "grupsayısı" FROM "dersler" WHERE )") + m.where() +
+                              QStringLiteral(" ORDER BY rowid"),
+                          m.values())) {
+            p.rows << row[u"id"].toLongLong();
+            p.before = std::max(p.before, GroupCount::read(row.text(u"grupsayısı")));
         }
-        for (qint64 id : emptied) store.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE rowid = ?)"), {id});
+        QList<int> kept;
+        for (int n = 1; n <= p.before; ++n)
+            if (!p.merged.contains(n)) kept << n;
+        // The new group joins a group that stays under its name, or is one more group.
+        const bool joins = p.hasNew && k >= 1 && k <= p.before && !p.merged.contains(k);
+        const bool extra = p.hasNew && newIsGroup && !joins;
+        p.count = int(kept.size()) + (extra ? 1 : 0);
+        // The group holding the new one keeps its number unless fewer groups are left; the others take
+        // the numbers left over, in their order.
+        int newNumber = 0;
+        if (joins || extra) newNumber = (k >= 1 && k <= p.count) ? k : p.count;
+        const auto rename = [&](const QString& from, int to) {
+            const QString name = PlacementStore::groupName(to);
+            if (storeFold({from}) == storeFold({name})) return;
+            p.renamed.insert(storeFold({from}), name);
+            p.told << Renamed{p.key, from, name};
+        };
+        if (joins || extra) rename(newGroup.grup, newNumber);
+        int next = 1;
+        for (int n : std::as_const(kept)) {
+            if (joins && n == k) continue;
+            if (next == newNumber) ++next;
+            rename(PlacementStore::groupName(n), next++);
+        }
     }
+    return plans;
+}
+
+// The rows of an offering's renamed groups in one table take their new names, each row by its old
+// name as it was before any of them changed.
+void renameGroups(Store& store, const QString& table, const OfferingPlan& p) {
+    const KeyMatch m = p.key.match(OfferingKey::Whole, Nulls::NoMatch);
+    QList<std::pair<qint64, QString>> changes;
+    Query q = store.query(QStringLiteral(R"(SELECT rowid AS "id", "grup" FROM )") + Store::quote(table) +
+                              QStringLiteral(" WHERE ") + m.where() + QStringLiteral(R"( AND "grup" IS NOT NULL)"),
+                          m.values());
+    while (q.next()) {
+        const auto to = p.renamed.constFind(storeFold({q.text(u"grup")}));
+        if (to != p.renamed.constEnd()) changes.append({q.text(u"id").toLongLong(), *to});
+    }
+    std::sort(changes.begin(), changes.end());
+    for (const auto& [id, name] : changes)
+        store.exec(
+            QStringLiteral("UPDATE ") + Store::quote(table) + QStringLiteral(R"( SET "grup" = ? WHERE rowid = ?)"),
+            {name, id});
+}
+
+// The offering's dersler rows take its count after the merge; an offering without groups loses
+// them, one without a row gets one.
+void writeCount(Store& store, const OfferingPlan& p) {
+    if (p.count == 0) {
+        for (qint64 id : p.rows) store.exec(QStringLiteral(R"(DELETE FROM "dersler" WHERE rowid = ?)"), {id});
+        return;
+    }
+    if (p.rows.isEmpty()) {
+        store.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı")
+                                     VALUES (?, ?, ?, ?))"),
+                   {p.key.sinif, p.key.ders, p.key.ogretmen, QString::number(p.count)});
+        return;
+    }
+    // A count stored as it reads stays as it was written.
+    if (p.count == p.before) return;
+    for (qint64 id : p.rows)
+        store.exec(QStringLiteral(R"(UPDATE "dersler" SET "grupsayısı" = ? WHERE rowid = ?)"),
+                   {QString::number(p.count), id});
 }
 
 }  // namespace
 
-void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupKey>& groups, const NewCourse& course,
-               bool clearClashes) {
+QList<Renamed> Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupKey>& groups,
+                         const NewCourse& course, bool clearClashes) {
+    const QList<OfferingPlan> plans = planOfferings(store, groups, course.key);
     // The enrolments: each pupil row's statements (the clearing, the move) worked out on the pupils'
     // rows read once, in the same order, then every changed row written once by its row id. A
     // statement per pupil row would go through the whole table each time.
@@ -183,13 +277,17 @@ void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupK
                                                         "derslik") VALUES (?, ?, ?, ?, ?, ?, ?))"),
                {course.key.offering.sinif, course.key.offering.ders, course.key.grup, course.key.offering.ogretmen,
                 course.gun, course.saat, course.derslik});
-    removeMergedOfferings(store, groups);
-    // A row the new group's offering has already keeps its count.
-    const KeyMatch newOffering = course.key.offering.match(OfferingKey::Whole, Nulls::NoMatch);
-    if (!newOffering.existsIn(store, QStringLiteral("dersler")))
-        store.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı")
-                                     VALUES (?, ?, ?, '1'))"),
-                   newOffering.values());
+    // The groups left are numbered again (the merge above worked under the names as they were) and
+    // every offering takes its count.
+    QList<Renamed> told;
+    for (const OfferingPlan& p : plans) {
+        if (!p.renamed.isEmpty())
+            for (const char* table : {"program", "ögrencidersleri", "devamsızlık"})
+                renameGroups(store, QString::fromUtf8(table), p);
+        writeCount(store, p);
+        told << p.told;
+    }
+    return told;
 }
 
 }  // namespace CourseMergeStore

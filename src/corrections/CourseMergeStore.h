@@ -41,6 +41,13 @@ struct MergePupil {
     GroupKey old;
 };
 
+// A course group that took another name in the merge, so that its offering's groups stay 1..count.
+struct Renamed {
+    OfferingKey offering;
+    QString from;  // as it was stored (for the new group: as it was asked for)
+    QString to;
+};
+
 // The merge, in this order:
 // 1. For each pupil row: with `clearClashes`, the pupil's enrolments at the new day and block lose
 //    their day and block, apart from those already in the new course group (a pupil with enrolments
@@ -49,11 +56,15 @@ struct MergePupil {
 //    the new key.
 // 2. The program rows of every merged group are deleted and one program row for the new group is
 //    added.
-// 3. A merged offering's dersler row is deleted only when none of its groups is left: no program row
-//    of the offering remains (the new one included) and every group 1..its count was in the merge.
-// 4. A dersler row for the new group's offering with group count "1", unless that offering has one
-//    already (which keeps its count).
-void Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupKey>& groups, const NewCourse& course,
-               bool clearClashes);
+// 3. Every offering touched (a merged group's or the new group's) keeps the rule that its groups are
+//    1..its count, which every window of the timetable and the placement reads: its groups left (the
+//    numbers 1..count not merged, planned or scheduled, and the new group unless it joins one of them
+//    under its name) are numbered again from 1 in their order, the new group keeping its number while
+//    it is within the new count; their program rows, enrolments and absences follow. Its dersler rows
+//    take the new count (the rows' other columns stay); with no group left they are deleted, and an
+//    offering without one gets one. A blank new group name is no group.
+// Returns the groups renamed, offering by offering (the merged groups' in list order, then the new one's).
+QList<Renamed> Birlestir(Store& store, const QList<MergePupil>& pupils, const QList<GroupKey>& groups,
+                         const NewCourse& course, bool clearClashes);
 
 }  // namespace CourseMergeStore

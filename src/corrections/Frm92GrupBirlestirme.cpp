@@ -70,6 +70,22 @@ void pickEntry(QComboBox* list, const QString& value) {
     list->setCurrentIndex(i);
 }
 
+// The groups the merge numbered again, one line each, for the closing message; "" for none.
+QString renamedLines(const QList<CourseMergeStore::Renamed>& renamed) {
+    if (renamed.isEmpty()) return {};
+    constexpr int kMostLines = 20;
+    QString text =
+        QStringLiteral("\r\n\r\nDerslerin grupları 1.GRUP'tan başlayıp sıralı kalsın diye adı değişen gruplar:");
+    for (int i = 0; i < renamed.size() && i < kMostLines; ++i) {
+        const CourseMergeStore::Renamed& r = renamed[i];
+        text += QStringLiteral("\r\n") + r.offering.caption() + QStringLiteral(": ") + r.from +
+                QStringLiteral(", şimdi ") + r.to;
+    }
+    if (renamed.size() > kMostLines)
+        text += QStringLiteral("\r\n... ve %1 grup daha.").arg(renamed.size() - kMostLines);
+    return text;
+}
+
 // The hover button of a list: it follows the mouse over the first column and covers that row's first
 // cell; over a later column it stays where it is. `covered` is the row under the button.
 void hoverButton(Grid& g, QPushButton* button, int mouseRow, int mouseCol, int& covered) {
@@ -456,15 +472,18 @@ void Frm92GrupBirlestirme::BtnBirlestir_Click() {
     for (int r = 1; r < m.rows(); ++r)
         groups << GroupKey{{m.text(r, ColSinif), m.text(r, ColDers), m.text(r, ColOgretmen)}, m.text(r, ColGrup)};
     const bool clash = CBcakisma->isChecked();
+    QList<CourseMergeStore::Renamed> renamed;
     {
         BusyCursor busy;
         // On a failure nothing is stored and the lists and inputs stay, so the merge can be tried again.
-        if (!runAction([&](Store& s) { CourseMergeStore::Birlestir(s, pupils, groups, course, clash); })) return;
+        if (!runAction([&](Store& s) { renamed = CourseMergeStore::Birlestir(s, pupils, groups, course, clash); }))
+            return;
         BtnTemizle_Click();
         Form_Load();
     }
-    Dialogs::message(QStringLiteral("İşlem tamamlandı. KURS ÇAKIŞMALARI BÖLÜMÜNÜ KONTROL EDİN."), Dialogs::Information,
-                     Dialogs::OkOnly, QStringLiteral("BİLGİ"));
+    Dialogs::message(
+        QStringLiteral("İşlem tamamlandı. KURS ÇAKIŞMALARI BÖLÜMÜNÜ KONTROL EDİN.") + renamedLines(renamed),
+        Dialogs::Information, Dialogs::OkOnly, QStringLiteral("BİLGİ"));
 }
 
 // The wheel over a hover button scrolls its list, as over any other cell.

@@ -13,7 +13,8 @@ namespace {
 constexpr int kMostSieved = 200;
 
 // " WHERE " and a first sieve of a table's rows by some key columns of these course groups, with its
-// values; letter case never counts in it, so it keeps at least every row the keys pick out in memory.
+// values. Its NOCASE is the store's own Turkish one (equal exactly when storeFold is), not SQLite's
+// ASCII one, so it keeps every row the keys pick out in memory, "ingilizce" for "İngilizce" too.
 // Empty (every row) without groups to name or with too many.
 std::pair<QString, QVariantList> sieve(const std::optional<QList<GroupKey>>& groups, GroupKey::Columns columns) {
     if (!groups || groups->size() > kMostSieved) return {};

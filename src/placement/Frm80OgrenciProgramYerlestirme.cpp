@@ -508,16 +508,16 @@ void Frm80OgrenciProgramYerlestirme::BtnYerlestir_Click() {
     bool done = false;
     {
         BusyCursor busy;
-        done = runAction([&](Store& s) { placeRows(s); });
+        // What the run showed before it failed is gone from the store: the lists show the store again
+        // before the error box, never what was not stored behind it.
+        done = runAction([&](Store& s) { placeRows(s); },
+                         [&] {
+                             recountAll();
+                             showOffering(remembered);
+                         });
     }
-    if (!done) recountAll();  // what the run showed before it failed is gone from the store
-    if (remembered >= 1) {
-        g.setCurrentCell(remembered, ColTick);
-        g.showCell(remembered, ColTick);
-    }
-    DersOgrenciAl();
-    TopluOgrenciSay();
     if (!done) return;
+    showOffering(remembered);
     Dialogs::message(
         QStringLiteral("Öğrenciler programa yerleştirildi.\r\n\r\n") + LBL2->text() +
             QStringLiteral(" öğrenci programa yerleştirilemedi. Kurs çakışmaları bölümünden bu "
@@ -538,33 +538,45 @@ void Frm80OgrenciProgramYerlestirme::BtnSil_Click() {
         offerings << OfferingKey{g.text(r, ColSinif), g.text(r, ColDers), g.text(r, ColOgretmen)};
     }
     bool done = false;
+    const auto takenBack = [&] {
+        recountAll();
+        showOffering(remembered);
+    };
     {
         BusyCursor busy;
-        done = runAction([&](Store& s) {
-            removePlacements(s, offerings);
-            const OfferingCounts counts(s);
-            for (int i = 0; i < rows.size(); ++i) {
-                const int r = rows[i];
-                g.setCurrentCell(r, ColTick);
-                g.showCell(r, ColTick);
-                AktifDrsSinif = offerings[i].sinif;
-                AktifDersAdi = offerings[i].ders;
-                AktifOgretmen = offerings[i].ogretmen;
-                BasvuranSayisi = counts.applicants(offerings[i]);
-                YerlesenSayisi = counts.placed(offerings[i]);
-                g.setText(r, ColBasvuran, QString::number(BasvuranSayisi));
-                setUnplaced(r, BasvuranSayisi - YerlesenSayisi);
-            }
-        });
+        done = runAction(
+            [&](Store& s) {
+                removePlacements(s, offerings);
+                const OfferingCounts counts(s);
+                for (int i = 0; i < rows.size(); ++i) {
+                    const int r = rows[i];
+                    g.setCurrentCell(r, ColTick);
+                    g.showCell(r, ColTick);
+                    AktifDrsSinif = offerings[i].sinif;
+                    AktifDersAdi = offerings[i].ders;
+                    AktifOgretmen = offerings[i].ogretmen;
+                    BasvuranSayisi = counts.applicants(offerings[i]);
+                    YerlesenSayisi = counts.placed(offerings[i]);
+                    g.setText(r, ColBasvuran, QString::number(BasvuranSayisi));
+                    setUnplaced(r, BasvuranSayisi - YerlesenSayisi);
+                }
+            },
+            takenBack);
     }
-    if (!done) recountAll();
-    if (remembered >= 1) {
-        g.setCurrentCell(remembered, ColTick);
-        g.showCell(remembered, ColTick);
+    if (!done) return;
+    showOffering(remembered);
+    Dialogs::message(QStringLiteral("Öğrenciler silindi."), Dialogs::Information, Dialogs::OkOnly,
+                     QStringLiteral("BİLGİ"));
+}
+
+// After a run or a removal: the offering that was current is current again, with its groups, its
+// pupils and the totals.
+void Frm80OgrenciProgramYerlestirme::showOffering(int row) {
+    Grid& g = *GridDersOgretmen;
+    if (row >= 1) {
+        g.setCurrentCell(row, ColTick);
+        g.showCell(row, ColTick);
     }
     DersOgrenciAl();
     TopluOgrenciSay();
-    if (done)
-        Dialogs::message(QStringLiteral("Öğrenciler silindi."), Dialogs::Information, Dialogs::OkOnly,
-                         QStringLiteral("BİLGİ"));
 }

@@ -104,6 +104,7 @@ private:
     void DersOgretmenListele();
     // The counts and colours of every row, read again from the store.
     void recountAll();
+    void showOffering(int row);
     void setWorkingOffering(int row);
     void GrupListele(const QList<PlacementStore::CourseGroup>& groups);
     void showApplicants(const QList<PlacementStore::Applicant>& applicants);

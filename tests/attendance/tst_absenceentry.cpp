@@ -723,39 +723,47 @@ void TestAbsenceEntry::bulkGroupWithoutLessonDayHasNoColumns() {
     QCOMPARE(w.GridOgrenci->cols(), 5);
 }
 
+// Dates that cannot make a course period are said, as the class lists and the month sheet say them.
 void TestAbsenceEntry::bulkPeriods_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
-    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("warning");
     QTest::addColumn<int>("columns");
+    const QString wrong = QStringLiteral(
+        "KURS BAŞLAMA VE BİTİŞ TARİHLERİ HATALI... İŞLEM İPTAL EDİLDİ. \r\nKurum bilgileri bölümünden Kurs "
+        "başlama ve bitiş tarihlerini kontrol edin.");
     QTest::newRow("no dates") << ""
-                              << "" << true << 0;
+                              << "" << kMissingDates << 0;
     QTest::newRow("no end") << "07.01.2019"
-                            << "" << true << 0;
+                            << "" << kMissingDates << 0;
     QTest::newRow("start after end") << "15.03.2019"
-                                     << "07.01.2019" << false << 0;
+                                     << "07.01.2019" << wrong << 0;
     QTest::newRow("no date") << "07.01.2019"
-                             << "bitmedi" << false << 0;
+                             << "bitmedi" << wrong << 0;
+    QTest::newRow("a day no month has") << "31.02.2019"
+                                        << "15.03.2019" << wrong << 0;
     QTest::newRow("one day, the lesson day") << "14.01.2019"
-                                             << "14.01.2019" << false << 1;
+                                             << "14.01.2019" << QString() << 1;
     QTest::newRow("one day, another day") << "16.01.2019"
-                                          << "16.01.2019" << false << 0;
+                                          << "16.01.2019" << QString() << 0;
 }
 
 void TestAbsenceEntry::bulkPeriods() {
     QFETCH(QString, start);
     QFETCH(QString, end);
-    QFETCH(bool, warned);
+    QFETCH(QString, warning);
     QFETCH(int, columns);
     group(kMat);
     enrol(kAyse, kMat);
     term(start, end);
     ExpectDialogs dialogs;
+    const bool warned = !warning.isEmpty();
     if (warned) dialogs.press(Dialogs::Ok);
     Frm90DevamsizlikGirisi2 w;
     QVERIFY(w.open());
+    QCOMPARE(dialogs.prompts().size(), warned ? 1 : 0);
     if (warned) {
-        QCOMPARE(dialogs.last().text, kMissingDates);
+        QCOMPARE(dialogs.last().text, warning);
         QCOMPARE(dialogs.last().icon, Dialogs::Critical);
         QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
     }

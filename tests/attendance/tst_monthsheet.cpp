@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -146,8 +147,8 @@ private slots:
     void lessonHoursFromTheTimetable();
     void lessonHoursOnlyWithinTheCourse_data();
     void lessonHoursOnlyWithinTheCourse();
-    void lessonHoursNeedTheCoursePeriod_data();
-    void lessonHoursNeedTheCoursePeriod();
+    void lessonHoursWithOrWithoutACoursePeriod_data();
+    void lessonHoursWithOrWithoutACoursePeriod();
     void colours_data();
     void colours();
     void pastMonthEndStaysGreyAndCounts();
@@ -581,40 +582,58 @@ void TestMonthSheet::lessonHoursOnlyWithinTheCourse() {
     QCOMPARE(report.totalHours(), int(2 * days.size()));
 }
 
-void TestMonthSheet::lessonHoursNeedTheCoursePeriod_data() {
+void TestMonthSheet::lessonHoursWithOrWithoutACoursePeriod_data() {
     QTest::addColumn<QVariant>("start");
     QTest::addColumn<QVariant>("end");
-    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QList<int>>("days");  // the Mondays of October 2023 filled with 2 hours
+    QTest::addColumn<QString>("word");     // what the window says of the period; "" for nothing
+    const QList<int> month{2, 9, 16, 23, 30};
     const QString missing =
-        QStringLiteral("Kurs başlama veya bitiş tarihleri girilmemiş. Kurum Bilgileri ekranından giriş yapınız.");
-    const QString wrong = QStringLiteral(
-        "KURS BAŞLAMA VE BİTİŞ TARİHLERİ HATALI... İŞLEM İPTAL EDİLDİ. \r\nKurum bilgileri bölümünden Kurs "
-        "başlama ve bitiş tarihlerini kontrol edin.");
-    QTest::newRow("no settings") << QVariant() << QVariant() << missing;
-    QTest::newRow("no end") << QVariant("07.12.2023") << QVariant("") << missing;
-    QTest::newRow("not a date") << QVariant("07.12.2023") << QVariant("mart") << wrong;
-    QTest::newRow("end before start") << QVariant("11.03.2024") << QVariant("07.12.2023") << wrong;
+        QStringLiteral("Kurs başlama veya bitiş tarihi girilmediği için ayın bütün günleri dolduruldu.");
+    const QString wrong =
+        QStringLiteral("Kurs başlama ve bitiş tarihleri hatalı olduğu için ayın bütün günleri dolduruldu.");
+    QTest::newRow("both dates, within the month")
+        << QVariant("11.10.2023") << QVariant("25.10.2023") << QList<int>{16, 23} << QString();
+    QTest::newRow("both dates, around the month")
+        << QVariant("01.09.2023") << QVariant("30.06.2024") << month << QString();
+    QTest::newRow("no settings") << QVariant() << QVariant() << month << missing;
+    QTest::newRow("no dates") << QVariant("") << QVariant("") << month << missing;
+    QTest::newRow("only the start") << QVariant("11.10.2023") << QVariant("") << month << missing;
+    QTest::newRow("only the end") << QVariant() << QVariant("25.10.2023") << month << missing;
+    QTest::newRow("a day no month has") << QVariant("31.02.2023") << QVariant("25.10.2023") << month << wrong;
+    QTest::newRow("not a date") << QVariant("11.10.2023") << QVariant("mart") << month << wrong;
+    QTest::newRow("end before start") << QVariant("25.10.2023") << QVariant("11.10.2023") << month << wrong;
 }
 
-// Without a course period no day can be told a course day: the sheet is left as it is.
-void TestMonthSheet::lessonHoursNeedTheCoursePeriod() {
+// With a course period the sheet takes its days only; without one it takes every day of the month (the
+// sheet has always been filled so), and the window says why: no box, nothing left unfilled. On a shown
+// window, as the coordinator fills a month.
+void TestMonthSheet::lessonHoursWithOrWithoutACoursePeriod() {
     QFETCH(QVariant, start);
     QFETCH(QVariant, end);
-    QFETCH(QString, warning);
-    if (start.isValid()) setCoursePeriod(start, end);
+    QFETCH(QList<int>, days);
+    QFETCH(QString, word);
+    if (start.isValid() || end.isValid()) setCoursePeriod(start, end);
     addOffering(QStringLiteral("Zeki Ay"));
     addGroup(QStringLiteral("Zeki Ay"), QStringLiteral("PAZARTESİ"));
     ExpectDialogs dialogs;
     Frm90DevamTakip* w = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    selectMonth(w, 2023, QStringLiteral("EKİM"));
     typeCell(w, 2, 1, QStringLiteral("G"));
-    dialogs.press(Dialogs::Ok);
-    w->BtnDersSaatiAl->click();
-    QCOMPARE(dialogs.last().text, warning);
-    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QTest::mouseClick(w->BtnDersSaatiAl, Qt::LeftButton);
     QStringList expected(31, QString());
-    expected[0] = QStringLiteral("G");
+    for (int d : days) expected[d - 1] = QStringLiteral("2");
     QCOMPARE(dayTexts(*w->GridOgretmenler, 2), expected);
+    QCOMPARE(w->GridOgretmenler->text(2, 33), QString::number(2 * days.size()));
+    QCOMPARE(w->LblKursDonemi->isVisible(), !word.isEmpty());
+    if (!word.isEmpty()) QCOMPARE(w->LblKursDonemi->text(), word);
     QVERIFY(dialogs.verify());
+    if (QTest::currentDataTag() == QLatin1String("a day no month has"))
+        keepScreenshot(w, QStringLiteral("Frm90DevamTakip-without-period.png"));
+    // Another month is filled again or typed in: the word goes with the hours it spoke of.
+    selectMonth(w, 2023, QStringLiteral("KASIM"));
+    QVERIFY(!w->LblKursDonemi->isVisible());
 }
 
 void TestMonthSheet::colours_data() {

@@ -7,7 +7,10 @@
 
 #include "AnaFrm.h"
 #include "CoursesFixture.h"
+#include "Frm80OgretmenDersProgramiHazirlama.h"
 #include "Frm92GrupBirlestirme.h"
+#include "FrmR5KursUcretOnayi.h"
+#include "InstitutionRows.h"
 #include "WindowFixture.h"
 #include "grid/Grid.h"
 #include "widgets/CaptionedFrame.h"
@@ -326,6 +329,7 @@ private slots:
     // A group past the list's names is merged under its stored name, not under an empty one.
     void storedGroupNameIsMerged() {
         school();
+        addOffering(k9, "MÜZİK", "Can Er", "21");
         addCourseGroup(k9, "MÜZİK", "Can Er", "21.GRUP", "CUMA", "1-2. DERS", "");
         enrol(12, "MÜZİK", "Can Er", "21.GRUP", "CUMA", "1-2. DERS", "");
         ExpectDialogs dialogs;
@@ -337,6 +341,7 @@ private slots:
         w->BtnBirlestir->click();
         QCOMPARE(enrolments(R"("dersadı" = 'MÜZİK')"), QStringList{"12|MÜZİK|Can Er|21.GRUP|CUMA|1-2. DERS|D8"});
         QCOMPARE(countRows("program", R"("dersadı" = 'MÜZİK' AND "grup" = '21.GRUP' AND "derslik" = 'D8')"), 1);
+        QCOMPARE(offerings().last(), "9. SINIF|MÜZİK|Can Er|21");
         QVERIFY(dialogs.verify());
     }
 
@@ -410,7 +415,11 @@ private slots:
 
         dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
         w->BtnBirlestir->click();
-        QCOMPARE(dialogs.last().text, "İşlem tamamlandı. KURS ÇAKIŞMALARI BÖLÜMÜNÜ KONTROL EDİN.");
+        // FİZİK's one group left is its 1.GRUP now, and the message says so.
+        QCOMPARE(dialogs.last().text,
+                 "İşlem tamamlandı. KURS ÇAKIŞMALARI BÖLÜMÜNÜ KONTROL EDİN.\r\n\r\n"
+                 "Derslerin grupları 1.GRUP'tan başlayıp sıralı kalsın diye adı değişen gruplar:"
+                 "\r\n9. SINIF - FİZİK (Ece Kaya): 3.GRUP, şimdi 1.GRUP");
         QCOMPARE(dialogs.last().title, "BİLGİ");
         QCOMPARE(dialogs.last().icon, Dialogs::Information);
         QCOMPARE(countRows("ögrencidersleri", R"("dersadı" = 'FİZİK İLERİ' AND "gün" = 'ÇARŞAMBA')"), 3);
@@ -423,6 +432,80 @@ private slots:
         const int r = findRow(g, "FİZİK İLERİ", "1.GRUP");
         QVERIFY(r > 0);
         QCOMPARE(g.text(r, W::ColSay), "3");
+        QCOMPARE(g.text(findRow(g, "FİZİK", "1.GRUP"), W::ColGun), "CUMA");
+        QVERIFY(dialogs.verify());
+    }
+
+    // The everyday merge, on a shown window with the mouse: both groups of a lesson added with "+",
+    // the first merge row double-clicked (the new group: the lesson's 1.GRUP at its slot), BİRLEŞTİR,
+    // Yes. The lesson has one group now, scheduled: the timetable window lists nothing unsaved and its
+    // quick fill adds no group, and the fee letter pays the teacher's 2 weekly hours, not 4.
+    void everydayMerge_shownWindow() {
+        const QString teacher = QStringLiteral("Ayşegül Nur Karamustafaoğlu Çelikyürekli");  // 40 letters
+        QCOMPARE(teacher.size(), 40);
+        using namespace InstitutionRows;
+        insertRow("Kurum", school("MERKEZ",
+                                  "ŞEHİT ÖĞRETMEN AYŞE KÜÇÜKÇELEBİOĞLU MESLEKİ VE TEKNİK ANADOLU LİSESİ "
+                                  "MÜDÜRLÜĞÜ") +
+                               courseDates() + courseManagers() + feeFigures() + administrators({"", "", "", ""}));
+        for (const char* day : {"PAZARTESİ", "SALI"})
+            for (const char* saat : {"1-2. DERS", "3-4. DERS"}) insertRow("günsaat", {{"gün", day}, {"saat", saat}});
+        addOffering(k9, "Fizik", teacher, "2");
+        addCourseGroup(k9, "Fizik", teacher, "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
+        addCourseGroup(k9, "Fizik", teacher, "2.GRUP", "SALI", "1-2. DERS", "D2");
+        enrol(1, "Fizik", teacher, "1.GRUP", "PAZARTESİ", "1-2. DERS", "D1");
+        enrol(2, "Fizik", teacher, "2.GRUP", "SALI", "1-2. DERS", "D2");
+
+        ExpectDialogs dialogs;
+        W* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Grid* g = w->GridDersOgretmen;
+        // QTest leaves the button down after a double-click of an earlier test: let it go.
+        QTest::mouseRelease(w->Label6, Qt::LeftButton);
+        for (int r : {1, 2}) {
+            hover(g, r, 0);
+            QVERIFY(w->BtnEkle->isVisible());
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+        }
+        Grid* m = w->GridBirlestirme;
+        QCOMPARE(listRows(*m), (QStringList{"1|9. SINIF|Fizik|1.GRUP|" + teacher + "|1",
+                                            "2|9. SINIF|Fizik|2.GRUP|" + teacher + "|1"}));
+        clickCell(m, 1, W::ColDers, true);
+        QCOMPARE(w->TxtGrup->currentText(), "1.GRUP");
+        QVERIFY(w->BtnBirlestir->isEnabled());
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        QTest::mouseClick(w->BtnBirlestir, Qt::LeftButton);
+        QCOMPARE(dialogs.last().text, "İşlem tamamlandı. KURS ÇAKIŞMALARI BÖLÜMÜNÜ KONTROL EDİN.");
+        QCOMPARE(offerings(), QStringList{"9. SINIF|Fizik|" + teacher + "|1"});
+        QCOMPARE(programRows(), QStringList{"9. SINIF|Fizik|" + teacher + "|1.GRUP|PAZARTESİ|1-2. DERS|D1"});
+        QCOMPARE(listRows(*g), QStringList{"1|9. SINIF|Fizik|1.GRUP|" + teacher + "|2"});
+        w->close();
+
+        auto* t = new Frm80OgretmenDersProgramiHazirlama;
+        QVERIFY(t->open());
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCOMPARE(t->GridDersOgretmen->rows(), 2);
+        QCOMPARE(t->LBLkaydedilmeyen->text(), "Kaydedilmeyen kurs sayısı: 0");
+        clickCell(t->GridDersOgretmen, 0, 0);
+        clickCell(t->GridGunSaat2, 0, 0);
+        dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+        t->BtnHizliPrgHazirla->click();
+        QCOMPARE(dialogs.last().text, "Ders Programı hazırlandı.");
+        QCOMPARE(countRows("program"), 1);
+        QCOMPARE(t->LBLkaydedilmeyen->text(), "Kaydedilmeyen kurs sayısı: 0");
+        t->close();
+        delete t;
+
+        auto* f = new FrmR5KursUcretOnayi;
+        QVERIFY(f->open());
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const Grid& fees = *f->GridDersOgretmen;
+        QCOMPARE(fees.rows(), 3);
+        QCOMPARE(fees.text(2, 1), teacher);
+        QCOMPARE(fees.text(2, 5), "2");      // weekday hours
+        QCOMPARE(fees.text(2, 8), "46,53");  // their amount
+        f->close();
+        delete f;
         QVERIFY(dialogs.verify());
     }
 

@@ -34,6 +34,68 @@ void mergeGroups(const CrashContext& c) {
     Drive::click(w, "BtnBirlestir");
 }
 
+// A lesson of 9. SINIF in `count` scheduled groups, two of the school's pupils in each with an absence,
+// and a lesson of one group: the merges that leave an offering fewer groups.
+void lessonInGroups(int count) {
+    Store& db = Baglanti();
+    const QList<Row> pupils = db.select(
+        QStringLiteral(R"(SELECT "ögrsınıf", "şube", "ögrno", "adsoyad" FROM "ögrenciler" ORDER BY rowid LIMIT 6)"));
+    if (pupils.size() < 2 * count) throw std::runtime_error("too few pupils");
+    const QString sinif = QStringLiteral("9. SINIF");
+    const QStringList days{"PAZARTESİ", "SALI", "ÇARŞAMBA"};
+    const auto offering = [&](const QString& ders, const QString& ogretmen, int groups) {
+        db.exec(QStringLiteral(R"(INSERT INTO "dersler" ("drssınıf", "dersadı", "ögretmen", "grupsayısı")
+                                  VALUES (?, ?, ?, ?))"),
+                {sinif, ders, ogretmen, QString::number(groups)});
+    };
+    offering(QStringLiteral("DENEME FİZİK"), QStringLiteral("Ece Kaya"), count);
+    offering(QStringLiteral("DENEME KİMYA"), QStringLiteral("Ali Can"), 1);
+    db.exec(
+        QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat", "derslik")
+                              VALUES ('9. SINIF', 'DENEME KİMYA', 'Ali Can', '1.GRUP', 'CUMA', '11-12. DERS', 'K1'))"));
+    for (int n = 1; n <= count; ++n) {
+        const QString grup = QStringLiteral("%1.GRUP").arg(n);
+        const QString room = QStringLiteral("F%1").arg(n);
+        db.exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "ögretmen", "grup", "gün", "saat",
+                                  "derslik") VALUES (?, 'DENEME FİZİK', 'Ece Kaya', ?, ?, '11-12. DERS', ?))"),
+                {sinif, grup, days[n - 1], room});
+        for (int i = 2 * (n - 1); i < 2 * n; ++i) {
+            const Row& p = pupils[i];
+            const QVariantList pupil{p.text(u"ögrsınıf"), p.text(u"şube"), p.text(u"ögrno"), p.text(u"adsoyad")};
+            db.exec(QStringLiteral(R"(INSERT INTO "ögrencidersleri" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf",
+                                      "dersadı", "ögretmen", "grup", "gün", "saat", "derslik")
+                                      VALUES (?, ?, ?, ?, ?, 'DENEME FİZİK', 'Ece Kaya', ?, ?, '11-12. DERS', ?))"),
+                    pupil + QVariantList{sinif, grup, days[n - 1], room});
+            db.exec(QStringLiteral(R"(INSERT INTO "devamsızlık" ("ögrsınıf", "şube", "ögrno", "adsoyad", "drssınıf",
+                                      "dersadı", "ögretmen", "grup", "devamsızlıktarihi", "durum")
+                                      VALUES (?, ?, ?, ?, ?, 'DENEME FİZİK', 'Ece Kaya', ?, '05.10.2026', 'Y'))"),
+                    pupil + QVariantList{sinif, grup});
+        }
+    }
+}
+
+// The groups of the lesson merged through the window: the first merge row taken as the new group, its
+// lesson and teacher changed when given.
+void mergeLessonGroups(const CrashContext& c, const QStringList& grups, const QString& ders = {},
+                       const QString& ogretmen = {}) {
+    auto* w = new Frm92GrupBirlestirme;
+    if (!w->open()) throw std::runtime_error("Frm92GrupBirlestirme did not open");
+    Grid* g = Drive::grid(w, "GridDersOgretmen");
+    for (const QString& grup : grups) {
+        int row = -1;
+        for (int r = 1; r < g->rows() && row < 0; ++r)
+            if (g->text(r, 3) == u"DENEME FİZİK" && g->text(r, 4) == grup) row = r;
+        if (row < 0) throw std::runtime_error("no such course group");
+        g->setRow(row);
+        w->BtnEkle_Click();
+    }
+    w->GridBirlestirme_DblClick(1, 3);
+    if (!ders.isEmpty()) static_cast<QLineEdit*>(Drive::control(w, "TXTders"))->setText(ders);
+    if (!ogretmen.isEmpty()) static_cast<QLineEdit*>(Drive::control(w, "TXTOgretmen"))->setText(ogretmen);
+    c.dialogs->press(Dialogs::Yes).press(Dialogs::Ok);
+    Drive::click(w, "BtnBirlestir");
+}
+
 // The first pupil of 9. SINIF with an enrolment, and that enrolment.
 struct PupilCourse {
     PupilKey pupil;
@@ -66,6 +128,15 @@ void deleteCourse(const CrashContext&) {
 
 const CrashActionRegistration rows[] = {
     {"course groups merged", {}, mergeGroups},
+    {"every group of a lesson merged into its first", [](const CrashContext&) { lessonInGroups(2); },
+     [](const CrashContext& c) {
+         mergeLessonGroups(c, {"1.GRUP", "2.GRUP"});
+     }},
+    {"two of three groups merged into another lesson, the third numbered again",
+     [](const CrashContext&) { lessonInGroups(3); },
+     [](const CrashContext& c) {
+         mergeLessonGroups(c, {"1.GRUP", "2.GRUP"}, QStringLiteral("DENEME KİMYA"), QStringLiteral("Ali Can"));
+     }},
     {"a course given to a pupil in place of another", {}, addCourse},
     {"a pupil's course deleted", {}, deleteCourse},
 };

@@ -74,6 +74,8 @@ private slots:
     void pupilListLongSchoolName();
     void groupTable();
     void groupTableRowsGrowWithTheirTallestCell();
+    void printsTakeTheListsRowsWhateverTheTurkishCase_data();
+    void printsTakeTheListsRowsWhateverTheTurkishCase();
 
 private:
     void tick(const Group& g) { tickGroup(window_, g); }
@@ -485,3 +487,83 @@ void TestGroupList::groupTableRowsGrowWithTheirTallestCell() {
 
 QTEST_MAIN(TestGroupList)
 #include "tst_grouplist.moc"
+
+void TestGroupList::printsTakeTheListsRowsWhateverTheTurkishCase_data() {
+    QTest::addColumn<int>("report");  // 0 the pupil list, 1 the attendance sheet, 2 the signed sheet
+    QTest::newRow("pupil list") << 0;
+    QTest::newRow("attendance sheet") << 1;
+    QTest::newRow("signed attendance sheet") << 2;
+}
+
+// A print of ticked groups reads only their enrolments and absences; it takes exactly the rows the
+// list counts for them, where a lesson, group, teacher or class level is written in other letter case
+// the Turkish way (i/İ, ı/I, ş/Ş, ç/Ç, ğ/Ğ, ö/Ö, ü/Ü), and leaves out those whose letters differ by
+// the Turkish rule though not by the English one ("INGILIZCE" is not "İngilizce").
+void TestGroupList::printsTakeTheListsRowsWhateverTheTurkishCase() {
+    QFETCH(int, report);
+    settings("07.01.2019", "15.03.2019",
+             QStringLiteral("Şehit Öğretmen Ayşe Küçükçelebioğlu Mesleki ve Teknik "
+                            "Anadolu Lisesi"));
+    openDay("PAZARTESİ");
+    const Group ingilizce{"9. SINIF", "İngilizce", "Işıl Şahin Gökçeoğlu", "1.GRUP"};
+    const Group turkDili{"10. SINIF", "TÜRK DİLİ VE EDEBİYATI", "ÇAĞRI ÖZGÜR DEMİRCİOĞLU", "1.GRUP"};
+    const Group cografya{"11. SINIF", "Coğrafya", "Ümit Ağaoğlu Şenyürek", "2.GRUP"};
+    for (const Group& g : {ingilizce, turkDili, cografya}) addGroup(g);
+    const auto enrolAs = [](int no, const QString& sinif, const QString& ders, const QString& ogretmen,
+                            const QString& grup) {
+        enrol(pupilNo(no, sinif), {sinif, ders, ogretmen, grup});
+    };
+    enrolAs(1, "9. SINIF", "İngilizce", "Işıl Şahin Gökçeoğlu", "1.GRUP");
+    enrolAs(2, "9. SINIF", "ingilizce", "IŞIL ŞAHİN GÖKÇEOĞLU", "1.grup");
+    enrolAs(3, "9. SINIF", "İNGİLİZCE", "ışıl şahin gökçeoğlu", "1.GRUP");
+    enrolAs(4, "9. sınıf", "İngilizce", "Işıl Şahin Gökçeoğlu", "1.GRUP");
+    enrolAs(5, "9. SINIF", "INGILIZCE", "Işıl Şahin Gökçeoğlu", "1.GRUP");  // dotless: another lesson
+    enrolAs(6, "9. SINIF", "ingılızce", "Işıl Şahin Gökçeoğlu", "1.GRUP");  // dotless: another lesson
+    enrolAs(7, "9. SINIF", "İngilizce", "Isil Sahin Gokceoglu", "1.GRUP");  // another teacher
+    enrolAs(11, "10. SINIF", "Türk Dili ve Edebiyatı", "Çağrı Özgür Demircioğlu", "1.GRUP");
+    enrolAs(12, "10. SINIF", "türk dili ve edebiyatı", "çağrı özgür demircioğlu", "1.grup");
+    enrolAs(13, "10. SINIF", "TURK DILI VE EDEBIYATI", "ÇAĞRI ÖZGÜR DEMİRCİOĞLU", "1.GRUP");  // another lesson
+    enrolAs(21, "11. SINIF", "COĞRAFYA", "ümit ağaoğlu şenyürek", "2.grup");
+    enrolAs(22, "11. SINIF", "coğrafya", "ÜMİT AĞAOĞLU ŞENYÜREK", "2.GRUP");
+    // Absences on the first Monday: in the group's lesson and group name in other letters, and in another.
+    absence(pupilNo(2), {"9. SINIF", "İNGİLİZCE", "Işıl Şahin Gökçeoğlu", "1.grup"}, "07.01.2019");
+    absence(pupilNo(3), {"9. SINIF", "INGILIZCE", "Işıl Şahin Gökçeoğlu", "1.GRUP"}, "07.01.2019");
+    absence(pupilNo(12, "10. SINIF"), {"10. SINIF", "TÜRK DİLİ VE EDEBİYATI", "Çağrı", "1.GRUP"}, "07.01.2019");
+
+    ExpectDialogs dialogs;
+    F* w = openWindow();
+    const Grid& list = *w->GridDersOgretmen;
+    for (const Group& g : {ingilizce, turkDili, cografya}) tick(g);
+    // What the window's own list takes: the count of each group.
+    QStringList counts;
+    for (const Group& g : {ingilizce, turkDili, cografya}) counts << list.text(groupRow(list, g), F::gSayi);
+    QCOMPARE(counts, (QStringList{"4", "2", "2"}));
+
+    w->OptRapor[report == 0 ? 0 : 1]->setChecked(true);
+    w->CBoximzaliYoklama->setChecked(report == 2);
+    w->BtnYazdir->click();
+    Report* printed = report == 0   ? static_cast<Report*>(w->pupilList())
+                      : report == 1 ? static_cast<Report*>(w->plainSheet())
+                                    : static_cast<Report*>(w->signedSheet());
+    QVERIFY(printed);
+    const QString name = report == 0 ? QStringLiteral("LBLograd") : QStringLiteral("lbl10");
+    QStringList pages;
+    for (const ReportRows& page : detailRowsByPage(*printed, {name})) {
+        QStringList names;
+        for (const QStringList& row : page) names << row.first();
+        pages << names.join(u',');
+    }
+    QCOMPARE(pages, (QStringList{"Öğrenci 01,Öğrenci 02,Öğrenci 03,Öğrenci 04", "Öğrenci 11,Öğrenci 12",
+                                 "Öğrenci 21,Öğrenci 22"}));
+    for (int i = 0; i < 3; ++i) QCOMPARE(QString::number(pages[i].count(u',') + 1), counts[i]);
+    // The absences the print takes: pupil 2's in the group's letters, not pupil 3's in another lesson.
+    const Grid& p = *w->GridOgrenci;
+    QStringList absent;
+    for (int r = 1; r < p.rows(); ++r)
+        if (p.text(r, F::oDevamsizlik) != u"0") absent << p.text(r, F::oAd) + ":" + p.text(r, F::oDevamsizlik);
+    QCOMPARE(absent, (QStringList{"Öğrenci 02:1", "Öğrenci 12:1"}));
+    if (report != 0)
+        QCOMPARE(detailRowsByPage(*printed, {"lbl10", "lbl12"})[0],
+                 (ReportRows{{"Öğrenci 01", ""}, {"Öğrenci 02", "D"}, {"Öğrenci 03", ""}, {"Öğrenci 04", ""}}));
+    QCOMPARE(misfitText(*printed), QString());
+}

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
 
 #include "AnaFrm.h"
 #include "Frm80OgrenciProgramYerlestirme.h"
@@ -62,6 +63,17 @@ QStringList listRows(const Grid& g) {
     }
     return rows;
 }
+
+// Answers as ExpectDialogs does, and keeps what the window shows at the moment each box comes up.
+class WatchingDialogs : public ExpectDialogs {
+public:
+    std::function<QString()> look;
+    QStringList seen;
+    DialogAnswer ask(const DialogPrompt& prompt) override {
+        seen << (look ? look() : QString());
+        return ExpectDialogs::ask(prompt);
+    }
+};
 
 int findRow(const Grid& g, const QString& ders) {
     for (int r = 1; r < g.rows(); ++r)
@@ -405,30 +417,48 @@ private slots:
     }
 
     // A failing statement rolls the whole action back: the store as it was, the standard error box, no
-    // closing message, and the counts as the store holds them.
+    // closing message, and the counts as the store holds them, already while the box is up.
     void failureRollsBack_data() {
         QTest::addColumn<bool>("run");
-        QTest::newRow("run, at the second offering") << true;
-        QTest::newRow("removal") << false;
+        QTest::addColumn<bool>("atCommit");  // another program reads: every write is done, the commit fails
+        QTest::newRow("run, at the second offering") << true << false;
+        QTest::newRow("run, at its commit") << true << true;
+        QTest::newRow("removal") << false << false;
+        QTest::newRow("removal, at its commit") << false << true;
     }
     void failureRollsBack() {
         QFETCH(bool, run);
+        QFETCH(bool, atCommit);
         smallSchool();
         if (!run) db().exec(QStringLiteral(R"(UPDATE "ögrencidersleri" SET "grup" = '1.GRUP', "gün" = 'SALI')"));
         // The run places KİMYA first (one group), then FİZİK, whose write fails.
-        db().exec(QStringLiteral(R"(CREATE TRIGGER engel BEFORE UPDATE ON "ögrencidersleri" WHEN OLD."dersadı" = 'FİZİK'
-                                    BEGIN SELECT RAISE(ABORT, 'engellendi'); END)"));
+        if (!atCommit)
+            db().exec(QStringLiteral(R"(CREATE TRIGGER engel BEFORE UPDATE ON "ögrencidersleri"
+                                        WHEN OLD."dersadı" = 'FİZİK' BEGIN SELECT RAISE(ABORT, 'engellendi'); END)"));
         const QStringList before = placements();
-        ExpectDialogs dialogs;
+        WatchingDialogs dialogs;
         W* w = openWindow();
         Grid& g = *w->GridDersOgretmen;
+        // The counts of the list, the total and the groups of the current offering.
+        dialogs.look = [&] {
+            QStringList cells;
+            for (int r = 1; r < g.rows(); ++r) cells << g.text(r, W::ColDers) + g.text(r, 6) + g.text(r, 7);
+            cells.sort();
+            cells << w->LBL2->text();
+            for (int r = 0; r < w->ListGrup->rows(); ++r) cells << w->ListGrup->text(r, 3);
+            return cells.join(u'|');
+        };
         const QStringList listBefore = listRows(g);
         w->GridDersOgretmen_Click(findRow(g, "FİZİK"), 0);
         w->GridDersOgretmen_Click(findRow(g, "KİMYA"), 0);
         dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
-        (run ? w->BtnYerlestir : w->BtnSil)->click();
+        {
+            std::optional<StoreLock> reader;
+            if (atCommit) reader.emplace(StoreLock::Reader);
+            (run ? w->BtnYerlestir : w->BtnSil)->click();
+        }
         QCOMPARE(dialogs.last().title, "HATA UYARISI");
-        QVERIFY(dialogs.last().text.contains("engellendi"));
+        if (!atCommit) QVERIFY(dialogs.last().text.contains("engellendi"));
         QCOMPARE(placements(), before);
         QStringList counts, countsBefore;
         for (int r = 1; r < g.rows(); ++r) counts << g.text(r, W::ColDers) + g.text(r, 6) + g.text(r, 7);
@@ -440,6 +470,8 @@ private slots:
         const int kimya = findRow(g, "KİMYA");
         QCOMPARE(g.cellForeColor(kimya, 2) == kRed, g.text(kimya, 7) != u"0");
         QCOMPARE(w->LBL2->text(), run ? "15" : "0");
+        QCOMPARE(dialogs.seen.size(), 2);
+        QCOMPARE(dialogs.seen[1], dialogs.look());
         QVERIFY(dialogs.verify());
     }
 

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -125,6 +126,8 @@ QString clock(int minutes) {
 namespace SchoolNames {
 
 const QString kSchool = QStringLiteral("Ulvenra Anadolu Lisesi");
+const QString kLongSchool =
+    QStringLiteral("ÇANKAYA/ŞEHİT ÖĞRETMEN GÜLŞEN ÇAĞLAYAN KIZ ANADOLU İMAM HATİP LİSESİ VE ÇOK PROGRAMLI LİSE");
 
 QStringList lessons() {
     return {"Matematik",       "Türk Dili ve Edebiyatı",
@@ -465,6 +468,110 @@ SchoolSummary fillSchool(Store& store, const SchoolSize& size, quint32 seed) {
 
     transaction.commit();
     return summary;
+}
+
+namespace {
+
+QStringList firstColumn(Store& store, const QString& sql) {
+    QStringList out;
+    Query q = store.query(sql);
+    while (q.next()) out << q.text(0);
+    return out;
+}
+
+// A person's name made 36 to 40 characters long with family names that follow it, whole words only: the
+// longest that still fits first, the seed choosing among names of one length.
+QString longPersonName(const QString& name, int seed) {
+    static const QStringList kLong = {"Karaosmanoğlu",
+                                      "Büyükşahinoğulları",
+                                      "Hacıabdullahoğlu",
+                                      "Çağlayangil",
+                                      "Kuşçubaşıoğlu",
+                                      "Yüzbaşıoğlu",
+                                      "Küçükkaraağaç",
+                                      "Gülşen",
+                                      "Eroğlu",
+                                      "Işık",
+                                      "Ak"};
+    QString out = name;
+    while (out.size() < 36) {
+        const QString* best = nullptr;
+        for (qsizetype k = 0; k < kLong.size(); ++k) {
+            const QString& word = kLong[(seed + k) % kLong.size()];
+            if (out.size() + 1 + word.size() <= 40 && !out.contains(word) && (!best || word.size() > best->size()))
+                best = &word;
+        }
+        if (!best) break;
+        out += u' ' + *best;
+    }
+    return out;
+}
+
+}  // namespace
+
+void lengthenSchoolNames(Store& store) {
+    using namespace SchoolNames;
+    static const QHash<QString, QString> kLessons = {{"Matematik", "Matematik Problem Çözme Etüdü"},
+                                                     {"Türk Dili ve Edebiyatı", "Türk Dili ve Edebiyatı Etütleri"},
+                                                     {"Fizik", "Fizik Deney ve Problem Çözümü"},
+                                                     {"Kimya", "Kimya Laboratuvar Uygulamaları"},
+                                                     {"Biyoloji", "Biyoloji Konu Tekrarı Çalışma"},
+                                                     {"İngilizce", "İngilizce Okuma ve Konuşma Dersi"},
+                                                     {"Geometri", "Geometri Soru Çözüm Teknikleri"},
+                                                     {"Tarih", "Tarih Konu Tekrarı Soru Çözümü"},
+                                                     {"Coğrafya", "Coğrafya Harita Bilgisi Etüdü"},
+                                                     {"Felsefe", "Felsefe Metin Okuma ve Yorumu"},
+                                                     {"Din Kültürü", "Din Kültürü ve Ahlak Bilgisi"},
+                                                     {"Almanca", "Almanca Dil Bilgisi Çalışması"},
+                                                     {"Türkçe", "Türkçe Okuma Anlama Çalışması"},
+                                                     {"Fen Bilimleri", "Fen Bilimleri Deney Çalışması"},
+                                                     {"Sosyal Bilgiler", "Sosyal Bilgiler Konu Tekrarları"},
+                                                     {"Matematik Uygulamaları", "Matematik Uygulamaları Etüdü"}};
+    static const QStringList kRoomKinds = {"Fen Laboratuvarı", "Resim Atölyesi B", "Bilişim Sınıfı A",
+                                           "Kütüphane Salonu"};
+    static const QStringList kPeople = {"müdüradı",  "düzenleyenadı", "Yönetici1",  "Yönetici2",
+                                        "Yönetici3", "Yönetici4",     "şubemüdürü", "ilçemüdürü"};
+
+    // Every name once, with its long form: the same text is the same name in every table.
+    QHash<QString, QString> longer;
+    longer.insert(kSchool, kLongSchool);
+    longer.insert(kSchool.toUpper(), kLongSchool);
+    for (auto it = kLessons.begin(); it != kLessons.end(); ++it) longer.insert(it.key(), it.value());
+    int seed = 0;
+    for (const QString& name : firstColumn(store, QStringLiteral(R"(SELECT DISTINCT "ögretmen" FROM "dersler")")))
+        longer.insert(name, longPersonName(name, seed++));
+    for (const QString& column : kPeople) {
+        const QString name = store.text(QStringLiteral("SELECT %1 FROM \"Kurum\"").arg(Store::quote(column)));
+        if (!name.isEmpty() && !longer.contains(name)) longer.insert(name, longPersonName(name, seed++));
+    }
+    for (const QString& name : firstColumn(store, QStringLiteral(R"(SELECT DISTINCT "adsoyad" FROM "ögrenciler")")))
+        longer.insert(name, longPersonName(name, seed++));
+    int room = 0;
+    for (const QString& name :
+         firstColumn(store, QStringLiteral(R"(SELECT "derslik" FROM "derslik" ORDER BY rowid)"))) {
+        const QString number = name.section(u' ', -1);
+        longer.insert(name, kRoomKinds[room++ % kRoomKinds.size()] + u' ' + number);
+    }
+
+    Transaction transaction(store);
+    store.exec(QStringLiteral("CREATE TEMP TABLE longer (old TEXT PRIMARY KEY, new TEXT)"));
+    for (auto it = longer.begin(); it != longer.end(); ++it)
+        store.exec(QStringLiteral("INSERT INTO temp.longer VALUES (?, ?)"), {it.key(), it.value()});
+    // Matched exactly (the map's own collation): a name is replaced only where it is written the same.
+    for (const QString& table : store.tableNames())
+        for (const QString& column : store.columns(table))
+            store.exec(QStringLiteral("UPDATE %1 SET %2 = (SELECT new FROM temp.longer WHERE old = %1.%2) "
+                                      "WHERE %2 IN (SELECT old FROM temp.longer)")
+                           .arg(Store::quote(table), Store::quote(column)));
+    store.exec(QStringLiteral("DROP TABLE temp.longer"));
+    store.exec(QStringLiteral(R"(UPDATE "açıklama" SET "açıklama" = ?)"),
+               {QStringLiteral("Kurslar okulumuzun ana binasında ve fen laboratuvarlarında yapılacaktır.\r\n"
+                               "Devamsızlık sınırı 3 derstir; sınırı aşan öğrencinin kurs kaydı silinir.\r\n"
+                               "Öğrenciler kurs saatinden on dakika önce dersliklerinde hazır bulunmalıdır.\r\n"
+                               "Kurs programında yapılacak değişiklikler okul panosunda duyurulacaktır.\r\n"
+                               "Velilerimiz kurs devam durumunu rehberlik servisinden öğrenebilirler.\r\n"
+                               "Cumartesi kursları saat 09.00'da başlar ve öğleden sonra sona erer.")});
+    transaction.commit();
 }
 
 QByteArray storeContentHash(Store& store) {

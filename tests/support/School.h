@@ -47,6 +47,13 @@ struct SchoolSummary {
 // machine. Throws StoreError when a statement fails (nothing is written then).
 SchoolSummary fillSchool(Store& store, const SchoolSize& size = {}, quint32 seed = 1);
 
+// Gives a school made by fillSchool the long names real Turkish schools have, in every table that holds
+// them: the school 90 characters (in the settings and the pupils' and teachers' rows), every teacher,
+// pupil and person of the settings about 40 (a double given or family name), every lesson about 30,
+// every room 20, and a note of six lines. Each name stays apart from the others as before, so the
+// school works as before. Throws StoreError when a statement fails (nothing is changed then).
+void lengthenSchoolNames(Store& store);
+
 // A hash of everything the store holds: every table (by name) with its columns and its rows in store
 // order, NULL told apart from "". Two stores with the same hash hold the same data.
 QByteArray storeContentHash(Store& store);
@@ -54,6 +61,7 @@ QByteArray storeContentHash(Store& store);
 // The names the generated school uses, for benchmarks that build their own input (workbooks).
 namespace SchoolNames {
 extern const QString kSchool;          // the pupils' school and the institution's name
+extern const QString kLongSchool;      // the same, as long as the longest ones (lengthenSchoolNames)
 QStringList lessons();                 // lesson names as the workbooks spell them, the most chosen first
 QStringList teachers(int count = 15);  // distinct teacher names, the same first ones for every count
 QString pupilName(int pupil);          // a first name and a family name

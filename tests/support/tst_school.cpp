@@ -90,6 +90,46 @@ private slots:
         }
     }
 
+    // The long names: each as long as asked, in every table, and the school holds together as before
+    // (a name stays apart from every other, every enrolment still finds its offering and group).
+    void longNames() {
+        TempStore store;
+        fillSchool(Baglanti(), {.pupils = 600}, 3);
+        const auto shape = [] {
+            return QList<int>{count(R"(SELECT COUNT(DISTINCT "ögretmen") FROM "dersler")"),
+                              count(R"(SELECT COUNT(DISTINCT "adsoyad") FROM "ögrenciler")"),
+                              count(R"(SELECT COUNT(DISTINCT "dersadı") FROM "dersler")"),
+                              count(R"(SELECT COUNT(DISTINCT "derslik") FROM "derslik")"),
+                              count(R"(SELECT COUNT(*) FROM "ögrencidersleri" e JOIN "program" p
+                                       ON p."drssınıf" = e."drssınıf" AND p."dersadı" = e."dersadı"
+                                       AND p."ögretmen" = e."ögretmen" AND p."grup" = e."grup")"),
+                              count(R"(SELECT COUNT(*) FROM "devamsızlık" a JOIN "ögrenciler" o
+                                       ON o."ögrno" = a."ögrno" AND o."adsoyad" = a."adsoyad")")};
+        };
+        const QList<int> before = shape();
+        lengthenSchoolNames(Baglanti());
+        QCOMPARE(shape(), before);
+        QCOMPARE(Baglanti().text(R"(SELECT "okuladı" FROM "Kurum")").size(), 90);
+        const auto lengths = [](const QString& sql) {
+            int least = INT_MAX, most = 0;
+            for (const Row& r : Baglanti().select(sql)) {
+                least = std::min(least, int(r.text(0).size()));
+                most = std::max(most, int(r.text(0).size()));
+            }
+            return std::pair{least, most};
+        };
+        const auto between = [](std::pair<int, int> got, int least, int most) {
+            return got.first >= least && got.second <= most;
+        };
+        QVERIFY(between(lengths(R"(SELECT DISTINCT "okul" FROM "ögrenciler")"), 90, 90));
+        QVERIFY(between(lengths(R"(SELECT DISTINCT "ögretmen" FROM "ögrencidersleri")"), 36, 40));
+        QVERIFY(between(lengths(R"(SELECT DISTINCT "adsoyad" FROM "devamsızlık")"), 36, 40));
+        QVERIFY(between(lengths(R"(SELECT "müdüradı" FROM "Kurum")"), 36, 40));
+        QVERIFY(between(lengths(R"(SELECT DISTINCT "dersadı" FROM "program")"), 28, 32));
+        QVERIFY(between(lengths(R"(SELECT DISTINCT "derslik" FROM "ögrencidersleri" WHERE "derslik" <> '')"), 20, 20));
+        QCOMPARE(Baglanti().text(R"(SELECT "açıklama" FROM "açıklama")").count(QStringLiteral("\r\n")), 5);
+    }
+
     void sameSeedSameSchool_data() {
         QTest::addColumn<int>("pupils");
         QTest::newRow("small") << 40;
