@@ -9,8 +9,11 @@
 #include "TestSupport.h"
 #include "XlsMaker.h"
 #include "ZipMaker.h"
+#include "ZipWords.h"
 #include "workbook/CellText.h"
 #include "workbook/Workbook.h"
+#include "workbook/XlsReader.h"
+#include "workbook/XlsxReader.h"
 #include "workbook/XmlScanner.h"
 
 namespace {
@@ -94,6 +97,23 @@ private slots:
             {"a sign is no digit", "_x+041_", "_x+041_"},
             {"cut short", "ab_x004", "ab_x004"},
             {"a million", QByteArray("_x0041_").repeated(1000000), QString(1000000, u'A')},
+            // texts longer than a piece the scanner hands out, characters of two to four bytes cut
+            // between pieces
+            {"Turkish letters", QByteArray("ĞÜŞİÖÇ ığüşöç ").repeated(20000), u"ĞÜŞİÖÇ ığüşöç "_qs.repeated(20000)},
+            {"four-byte characters", QByteArray("a\xF0\x9F\x98\x80").repeated(50000),
+             (u"a"_qs + QString::fromUtf8("\xF0\x9F\x98\x80")).repeated(50000)},
+            {"byte order marks",
+             "\xEF\xBB\xBF"
+             "a" +
+                 QByteArray(70000, 'b') +
+                 "\xEF\xBB\xBF"
+                 "c",
+             "a" + QString(70000, u'b') + QChar(0xFEFF) + "c"},
+            {"bytes of no character",
+             "a\xFF\xC4"
+             "b\xC4",
+             QString::fromUtf8("a\xFF\xC4"
+                               "b\xC4")},
         };
         for (const char* type : {"s", "inlineStr", "str"})
             for (const auto& [name, written, expected] : cases)
@@ -136,6 +156,73 @@ private slots:
         QCOMPARE(sheet.nonEmptyCount(), 6);
     }
 
+    // A number cell of an .xlsx reads as it always has, whatever way its value is written.
+    void xlsxNumberTexts_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected");
+        const QList<std::pair<const char*, const char*>> rows = {
+            {"-12", "-12"},
+            {"007", "7"},
+            {"-0", "0"},
+            {"1.0", "1"},
+            {"-0.5", "-0,5"},
+            {"0.30000000000000004", "0,3"},
+            {"2.5e-3", "0,0025"},
+            {"1e05", "100000"},
+            {"1E+20", "1E+20"},
+            {"123456789012345", "123456789012345"},
+            {"1234567890123456", "1,23456789012346E+15"},
+            {"1e-320", "9,99988867182683E-321"},
+            {" 5 ", "5"},
+            {"+5", "5"},
+            {".5", "0,5"},
+            {"5.", "5"},
+            {"1e400", "1e400"},
+            {"1,5", "1,5"},
+            {"abc", "abc"},
+        };
+        for (const auto& [value, expected] : rows) QTest::newRow(value) << QByteArray(value) << QString(expected);
+    }
+    void xlsxNumberTexts() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        ZipMaker zip;
+        zip.addWorkbookParts(1);
+        zip.add(QStringLiteral("xl/worksheets/sheet1.xml"),
+                worksheetXml("<row r=\"1\"><c r=\"B1\"><v>" + value + "</v></c></row>"));
+        QTemporaryDir dir;
+        Workbook book;
+        book.open(writeFile(dir, QStringLiteral("sayi.xlsx"), zip.bytes()));
+        QCOMPARE(book.worksheet(QStringLiteral("Sayfa1")).cell(1, 2), expected);
+    }
+
+    // A million numbers are held as numbers, not as a million texts: what reading them takes stays near
+    // the 20 bytes a cell needs.
+    void numbersHeldAsNumbers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("xlsx") << "1,000,000 numbers";
+        QTest::newRow("xls") << "1,000,000 numbers in MULRK records";
+    }
+    void numbersHeldAsNumbers() {
+        QFETCH(QString, name);
+        const auto hostile = std::find_if(hostileWorkbooks().begin(), hostileWorkbooks().end(),
+                                          [&](const HostileWorkbook& h) { return h.name == name; });
+        QVERIFY(hostile != hostileWorkbooks().end());
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("sayilar.") + hostile->suffix, hostile->make());
+        resetPeakMemory();
+        const qint64 before = statusKiB("VmRSS:");
+        Workbook book;
+        book.open(path);
+        const Worksheet& sheet = book.worksheet(QStringLiteral("Sayfa1"));
+        QVERIFY(sheet.nonEmptyCount() > 999000);
+        const qint64 grown = statusKiB("VmHWM:") - before;
+        qInfo("%lld KiB more at the peak", grown);
+        QVERIFY2(kSanitized || grown < 40 * 1024, qPrintable(QString::number(grown)));
+        QCOMPARE(sheet.cell(1, 1), hostile->suffix == u"xls" ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(sheet.cell(2, 2), hostile->suffix == u"xls" ? QStringLiteral("257") : QStringLiteral("2001"));
+    }
+
     void numbersAndDates_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("date");
@@ -156,6 +243,61 @@ private slots:
         QFETCH(bool, date);
         QFETCH(QString, expected);
         QCOMPARE(date ? CellText::dateSerial(value, false) : CellText::number(value), expected);
+    }
+
+    // An .xls tells from each number format once how its numbers show, however many cell styles use
+    // it: a long format under thousands of styles was looked through once per style.
+    void formatWorkedOutOnce_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("expected");  // A1 and A6
+        QTest::newRow("number") << "#,##0.00" << QStringList{"43831,5", "43836,5"};
+        QTest::newRow("date") << "dd.mm.yyyy" << QStringList{"01.01.2020", "06.01.2020"};
+        QTest::newRow("date and time") << "dd.mm.yyyy hh:mm"
+                                       << QStringList{"01.01.2020 12:00:00", "06.01.2020 12:00:00"};
+        QTest::newRow("time") << "hh:mm:ss" << QStringList{"12:00:00", "12:00:00"};
+        QTest::newRow("8,202 characters")
+            << QStringLiteral("#,##0.") + QString(8196, u'0') << QStringList{"43831,5", "43836,5"};
+    }
+    void formatWorkedOutOnce() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, expected);
+        XlsReader reader(xlsManyStyles(code, 4096));
+        QCOMPARE(reader.formatsWorkedOut(), 1);
+        Worksheet sheet;
+        reader.readSheet(0, sheet, {1000, 1000});
+        QCOMPARE(QStringList({sheet.cell(1, 1), sheet.cell(6, 1)}), expected);
+    }
+
+    // An .xls whose workbook stream does not lie in one run of sectors reads as one whose stream does.
+    void streamInPieces() {
+        const QByteArray whole = xlsManyStyles(QStringLiteral("0.00"), 200);
+        const auto u32 = [](const QByteArray& b, qsizetype at) {
+            return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+                   quint32(quint8(b[at + 3])) << 24;
+        };
+        const auto put32 = [](QByteArray& b, qsizetype at, quint32 v) {
+            for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i));
+        };
+        // the last two sectors of the stream (the sheet's cells) change places in the file and in the chain
+        QByteArray pieces = whole;
+        const quint32 dataSectors = u32(whole, 0x30);  // the directory follows the stream
+        const quint32 a = dataSectors - 2, b = dataSectors - 1;
+        const auto at = [](quint32 sector) { return qsizetype(sector + 1) * 512; };
+        pieces.replace(at(a), 512, whole.mid(at(b), 512));
+        pieces.replace(at(b), 512, whole.mid(at(a), 512));
+        const qsizetype fat = at(u32(whole, 0x4C));
+        put32(pieces, fat + 4 * (a - 1), b);
+        put32(pieces, fat + 4 * b, a);
+        put32(pieces, fat + 4 * a, 0xFFFFFFFE);
+        QTemporaryDir dir;
+        QStringList texts;
+        for (const QByteArray& bytes : {whole, pieces}) {
+            Workbook book;
+            book.open(writeFile(dir, QStringLiteral("parcali.xls"), bytes));
+            const Worksheet& sheet = book.worksheet(QStringLiteral("Sayfa1"));
+            texts << QStringLiteral("%1 %2 %3").arg(sheet.cell(1, 1), sheet.cell(6, 1)).arg(sheet.nonEmptyCount());
+        }
+        QCOMPARE(texts, QStringList(2, QStringLiteral("43831,5 43836,5 6")));
     }
 
     void dateFormatCodes() {
@@ -291,6 +433,80 @@ private slots:
             // the error box gives the cause's sentence once, then the details
             const QString sentence = AppError::causeText(e.cause());
             if (!sentence.isEmpty()) QVERIFY2(!e.text().contains(sentence.chopped(1)), qPrintable(e.describe()));
+        }
+    }
+
+    // Why the zip library failed, in Turkish only: the Turkish sentence says it all, and the library's
+    // English words never reach the user.
+    void zipReasons_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not a zip") << ZIP_ER_NOZIP << "dosya bir zip arşivi değil";
+        QTest::newRow("inconsistent") << ZIP_ER_INCONS << "zip arşivinin içindekiler birbirini tutmuyor";
+        QTest::newRow("zlib") << ZIP_ER_ZLIB << "sıkıştırılmış veri bozuk";
+        QTest::newRow("compressed data") << ZIP_ER_COMPRESSED_DATA << "sıkıştırılmış veri bozuk";
+        QTest::newRow("crc") << ZIP_ER_CRC << "veri bozulmuş, denetim toplamı (CRC) tutmuyor";
+        QTest::newRow("early end") << ZIP_ER_EOF << "dosya beklenenden önce bitiyor";
+        QTest::newRow("multi-disk") << ZIP_ER_MULTIDISK << "birden çok parçaya bölünmüş zip arşivleri okunamıyor";
+        QTest::newRow("compression") << ZIP_ER_COMPNOTSUPP << "sıkıştırma yöntemi desteklenmiyor";
+        QTest::newRow("encryption") << ZIP_ER_ENCRNOTSUPP << "şifreleme yöntemi desteklenmiyor";
+        QTest::newRow("no password") << ZIP_ER_NOPASSWD << "bölüm parola ile korunuyor";
+        QTest::newRow("wrong password") << ZIP_ER_WRONGPASSWD << "bölüm parola ile korunuyor";
+        QTest::newRow("memory") << ZIP_ER_MEMORY << "bellek yetmedi";
+        QTest::newRow("read") << ZIP_ER_READ << "okuma hatası";
+        QTest::newRow("seek") << ZIP_ER_SEEK << "okuma hatası";
+        QTest::newRow("internal") << ZIP_ER_INTERNAL << "zip arşivi okunamadı";
+        QTest::newRow("invalid argument") << ZIP_ER_INVAL << "zip arşivi okunamadı";
+        QTest::newRow("no error") << ZIP_ER_OK << "zip arşivi okunamadı";
+        QTest::newRow("a code to come") << 1000 << "zip arşivi okunamadı";
+    }
+    void zipReasons() {
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        QCOMPARE(XlsxReader::zipReason(code), expected);
+    }
+
+    // Zips the library refuses, each with its reason in Turkish and none of the library's words.
+    void zipFailuresInTurkish_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a zip") << QByteArray("PK\x03\x04") + QByteArray(2000, '\x11')
+                                   << XlsxReader::zipReason(ZIP_ER_NOZIP);
+        {
+            // a part's name in its local header differs from the directory's
+            ZipMaker zip;
+            zip.addWorkbookParts(1);
+            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), worksheetXml("<row><c><v>1</v></c></row>"));
+            QByteArray bytes = zip.bytes();
+            bytes[30] = char(bytes[30] ^ 0x20);
+            QTest::newRow("inconsistent") << bytes << XlsxReader::zipReason(ZIP_ER_INCONS);
+        }
+        const auto sheet = [](const std::function<void(ZipMaker::Deflated&)>& spoil) {
+            ZipMaker zip;
+            zip.addWorkbookParts(1);
+            ZipMaker::Deflated part = ZipMaker::deflate(worksheetXml("<row><c><v>1</v></c></row>"));
+            spoil(part);
+            zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), part);
+            return zip.bytes();
+        };
+        QTest::newRow("CRC") << sheet([](ZipMaker::Deflated& d) { d.crc ^= 1; }) << XlsxReader::zipReason(ZIP_ER_CRC);
+        QTest::newRow("deflated data") << sheet([](ZipMaker::Deflated& d) { d.data.fill('\xFF'); })
+                                       << XlsxReader::zipReason(ZIP_ER_ZLIB);
+    }
+    void zipFailuresInTurkish() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("bozuk.xlsx"), bytes);
+        try {
+            Workbook book;
+            book.open(path);
+            book.sheets();
+            QFAIL("the file was read");
+        } catch (const WorkbookError& e) {
+            QCOMPARE(e.code(), int(WorkbookError::Damaged));
+            QVERIFY2(e.text().contains(QStringLiteral("(") + reason + QStringLiteral(")")), qPrintable(e.text()));
+            QVERIFY2(zipLibraryReasonIn(e.describe()).isEmpty(), qPrintable(e.describe()));
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "ZipMaker.h"
+#include "ZipWords.h"
 #include "workbook/Workbook.h"
 
 // Both readers on thousands of damaged copies of the workbook fixtures: each copy is read or
@@ -196,6 +197,8 @@ private slots:
             } catch (const WorkbookError& e) {
                 code = e.code();
                 QVERIFY2(!e.text().isEmpty(), "an error without a text");
+                // the Turkish sentence says it all, without the zip library's English reason
+                QVERIFY2(zipLibraryReasonIn(e.describe()).isEmpty(), qPrintable(e.describe()));
             } catch (const std::exception& e) {
                 QFAIL(qPrintable(QStringLiteral("copy %1: %2").arg(i).arg(QString::fromLocal8Bit(e.what()))));
             }

@@ -8,11 +8,13 @@ namespace {
 
 constexpr int kMiB = 1024 * 1024;
 
-// An .xls whose globals list a sheet for each offset into `body` (the sheets' records).
-QByteArray xlsWorkbook(const QList<quint32>& offsets, const QByteArray& body) {
+// An .xls whose globals (`globalRecords` after its BOF) list a sheet for each offset into `body` (the
+// sheets' records).
+QByteArray xlsWorkbook(const QList<quint32>& offsets, const QByteArray& body, const QByteArray& globalRecords = {}) {
     const auto globals = [&](quint32 base) {
         QByteArray g;
         XlsMaker::record(g, 0x0809, XlsMaker::bof(0x0005));
+        g += globalRecords;
         for (int i = 0; i < offsets.size(); ++i)
             XlsMaker::record(g, 0x0085, XlsMaker::boundSheet(base + offsets[i], QStringLiteral("Sayfa%1").arg(i + 1)));
         XlsMaker::record(g, 0x000A, {});
@@ -22,11 +24,11 @@ QByteArray xlsWorkbook(const QList<quint32>& offsets, const QByteArray& body) {
     return XlsMaker::compoundFile(globals(quint32(g.size())) + body);
 }
 
-QByteArray numberRecord(int row, int column, double value) {
+QByteArray numberRecord(int row, int column, double value, quint16 xf = 0) {
     QByteArray d;
     XlsMaker::put16(d, quint32(row));
     XlsMaker::put16(d, quint32(column));
-    XlsMaker::put16(d, 0);
+    XlsMaker::put16(d, xf);
     XlsMaker::putDouble(d, value);
     QByteArray r;
     XlsMaker::record(r, 0x0203, d);
@@ -164,6 +166,18 @@ QList<HostileWorkbook> make() {
              return xlsWorkbook({0}, sheetRecords(cells));
          },
          0},
+        {"1,000,000 fractions in NUMBER records", xls,
+         [] {
+             // 1,000 rows of 1,000 numbers with decimals, each a record of its own
+             QByteArray cells;
+             cells.reserve(1000 * 1000 * 22);
+             for (int r = 0; r < 1000; ++r)
+                 for (int c = 0; c < 1000; ++c) cells += numberRecord(r, c, r + c / 1000.0 + 0.0625);
+             return xlsWorkbook({0}, sheetRecords(cells));
+         },
+         0},
+        {"65,536 styles on an 8,202-char format", xls,
+         [] { return xlsManyStyles(QStringLiteral("#,##0.") + QString(8196, u'0'), 65536); }, 0},
         // a thousand sheets that all begin at one sheet of 60 MB
         {"1000 sheets on one .xls sheet of 60 MB", xls,
          [] {
@@ -197,6 +211,29 @@ QList<HostileWorkbook> make() {
 }
 
 }  // namespace
+
+QByteArray xlsManyStyles(const QString& formatCode, int styles) {
+    QByteArray globals, format, xf;
+    XlsMaker::put16(format, 164);  // the first id of a workbook's own formats
+    XlsMaker::put16(format, quint32(formatCode.size()));
+    format += char(1);  // two bytes a character
+    for (const QChar c : formatCode) XlsMaker::put16(format, c.unicode());
+    if (format.size() > 8224) {
+        format = format.left(4);
+        format += char(0);  // one byte a character, so that a longer code fits the record
+        format += formatCode.toLatin1();
+    }
+    XlsMaker::record(globals, 0x041E, format);
+    XlsMaker::put16(xf, 0);    // font
+    XlsMaker::put16(xf, 164);  // format
+    xf += QByteArray(16, '\0');
+    QByteArray xfs;
+    XlsMaker::record(xfs, 0x00E0, xf);
+    globals += xfs.repeated(styles);
+    QByteArray cells;
+    for (int i = 0; i < 6; ++i) cells += numberRecord(i, 0, 43831.5 + i, quint16(qMax(0, styles - 1 - i)));
+    return xlsWorkbook({0}, sheetRecords(cells), globals);
+}
 
 QByteArray worksheetXml(const QByteArray& sheetData) {
     return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + sheetData +

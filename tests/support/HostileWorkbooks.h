@@ -19,3 +19,7 @@ const QList<HostileWorkbook>& hostileWorkbooks();
 
 // The sheet part of an .xlsx around the rows given.
 QByteArray worksheetXml(const QByteArray& sheetData);
+
+// An .xls of one number format and `styles` cell styles (XF records) that use it, with six numbers
+// (43831.5 to 43836.5 in A1:A6) in the last of them.
+QByteArray xlsManyStyles(const QString& formatCode, int styles);

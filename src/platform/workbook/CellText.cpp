@@ -51,6 +51,20 @@ QString dateSerial(double serial, bool epoch1904) {
     return dateText + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
 }
 
+QString numberAs(double value, Shown shown, bool epoch1904) {
+    if (shown == Shown::Number || !std::isfinite(value)) return number(value);
+    if (shown == Shown::Time) {
+        // the time of day of any number, to the nearest second
+        qint64 seconds = std::llround((value - std::floor(value)) * 86400.0);
+        if (seconds >= 86400) seconds -= 86400;
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600, 2, 10, QChar(u'0'))
+            .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+            .arg(seconds % 60, 2, 10, QChar(u'0'));
+    }
+    return dateSerial(shown == Shown::Date ? std::floor(value) : value, epoch1904);
+}
+
 QString isoDate(const QString& iso) {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^\s*(?:(\d{4})-(\d{2})-(\d{2}))?(?:[T ]?(\d{2}):(\d{2})(?::(\d{2})(?:\.\d+)?)?)?\s*(?:Z|[+-]\d{2}:?\d{2})?\s*$)"));

@@ -18,6 +18,15 @@ QString dateSerial(double serial, bool epoch1904);
 // a text that is none of these comes back unchanged.
 QString isoDate(const QString& iso);
 
+// How a cell's number shows: as a number, or as the date, the date and time, or the time of day of
+// its date serial.
+enum class Shown : quint8 { Number, Date, DateTime, Time };
+
+// A number shown so: Number as number(); Date as dateSerial() of its whole days; DateTime as
+// dateSerial(); Time as "HH:mm:ss" of its fraction, to the nearest second. A number that is not finite
+// always shows as number().
+QString numberAs(double value, Shown shown, bool epoch1904);
+
 // Whether a number format shows a date or a time (the built-in ids, or a format code with day,
 // month, year, hour or second letters outside quotes and brackets).
 bool isDateFormat(int builtinId);

@@ -100,6 +100,22 @@ QByteArray CompoundFile::stream(const QString& name) const {
     return chain(entry->start, entry->size, miniFat, 64, (mini.size() + 63) / 64, mini.constData(), mini.size());
 }
 
+QByteArray CompoundFile::streamInPlace(const QString& name) const {
+    const Entry* entry = find(name);
+    if (entry && entry->size >= miniCutoff_ && entry->size <= quint64(data_.size())) {
+        // its chain runs on from sector to sector
+        const qint64 sectors = qint64((entry->size + quint64(sectorSize_) - 1) / quint64(sectorSize_));
+        quint32 n = entry->start;
+        qint64 k = 0;
+        for (; k < sectors && qint64(n) < sectors_ && qint64(n) < fat_.size() && n == entry->start + k; ++k)
+            n = fat_[n];
+        const qint64 offset = (qint64(entry->start) + 1) * sectorSize_;
+        if (k == sectors && offset + qint64(entry->size) <= data_.size())
+            return QByteArray::fromRawData(data_.constData() + offset, qsizetype(entry->size));
+    }
+    return stream(name);
+}
+
 QByteArray CompoundFile::sectorChain(quint32 start, quint64 size) const {
     // sector n starts after the header, which takes one sector's room
     return chain(start, size, fat_, sectorSize_, sectors_, data_.constData() + sectorSize_, data_.size() - sectorSize_);

@@ -17,6 +17,9 @@ public:
     bool hasStream(const QString& name) const;
     // The bytes of a stream; throws WorkbookError when it cannot be read whole.
     QByteArray stream(const QString& name) const;
+    // The same, without a copy when the stream lies in one run of sectors (as it mostly does): the
+    // bytes are then the file's own, which must outlive them.
+    QByteArray streamInPlace(const QString& name) const;
 
 private:
     struct Entry {

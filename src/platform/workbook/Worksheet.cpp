@@ -28,6 +28,9 @@ QString Worksheet::cell(int row, int column) const {
         found = &*it;
     }
     if (found->text & kShared) return (*shared_)[qsizetype(found->text & ~kShared)];
+    if (found->text & kNumber)
+        return CellText::numberAs(numbers_[found->text & kIndex],
+                                  CellText::Shown((found->text & ~kNumber) >> kShownShift), epoch1904_);
     return own_[found->text];
 }
 
@@ -66,6 +69,17 @@ void Worksheet::addText(int row, int column, QString text) {
 
 void Worksheet::addShared(int row, int column, quint32 index) {
     add(row, column, kShared | index);
+}
+
+void Worksheet::addNumber(int row, int column, double value, CellText::Shown shown) {
+    numbers_.push_back(value);
+    add(row, column, kNumber | (quint32(shown) << kShownShift) | quint32(numbers_.size() - 1));
+}
+
+void Worksheet::reserve(qint64 cells) {
+    if (cells <= qint64(cells_.size())) return;
+    cells_.reserve(size_t(cells));
+    numbers_.reserve(size_t(cells));
 }
 
 void Worksheet::add(int row, int column, quint32 text) {

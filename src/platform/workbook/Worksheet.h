@@ -5,12 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "workbook/CellText.h"
+
 // The cells of one sheet as text, read once from the file. Rows and columns count from 1 (A is 1).
 //
 // The cells lie in one array sorted by row and column, with the first cell of each row found by an
 // index of rows: a lookup is an array step, no hash. A cell holds a reference to its text: texts of
 // the workbook's shared string table are held once by the workbook and only referenced; other texts
-// (numbers, dates, inline strings) are held by the sheet.
+// (inline strings) are held by the sheet. A number (or date) is held as its value and how it shows,
+// and becomes text only when its cell is read: a sheet of a million numbers makes no million texts.
 class Worksheet {
 public:
     // Type codes of a sheet, as the spreadsheet application numbers them.
@@ -46,6 +49,12 @@ public:
     void setSharedStrings(std::shared_ptr<const QList<QString>> strings) { shared_ = std::move(strings); }
     void addText(int row, int column, QString text);
     void addShared(int row, int column, quint32 index);
+    void addNumber(int row, int column, double value, CellText::Shown shown = CellText::Shown::Number);
+    // Room for about that many cells, most of them numbers, when a reader can tell beforehand: a sheet
+    // that grows cell by cell to a million copies its cells into fresh memory at every doubling.
+    void reserve(qint64 cells);
+    // The date system of the workbook, for numbers shown as dates.
+    void setEpoch1904(bool epoch1904) { epoch1904_ = epoch1904; }
     // The cells given so far (a cell given twice counts twice), and the characters of the texts the
     // sheet holds itself: what a reader checks against the workbook's bounds while it reads.
     qint64 cellsGiven() const { return qint64(cells_.size()); }
@@ -55,9 +64,14 @@ private:
     struct Entry {
         quint32 row;
         quint32 column;
-        quint32 text;  // kShared | index into shared_, or index into own_; kCleared: no text
+        // kShared | index into shared_; kNumber | how it shows << kShownShift | index into numbers_;
+        // index into own_; kCleared: no text
+        quint32 text;
     };
     static constexpr quint32 kShared = 0x80000000u;
+    static constexpr quint32 kNumber = 0x40000000u;
+    static constexpr int kShownShift = 28;
+    static constexpr quint32 kIndex = (1u << kShownShift) - 1;
     static constexpr quint32 kCleared = 0xFFFFFFFFu;
 
     void add(int row, int column, quint32 text);
@@ -68,6 +82,8 @@ private:
     int type_ = Normal;
     std::shared_ptr<const QList<QString>> shared_;
     std::vector<QString> own_;
+    std::vector<double> numbers_;
+    bool epoch1904_ = false;
     qint64 ownCharacters_ = 0;
     mutable std::vector<Entry> cells_;
     mutable std::vector<quint32> rowStart_;  // cells of row r: [rowStart_[r - 1], rowStart_[r])

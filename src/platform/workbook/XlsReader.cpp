@@ -220,7 +220,7 @@ XlsReader::XlsReader(QByteArray data) : shared_(std::make_shared<QList<QString>>
                 WorkbookError::Encrypted,
                 QStringLiteral("Excel dosyası parola ile korunuyor; parolasını kaldırıp yeniden deneyin."));
         if (file.hasStream(QStringLiteral("Workbook"))) {
-            stream_ = file.stream(QStringLiteral("Workbook"));
+            stream_ = file.streamInPlace(QStringLiteral("Workbook"));
         } else if (file.hasStream(QStringLiteral("Book"))) {
             throw WorkbookError(WorkbookError::OldFormat,
                                 QStringLiteral("Excel dosyası Excel 5.0/95 biçiminde; bu biçim okunamıyor. Dosyayı "
@@ -230,7 +230,8 @@ XlsReader::XlsReader(QByteArray data) : shared_(std::make_shared<QList<QString>>
                                 QStringLiteral("Dosyada çalışma kitabı bulunamadı (şifreli bir dosya da olabilir)."));
         }
     }
-    data = QByteArray();
+    // the stream may be the file's own bytes: they stay while the stream is read
+    data_ = std::move(data);
     readGlobals();
     checkDeclaredCells();
     // Sheets that begin at one place share their cells; each ends where the next one begins.
@@ -313,10 +314,18 @@ void XlsReader::readGlobals() {
         }
     }
     walked_ = records.at();
+    // Styles share few formats, and a format's code may be thousands of characters long: each format
+    // is worked out once, whatever the number of styles that use it.
+    QHash<int, Shown> shownOf;
     xfShown_.reserve(xfFormats.size());
     for (const quint16 id : xfFormats) {
-        const auto code = formats.constFind(id);
-        xfShown_.push_back(shownAs(id, code == formats.constEnd() ? nullptr : &*code));
+        auto shown = shownOf.constFind(id);
+        if (shown == shownOf.constEnd()) {
+            const auto code = formats.constFind(id);
+            if (code != formats.constEnd()) ++formatsWorkedOut_;
+            shown = shownOf.insert(id, shownAs(id, code == formats.constEnd() ? nullptr : &*code));
+        }
+        xfShown_.push_back(*shown);
     }
 }
 
@@ -375,21 +384,6 @@ void XlsReader::checkDeclaredCells() const {
     }
 }
 
-QString XlsReader::numberText(double value, quint16 xf) const {
-    const Shown shown = xf < xfShown_.size() ? xfShown_[xf] : Shown::Number;
-    if (shown == Shown::Number || !std::isfinite(value)) return CellText::number(value);
-    if (shown == Shown::Time) {
-        // the time of day of any number, to the nearest second
-        qint64 seconds = std::llround((value - std::floor(value)) * 86400.0);
-        if (seconds >= 86400) seconds -= 86400;
-        return QStringLiteral("%1:%2:%3")
-            .arg(seconds / 3600, 2, 10, QChar(u'0'))
-            .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
-            .arg(seconds % 60, 2, 10, QChar(u'0'));
-    }
-    return CellText::dateSerial(shown == Shown::Date ? std::floor(value) : value, epoch1904_);
-}
-
 void XlsReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
     const SheetRef& ref = sheets_[index];
     if (ref.type == Worksheet::Chart) return;
@@ -405,13 +399,16 @@ void XlsReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
         if (sheet.cellsGiven() >= budget.cells)
             tooLarge(QStringLiteral("dolu hücre sayısı %1 sınırını aşıyor.").arg(Workbook::Limits::cells));
     };
+    sheet.setEpoch1904(epoch1904_);
     const auto number = [&](int row, int column, quint16 xf, double value) {
         cellAt(row, column);
-        sheet.addText(row + 1, column + 1, numberText(value, xf));
+        sheet.addNumber(row + 1, column + 1, value, xf < xfShown_.size() ? xfShown_[xf] : Shown::Number);
     };
     // A sheet's records end where the next sheet's begin: a sheet that lost its end, or sheets that
     // point into one another, are walked no further, so every record is walked once over all sheets.
     const qint64 end = qMin<qint64>(ref.end, stream_.size());
+    // A cell takes at least 6 bytes of records (in a MULRK); the sheets' records do not overlap.
+    sheet.reserve(qMin(budget.cells + 1, (end - qint64(ref.offset)) / 6));
     int depth = 1;  // a sheet holds other substreams (embedded charts) between BOF and EOF of their own
     while (depth > 0 && records.at() < end && records.next(r)) {
         if (r.id == kBof) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "workbook/CellText.h"
 #include "workbook/Workbook.h"
 
 // Reads an .xls (Excel 97-2003: BIFF8 records in the "Workbook" stream of a compound file). The
@@ -28,9 +29,11 @@ public:
     void readSheet(int index, Worksheet& sheet, const Budget& budget) override;
     int sameCellsAs(int index) const override { return sameAs_[size_t(index)]; }
     qint64 bytesRead() const override { return walked_; }
+    // How many number format codes were looked through to tell how their numbers show.
+    int formatsWorkedOut() const { return formatsWorkedOut_; }
 
     // How a number format shows a number (its built-in id, or its code for the others).
-    enum class Shown : quint8 { Number, Date, DateTime, Time };
+    using Shown = CellText::Shown;
     static Shown shownAs(int formatId, const QString* code);
 
 private:
@@ -44,14 +47,15 @@ private:
     void readGlobals();
     void readSharedStrings(qint64 at);
     void checkDeclaredCells() const;
-    QString numberText(double value, quint16 xf) const;
 
-    QByteArray stream_;
+    QByteArray data_;    // the file
+    QByteArray stream_;  // its workbook stream, often a part of data_
     QList<SheetRef> sheets_;
     std::shared_ptr<QList<QString>> shared_;
     qint64 sharedCharacters_ = 0;
     std::vector<Shown> xfShown_;  // per XF record, in order
     std::vector<int> sameAs_;     // per sheet: the first sheet of the same substream
     qint64 walked_ = 0;           // the bytes of records walked so far
+    int formatsWorkedOut_ = 0;
     bool epoch1904_ = false;
 };

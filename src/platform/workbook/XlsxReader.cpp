@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QHash>
 #include <QLocale>
+#include <QStringDecoder>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "workbook/CellText.h"
@@ -20,7 +24,22 @@ namespace {
     throw WorkbookError(WorkbookError::TooLarge, QStringLiteral("Excel dosyası okunamayacak kadar büyük: %1").arg(why));
 }
 
+bool isAscii(std::string_view bytes) {
+    quint64 any = 0;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        any |= word;
+    }
+    for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
+    return (any & 0x8080808080808080ull) == 0;
+}
+
+// Text of plain ASCII, as most of a part is, is taken as Latin-1, which converts several times faster
+// than UTF-8 and gives the same characters.
 QString fromUtf8(std::string_view text) {
+    if (isAscii(text)) return QString::fromLatin1(text.data(), qsizetype(text.size()));
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -29,6 +48,14 @@ int hexDigit(char16_t c) {
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     return -1;
+}
+
+// Whether a text may hold an escape: "_x" somewhere (looked for by its "_", which is rare, not by a
+// search for the pair, which is slow over a long text of "x").
+bool hasEscape(QStringView text) {
+    for (qsizetype at = text.indexOf(u'_'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'_', at + 1))
+        if (text[at + 1] == u'x') return true;
+    return false;
 }
 
 // "_x000D_" and its kin (four hex digits) stand for characters that XML cannot hold. One pass: a
@@ -58,28 +85,93 @@ QString unescape(const QString& text) {
     return out;
 }
 
+// A text made from UTF-8 that comes in pieces, straight into its QString, which grows in place: a text
+// of megabytes is neither held whole as UTF-8 beside its QString nor copied at every doubling. A
+// character cut between two pieces waits for the next one. The characters are those QString::fromUtf8
+// gives for the whole text.
+class TextBuilder {
+public:
+    void add(std::string_view bytes) {
+        std::string joined;
+        if (!carry_.empty()) {
+            joined = std::move(carry_) + std::string(bytes);
+            carry_.clear();
+            bytes = joined;
+        }
+        size_t cut = bytes.size();
+        for (size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+            const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+            if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+            const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (length > back) cut = bytes.size() - back;
+            break;
+        }
+        put(bytes.substr(0, cut));
+        carry_.assign(bytes.substr(cut));
+    }
+    // Whether the text may hold an "_x" escape (it holds a "_").
+    bool mayEscape() const { return mayEscape_; }
+    QString take() {
+        put(carry_);
+        carry_.clear();
+        text_.resize(size_);
+        if (text_.capacity() - size_ > 4096) text_.squeeze();
+        size_ = 0;
+        return std::move(text_);
+    }
+
+private:
+    void put(std::string_view bytes) {
+        if (bytes.empty()) return;
+        mayEscape_ = mayEscape_ || bytes.find('_') != std::string_view::npos;
+        // a byte never gives more than one UTF-16 unit
+        const qsizetype need = size_ + qsizetype(bytes.size());
+        if (text_.size() < need) text_.resize(size_ == 0 ? need : qMax(need, 2 * text_.size()));
+        // plain ASCII reads the same as Latin-1, which converts several times faster; as fromUtf8 does,
+        // a byte order mark is left out at the start of the text only
+        const QStringDecoder::Flags flags =
+            size_ == 0 ? QStringDecoder::Flag::Stateless
+                       : QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+        QStringDecoder decoder(isAscii(bytes) ? QStringDecoder::Latin1 : QStringDecoder::Utf8, flags);
+        size_ = decoder.appendToBuffer(text_.data() + size_, QByteArrayView(bytes.data(), qsizetype(bytes.size()))) -
+                text_.constData();
+    }
+    QString text_;
+    qsizetype size_ = 0;  // the characters of text_ made so far
+    std::string carry_;
+    bool mayEscape_ = false;
+};
+
 // The text of a string item (<si> or <is>), the scanner standing on its start: its <t> elements,
-// phonetic runs left out.
-void readStringItem(XmlScanner& x, std::string& out) {
+// phonetic runs left out, with its escapes decoded. `scratch` holds one piece at a time.
+QString stringItem(XmlScanner& x, std::string& scratch) {
+    TextBuilder text;
     const int depth = x.depth();
     for (;;) {
         const XmlScanner::Token t = x.next();
         if (t == XmlScanner::StartElement) {
-            if (x.name() == "rPh")
+            if (x.name() == "rPh") {
                 x.skipElement();
-            else if (x.name() == "t")
-                x.readElementText(out);
+            } else if (x.name() == "t") {
+                const int inside = x.depth();
+                for (;;) {
+                    const XmlScanner::Token u = x.next();
+                    if (u == XmlScanner::Text) {
+                        scratch.clear();
+                        x.appendText(scratch);
+                        text.add(scratch);
+                    } else if (u == XmlScanner::EndElement && x.depth() < inside) {
+                        break;
+                    }
+                }
+            }
         } else if (t == XmlScanner::EndElement && x.depth() < depth) {
-            return;
+            break;
         }
     }
-}
-
-QString stringItem(XmlScanner& x, std::string& scratch) {
-    scratch.clear();
-    readStringItem(x, scratch);
-    const QString text = fromUtf8(scratch);
-    return text.contains(u"_x") ? unescape(text) : text;
+    const bool mayEscape = text.mayEscape();
+    const QString whole = text.take();
+    return mayEscape && hasEscape(whole) ? unescape(whole) : whole;
 }
 
 // An attribute's value as it reads: the raw bytes when they need no decoding, else decoded into
@@ -104,6 +196,30 @@ bool plainDigits(std::string_view text, size_t maxDigits, qint64& value) {
     }
     value = v;
     return true;
+}
+
+// A number written as a program writes one ("12", "-0.25", "1.5E-7"), read as QLocale::c() would read
+// it but without making a text of it; false for any other form, which is then read the slow way.
+bool plainNumber(std::string_view text, double& value) {
+    size_t i = text[0] == '-' ? 1 : 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    if (!digits()) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    if (i != text.size()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
 // A number as QString::toInt/toLongLong reads it (the reader has always read them so).
@@ -193,10 +309,11 @@ public:
             (stat.size > zip_uint64_t(Workbook::Limits::partBytes) ||
              reader.unpacked_ + qint64(stat.size) > Workbook::Limits::totalBytes))
             tooLarge(QStringLiteral("%1 bölümü açıldığında %2 MB tutuyor.").arg(name).arg(stat.size / (1024 * 1024)));
+        if (stat.valid & ZIP_STAT_SIZE) declared_ = qint64(stat.size);
         file_ = zip_fopen_index(reader.zip_.get(), zip_uint64_t(index), 0);
         if (!file_)
             damaged(QStringLiteral("%1 bölümü açılamadı (%2).")
-                        .arg(name, QString::fromUtf8(zip_strerror(reader.zip_.get()))));
+                        .arg(name, zipReason(zip_error_code_zip(zip_get_error(reader.zip_.get())))));
     }
     ~Part() {
         if (file_) zip_fclose(file_);
@@ -205,13 +322,15 @@ public:
     Part& operator=(const Part&) = delete;
 
     bool exists() const { return file_ != nullptr; }
+    // What the zip's directory says the part unpacks to (it may lie), within Limits::partBytes.
+    qint64 declaredSize() const { return declared_; }
 
     qint64 read(char* into, qint64 max) {
         if (!file_) return 0;
         const zip_int64_t n = zip_fread(file_, into, zip_uint64_t(max));
         if (n < 0)
-            damaged(
-                QStringLiteral("%1 bölümü açılamadı (%2).").arg(name_, QString::fromUtf8(zip_file_strerror(file_))));
+            damaged(QStringLiteral("%1 bölümü okunamadı (%2).")
+                        .arg(name_, zipReason(zip_error_code_zip(zip_file_get_error(file_)))));
         read_ += n;
         reader_.unpacked_ += n;
         if (read_ > Workbook::Limits::partBytes || reader_.unpacked_ > Workbook::Limits::totalBytes)
@@ -228,7 +347,47 @@ private:
     QString name_;
     zip_file_t* file_ = nullptr;
     qint64 read_ = 0;
+    qint64 declared_ = 0;
 };
+
+QString XlsxReader::zipReason(int code) {
+    switch (code) {
+        case ZIP_ER_NOZIP:
+            return QStringLiteral("dosya bir zip arşivi değil");
+        case ZIP_ER_INCONS:
+            return QStringLiteral("zip arşivinin içindekiler birbirini tutmuyor");
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA:
+            return QStringLiteral("sıkıştırılmış veri bozuk");
+        case ZIP_ER_CRC:
+            return QStringLiteral("veri bozulmuş, denetim toplamı (CRC) tutmuyor");
+        case ZIP_ER_EOF:
+            return QStringLiteral("dosya beklenenden önce bitiyor");
+        case ZIP_ER_MULTIDISK:
+            return QStringLiteral("birden çok parçaya bölünmüş zip arşivleri okunamıyor");
+        case ZIP_ER_COMPNOTSUPP:
+            return QStringLiteral("sıkıştırma yöntemi desteklenmiyor");
+        case ZIP_ER_ENCRNOTSUPP:
+            return QStringLiteral("şifreleme yöntemi desteklenmiyor");
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD:
+            return QStringLiteral("bölüm parola ile korunuyor");
+        case ZIP_ER_MEMORY:
+            return QStringLiteral("bellek yetmedi");
+        case ZIP_ER_READ:
+        case ZIP_ER_SEEK:
+        case ZIP_ER_TELL:
+            return QStringLiteral("okuma hatası");
+        default:
+            return QStringLiteral("zip arşivi okunamadı");
+    }
+}
+
+// Room for the longest text a part can hold, set aside at once (memory the text does not fill is never
+// touched): a text of megabytes no longer grows by copying itself into fresh memory at every doubling.
+void XlsxReader::reserveText(std::string& text, const Part& part) {
+    text.reserve(size_t(qBound<qint64>(0, part.declaredSize(), Workbook::Limits::partBytes)));
+}
 
 XlsxReader::XlsxReader(QByteArray data) : data_(std::move(data)), shared_(std::make_shared<QList<QString>>()) {
     zip_error_t error;
@@ -239,7 +398,7 @@ XlsxReader::XlsxReader(QByteArray data) : data_(std::move(data)), shared_(std::m
         if (!zip_) zip_source_free(source);
     }
     if (!zip_) {
-        const QString why = QString::fromUtf8(zip_error_strerror(&error));
+        const QString why = zipReason(zip_error_code_zip(&error));
         zip_error_fini(&error);
         damaged(QStringLiteral("zip yapısı geçersiz (%1).").arg(why));
     }
@@ -376,9 +535,13 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
     Part stream(*this, ref.part, true);
     XmlScanner x(stream.source(), ref.part, &elements_, Workbook::Limits::xmlElements);
     sheet.setSharedStrings(shared_);
+    sheet.setEpoch1904(epoch1904_);
+    // A cell with a value takes at least 15 bytes ("<c><v>1</v></c>").
+    sheet.reserve(qMin(budget.cells + 1, stream.declaredSize() / 15));
     const QList<QString>& shared = *shared_;
     const QLocale c = QLocale::c();
     std::string value, scratch;
+    reserveText(value, stream);
     int row = 0, column = 0;
     const auto checkBudget = [&] {
         if (sheet.cellsGiven() > budget.cells)
@@ -437,6 +600,7 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
         column = cellColumn;
 
         bool hasValue = false, fromItem = false;
+        QString item;  // the text of a string item
         if (!x.isEmptyElement()) {
             const int depth = x.depth();
             for (;;) {
@@ -453,8 +617,7 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
                         hasValue = true;
                         fromItem = false;
                     } else if (x.name() == "is") {
-                        value.clear();
-                        readStringItem(x, value);
+                        item = stringItem(x, scratch);
                         hasValue = true;
                         fromItem = true;
                     } else {
@@ -466,10 +629,10 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
             }
         }
         if (!hasValue) continue;
-        if (fromItem && value.find("_x") != std::string::npos) {
+        if (fromItem && type != CellType::Text && type != CellType::TextEscaped) {
             // a string item reads with its escapes decoded, whatever the cell's type
-            const QByteArray decoded = unescape(fromUtf8(value)).toUtf8();
-            value.assign(decoded.constData(), size_t(decoded.size()));
+            const QByteArray bytes = item.toUtf8();
+            value.assign(bytes.constData(), size_t(bytes.size()));
         }
 
         switch (type) {
@@ -486,8 +649,8 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
             }
             case CellType::Text:
             case CellType::TextEscaped: {
-                QString text = fromUtf8(value);
-                if (type == CellType::TextEscaped && text.contains(u"_x")) text = unescape(text);
+                QString text = fromItem ? std::move(item) : fromUtf8(value);
+                if (type == CellType::TextEscaped && hasEscape(text)) text = unescape(text);
                 if (text.isEmpty()) continue;
                 sheet.addText(cellRow, cellColumn, std::move(text));
                 break;
@@ -505,20 +668,19 @@ void XlsxReader::readSheet(int index, Worksheet& sheet, const Budget& budget) {
             case CellType::Number: {
                 if (value.empty()) continue;
                 const bool date = style >= 0 && style < dateStyles_.size() && dateStyles_[style];
-                qint64 whole = 0;
-                const bool negative = value[0] == '-';
-                // A plain whole number of up to 15 digits reads as its own digits.
-                if (!date && plainDigits(std::string_view(value).substr(negative ? 1 : 0), 15, whole) &&
-                    !(negative && whole == 0)) {
-                    sheet.addText(cellRow, cellColumn, QString::fromLatin1(value.data(), qsizetype(value.size())));
+                const CellText::Shown shown = date ? CellText::Shown::DateTime : CellText::Shown::Number;
+                double number = 0;
+                if (plainNumber(value, number)) {
+                    sheet.addNumber(cellRow, cellColumn, number, shown);
                     break;
                 }
                 const QString text = fromUtf8(value);
                 bool ok = false;
-                const double number = c.toDouble(text.trimmed(), &ok);
-                QString shown = !ok ? text : date ? CellText::dateSerial(number, epoch1904_) : CellText::number(number);
-                if (shown.isEmpty()) continue;
-                sheet.addText(cellRow, cellColumn, std::move(shown));
+                number = c.toDouble(text.trimmed(), &ok);
+                if (ok)
+                    sheet.addNumber(cellRow, cellColumn, number, shown);
+                else
+                    sheet.addText(cellRow, cellColumn, text);  // no number: the text as it stands
                 break;
             }
         }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <string>
 
 #include "workbook/Workbook.h"
 
@@ -29,6 +30,9 @@ public:
     int sameCellsAs(int index) const override { return sameAs_[index]; }
     qint64 bytesRead() const override { return unpacked_; }
 
+    // Why the zip library failed (its error code), in Turkish: its own words are English.
+    static QString zipReason(int libzipCode);
+
 private:
     struct SheetRef {
         QString name;
@@ -49,6 +53,7 @@ private:
     void readWorkbook(const QString& part);
     void readSharedStrings(const QString& part);
     void readStyles(const QString& part);
+    static void reserveText(std::string& text, const Part& part);
 
     QByteArray data_;
     std::unique_ptr<zip, ZipClose> zip_;
