@@ -133,6 +133,9 @@ FrmR6DevamsizlikRaporlari::FrmR6DevamsizlikRaporlari(QWidget* parent) : ChildWin
     connect(GridTarihler, &Grid::clicked, this, &FrmR6DevamsizlikRaporlari::GridTarihler_Click);
     connect(GridDersOgretmen, &Grid::clicked, this, &FrmR6DevamsizlikRaporlari::GridDersOgretmen_Click);
     connect(GridOgrenci, &Grid::clicked, this, &FrmR6DevamsizlikRaporlari::GridOgrenci_Click);
+    // A pupil reached with the keys is loaded as a clicked one is.
+    connect(GridOgrenci, &Grid::currentRowMoved, this,
+            [this] { showStoreErrors([&] { OgrenciDevamsizlikGoster(); }); });
     connect(BtnYazdirTarih, &QPushButton::clicked, this, &FrmR6DevamsizlikRaporlari::BtnYazdirTarih_Click);
     connect(BtnYazdirDers, &QPushButton::clicked, this, &FrmR6DevamsizlikRaporlari::BtnYazdirDers_Click);
     connect(BtnYazdirOgrenci, &QPushButton::clicked, this, &FrmR6DevamsizlikRaporlari::BtnYazdirOgrenci_Click);

@@ -92,6 +92,8 @@ Frm90DevamsizlikGirisi::Frm90DevamsizlikGirisi(QWidget* parent) : ChildWindow(pa
     GridOgrenci->setFont(Fonts::font(QStringLiteral("Arial Narrow"), 8.25));
 
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm90DevamsizlikGirisi::GridDersOgretmen_Click);
+    // A group reached with the keys is listed as a clicked one is.
+    connect(GridDersOgretmen, &Grid::currentRowMoved, this, &Frm90DevamsizlikGirisi::DersOgrenciGoster);
     connect(GridOgrenci, &Grid::clicked, this, &Frm90DevamsizlikGirisi::GridOgrenci_Click);
     connect(GridOgrenci, &Grid::hovered, this, &Frm90DevamsizlikGirisi::GridOgrenci_MouseMove);
     connect(DTPtarih, &DatePicker::dateChanged, this, &Frm90DevamsizlikGirisi::DTPtarih_Change);

@@ -73,6 +73,8 @@ Frm90DevamsizlikGirisi2::Frm90DevamsizlikGirisi2(QWidget* parent) : ChildWindow(
     widenToText(Label4);
 
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm90DevamsizlikGirisi2::GridDersOgretmen_Click);
+    // A group reached with the keys is listed as a clicked one is.
+    connect(GridDersOgretmen, &Grid::currentRowMoved, this, &Frm90DevamsizlikGirisi2::DersOgrenciGoster);
     connect(GridOgrenci, &Grid::clicked, this, &Frm90DevamsizlikGirisi2::GridOgrenci_Click);
     connect(GridOgrenci, &Grid::hovered, this, &Frm90DevamsizlikGirisi2::GridOgrenci_MouseMove);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm90DevamsizlikGirisi2::BtnKaydet_Click);

@@ -160,6 +160,9 @@ Frm82KursCakismalari::Frm82KursCakismalari(QWidget* parent) : ChildWindow(parent
     connect(BtnGrupDegistir, &QPushButton::clicked, this, &Frm82KursCakismalari::BtnGrupDegistir_Click);
     connect(GridOgrenci, &Grid::clicked, this, &Frm82KursCakismalari::GridOgrenci_Click);
     connect(GridMusaitKurslar, &Grid::clicked, this, &Frm82KursCakismalari::GridMusaitKurslar_Click);
+    // A row reached with the keys is chosen as a clicked one is.
+    connect(GridOgrenci, &Grid::currentRowMoved, this, &Frm82KursCakismalari::selectConflict);
+    connect(GridMusaitKurslar, &Grid::currentRowMoved, this, [this](int row) { GridMusaitKurslar_Click(row, 0); });
     connect(GridMusaitKurslar, &Grid::doubleClicked, this, &Frm82KursCakismalari::GridMusaitKurslar_DblClick);
     connect(GridOgrKurslari, &Grid::doubleClicked, this, &Frm82KursCakismalari::GridOgrKurslari_DblClick);
     for (QLineEdit* t : {TxtSinif, TxtDers, TxtOgretmen})

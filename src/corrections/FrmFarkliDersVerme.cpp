@@ -109,6 +109,8 @@ FrmFarkliDersVerme::FrmFarkliDersVerme(QWidget* parent) : ChildWindow(parent) {
     connect(ComboSinif, &QComboBox::activated, this, &FrmFarkliDersVerme::ComboSinif_Click);
     connect(CboxTumKurslar, &QCheckBox::clicked, this, &FrmFarkliDersVerme::CboxTumKurslar_Click);
     connect(GridOgrenci, &Grid::clicked, this, &FrmFarkliDersVerme::GridOgrenci_Click);
+    // A pupil reached with the keys is chosen as a clicked one is.
+    connect(GridOgrenci, &Grid::currentRowMoved, this, &FrmFarkliDersVerme::OgrenciDersGoster);
     connect(GridDigerKurslar, &Grid::doubleClicked, this, &FrmFarkliDersVerme::GridDigerKurslar_DblClick);
     connect(GridOgrenciDersleri, &Grid::doubleClicked, this, &FrmFarkliDersVerme::GridOgrenciDersleri_DblClick);
 }

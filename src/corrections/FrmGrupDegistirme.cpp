@@ -66,6 +66,8 @@ FrmGrupDegistirme::FrmGrupDegistirme(Frm82KursCakismalari* frm) : HelperWindow(o
     connect(BtnDegistir, &QPushButton::clicked, this, &FrmGrupDegistirme::BtnDegistir_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &FrmGrupDegistirme::closeWindow);
     connect(GridMusaitKurslar, &Grid::clicked, this, &FrmGrupDegistirme::GridMusaitKurslar_Click);
+    // A group reached with the keys enables the button as a clicked one does.
+    connect(GridMusaitKurslar, &Grid::currentRowMoved, this, &FrmGrupDegistirme::GridMusaitKurslar_Click);
 }
 
 Course FrmGrupDegistirme::enrolment() const {

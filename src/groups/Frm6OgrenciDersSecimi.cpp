@@ -55,6 +55,11 @@ Frm6OgrenciDersSecimi::Frm6OgrenciDersSecimi(QWidget* parent) : ChoiceWindow(par
     placeTwips(GridDersOgretmen, 75, 2190, 6465, 3375);
 
     connect(GridOgrenci, &Grid::clicked, this, &Frm6OgrenciDersSecimi::GridOgrenci_Click);
+    // A pupil reached with the keys is shown as a clicked one is.
+    connect(GridOgrenci, &Grid::currentRowMoved, this, [this] {
+        BusyCursor busy;
+        OgrenciDersGoster();
+    });
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm6OgrenciDersSecimi::GridDersOgretmen_Click);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm6OgrenciDersSecimi::BtnKaydet_Click);
     connect(BtnSil, &QPushButton::clicked, this, &Frm6OgrenciDersSecimi::BtnSil_Click);

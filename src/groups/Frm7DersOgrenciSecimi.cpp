@@ -42,6 +42,8 @@ Frm7DersOgrenciSecimi::Frm7DersOgrenciSecimi(QWidget* parent) : ChoiceWindow(par
     placeTwips(GridOgrenci, 75, 2190, 5955, 3150);
 
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm7DersOgrenciSecimi::GridDersOgretmen_Click);
+    // An offering reached with the keys is shown as a clicked one is.
+    connect(GridDersOgretmen, &Grid::currentRowMoved, this, &Frm7DersOgrenciSecimi::DersOgrenciGoster);
     connect(GridOgrenci, &Grid::clicked, this, &Frm7DersOgrenciSecimi::GridOgrenci_Click);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::BtnKaydet_Click);
     connect(BtnSil, &QPushButton::clicked, this, &Frm7DersOgrenciSecimi::BtnSil_Click);

@@ -57,6 +57,10 @@ FrmR3OgrenciDersListesi::FrmR3OgrenciDersListesi(QWidget* parent) : ChildWindow(
     placeTwips(GridOgrenci, 100, 300, 11800, 3600);
 
     connect(GridSinifSube, &Grid::clicked, this, &FrmR3OgrenciDersListesi::GridSinifSube_Click);
+    // A class reached with the keys is listed as a clicked one is (the one list follows the ticks only).
+    connect(GridSinifSube, &Grid::currentRowMoved, this, [this] {
+        if (!Option1->isChecked()) SinifSubeOgrenciGoster();
+    });
     connect(BtnYazdir, &QPushButton::clicked, this, &FrmR3OgrenciDersListesi::BtnYazdir_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &FrmR3OgrenciDersListesi::closeWindow);
 }

@@ -145,6 +145,8 @@ Frm80OgrenciProgramYerlestirme::Frm80OgrenciProgramYerlestirme(QWidget* parent) 
     connect(BtnSil, &QPushButton::clicked, this, &Frm80OgrenciProgramYerlestirme::BtnSil_Click);
     connect(BtnKapat, &QPushButton::clicked, this, &Frm80OgrenciProgramYerlestirme::closeWindow);
     connect(GridDersOgretmen, &Grid::clicked, this, &Frm80OgrenciProgramYerlestirme::GridDersOgretmen_Click);
+    // An offering reached with the keys is shown as a clicked one is.
+    connect(GridDersOgretmen, &Grid::currentRowMoved, this, &Frm80OgrenciProgramYerlestirme::DersOgrenciAl);
     connect(ListGrup, &Grid::clicked, this, &Frm80OgrenciProgramYerlestirme::ListGrup_Click);
     for (QRadioButton* o : OptBoxGrupSiniri)
         connect(o, &QRadioButton::clicked, this, &Frm80OgrenciProgramYerlestirme::OptBoxGrupSiniri_Click);

@@ -145,6 +145,8 @@ Frm81ElleGrupYerlestirme::Frm81ElleGrupYerlestirme(QWidget* parent) : ChildWindo
 
     connect(Command1, &QPushButton::clicked, this, &Frm81ElleGrupYerlestirme::closeWindow);
     connect(GridGrupOgretmen, &Grid::clicked, this, &Frm81ElleGrupYerlestirme::GridGrupOgretmen_Click);
+    // A group reached with the keys is picked as a clicked one is.
+    connect(GridGrupOgretmen, &Grid::currentRowMoved, this, &Frm81ElleGrupYerlestirme::pick);
     connect(GridDersiSecenler, &Grid::clicked, this, &Frm81ElleGrupYerlestirme::GridDersiSecenler_Click);
     connect(GridGruptakiOgrenciler, &Grid::clicked, this, &Frm81ElleGrupYerlestirme::GridGruptakiOgrenciler_Click);
     connect(GridDersiSecenler, &Grid::doubleClicked, this, &Frm81ElleGrupYerlestirme::GridDersiSecenler_DblClick);

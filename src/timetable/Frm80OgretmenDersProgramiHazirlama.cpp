@@ -23,6 +23,7 @@
 #include "dialogs/Dialogs.h"
 #include "grid/Grid.h"
 #include "grid/GridColumns.h"
+#include "grid/TickList.h"
 #include "text/Fonts.h"
 #include "text/Text.h"
 #include "widgets/WrapButton.h"
@@ -161,6 +162,10 @@ Frm80OgretmenDersProgramiHazirlama::Frm80OgretmenDersProgramiHazirlama(QWidget* 
     connect(GridGunSaat, &Grid::clicked, this, &Frm80OgretmenDersProgramiHazirlama::GridGunSaat_Click);
     connect(GridGunSaat, &Grid::doubleClicked, this, &Frm80OgretmenDersProgramiHazirlama::GridGunSaat_DblClick);
     connect(GridGunSaat2, &Grid::clicked, this, &Frm80OgretmenDersProgramiHazirlama::GridGunSaat2_Click);
+    // The keys choose as a click does: a course group and its teacher's week, a slot of the week.
+    connect(GridDersOgretmen, &Grid::currentRowMoved, this,
+            &Frm80OgretmenDersProgramiHazirlama::GridDersOgretmen_Moved);
+    connect(GridGunSaat, &Grid::currentCellMoved, this, &Frm80OgretmenDersProgramiHazirlama::GridGunSaat_Moved);
     connect(BtnKaydet, &QPushButton::clicked, this, &Frm80OgretmenDersProgramiHazirlama::BtnKaydet_Click);
     connect(BtnSil2, &QPushButton::clicked, this, &Frm80OgretmenDersProgramiHazirlama::BtnSil2_Click);
     connect(BtnSil, &QPushButton::clicked, this, &Frm80OgretmenDersProgramiHazirlama::BtnSil_Click);
@@ -429,25 +434,38 @@ void Frm80OgretmenDersProgramiHazirlama::OgretmenProgramAl() {
 
 void Frm80OgretmenDersProgramiHazirlama::GridGunSaat_Click(int mouseRow, int mouseCol) {
     if (busy_) return;
-    Grid& t = *GridGunSaat;
     if (mouseRow <= 0 || mouseCol <= 0) return;
-    GridGunSaatSifirla();
-    t.setCurrentCell(mouseRow, mouseCol);
-    const QString text = t.text(mouseRow, mouseCol);
-    if (text == kClosed) return;
-    if (!text.isEmpty()) BtnSil2->setEnabled(true);
-    highlightCell(mouseRow, mouseCol);
-    aktifGun_ = t.text(0, mouseCol);
-    aktifSaat_ = t.text(mouseRow, 0);
-    seciliAnahtar_ = text;
+    if (!chooseCell(mouseRow, mouseCol)) return;
+    seciliAnahtar_ = GridGunSaat->text(mouseRow, mouseCol);
     PrgOgretmenGoster();
+}
+
+// A cell reached with the keys is highlighted as a clicked one, but the group in it does not become the
+// current one: the keys take the current group to another slot (KAYDET asks first when the teacher has
+// another group there), and the group's own cell is highlighted again after it was saved.
+void Frm80OgretmenDersProgramiHazirlama::GridGunSaat_Moved(int row, int col) {
+    if (busy_) return;
+    if (row <= 0 || col <= 0) return;
+    chooseCell(row, col);
+}
+
+bool Frm80OgretmenDersProgramiHazirlama::chooseCell(int row, int col) {
+    Grid& t = *GridGunSaat;
+    GridGunSaatSifirla();
+    t.setCurrentCell(row, col);
+    const QString text = t.text(row, col);
+    if (text == kClosed) return false;
+    if (!text.isEmpty()) BtnSil2->setEnabled(true);
+    highlightCell(row, col);
+    aktifGun_ = t.text(0, col);
+    aktifSaat_ = t.text(row, 0);
+    return true;
 }
 
 void Frm80OgretmenDersProgramiHazirlama::GridGunSaat_DblClick(int, int) {
     if (busy_) return;
     // The click of the double-click has run by now.
-    Kaydet();
-    OgretmenGoster();
+    if (Kaydet()) OgretmenGoster();
 }
 
 // ---- The open-slot list -----------------------------------------------------------------------------
@@ -609,6 +627,8 @@ void Frm80OgretmenDersProgramiHazirlama::showCounts(int unsaved) {
 }
 
 void Frm80OgretmenDersProgramiHazirlama::DersSecimi() {
+    // The tick-all box follows the rows: "Öğretmen Program SİL" clears every row it handles.
+    TickList::followRows(*GridDersOgretmen);
     const bool any = GridDersOgretmen->checkedCount(0) > 0;
     BtnSil->setEnabled(any);
     BtnHizliPrgHazirla->setEnabled(any);
@@ -629,6 +649,11 @@ void Frm80OgretmenDersProgramiHazirlama::GridDersOgretmen_Click(int mouseRow, in
     }
     OgretmenGoster();
     DersSecimi();
+}
+
+void Frm80OgretmenDersProgramiHazirlama::GridDersOgretmen_Moved() {
+    if (busy_) return;
+    OgretmenGoster();
 }
 
 // ---- The hidden offering list -----------------------------------------------------------------------
@@ -655,7 +680,15 @@ void Frm80OgretmenDersProgramiHazirlama::BtnKaydet_Click() {
     Kaydet();
 }
 
-void Frm80OgretmenDersProgramiHazirlama::Kaydet() {
+QString Frm80OgretmenDersProgramiHazirlama::teachesAlready(const GroupKey& group, const QList<GroupKey>& others) {
+    QStringList names;
+    for (const GroupKey& other : others) names << other.offering.sinif + u' ' + other.offering.ders + u' ' + other.grup;
+    return group.offering.ogretmen + QStringLiteral(" bu saatte ") + names.join(QStringLiteral(", ")) +
+           (others.size() > 1 ? QStringLiteral(" gruplarını") : QStringLiteral(" grubunu")) +
+           QStringLiteral(" okutuyor. Yine de kaydedilsin mi?");
+}
+
+bool Frm80OgretmenDersProgramiHazirlama::Kaydet() {
     Grid& t = *GridGunSaat;
     Grid& g = *GridDersOgretmen;
     const int r = t.row();
@@ -665,7 +698,7 @@ void Frm80OgretmenDersProgramiHazirlama::Kaydet() {
         Dialogs::message(QStringLiteral("Önce listeden bir ders grubu seçin, sonra üstteki programda kaydetmek "
                                         "istediğiniz gün ve saati seçin."),
                          Dialogs::Exclamation, Dialogs::OkOnly, QStringLiteral("UYARI"));
-        return;
+        return true;
     }
     aktifGun_ = t.text(0, c);
     aktifSaat_ = t.text(r, 0);
@@ -677,14 +710,24 @@ void Frm80OgretmenDersProgramiHazirlama::Kaydet() {
 
     // Saving a group onto the slot it holds would only unplace its pupils and drop its room.
     bool holds = false;
-    if (!showStoreErrors([&] { holds = TimetableStore::holdsSlot(Baglanti(), silinecekAnahtar_, gun, saat); }) || holds)
-        return;
+    QList<GroupKey> others;
+    if (!showStoreErrors([&] {
+            holds = TimetableStore::holdsSlot(Baglanti(), silinecekAnahtar_, gun, saat);
+            if (!holds) others = TimetableStore::othersOnSlot(Baglanti(), group, gun, saat);
+        }) ||
+        holds)
+        return true;
+    // A teacher in two groups at once is no timetable: the user says whether it is meant.
+    if (!others.isEmpty() && Dialogs::message(teachesAlready(group, others), Dialogs::Question, Dialogs::YesNo,
+                                              QStringLiteral("UYARI")) != Dialogs::Yes)
+        return false;
     if (runAction([&](Store& db) { TimetableStore::moveGroup(db, group, gun, saat); })) {
         g.setText(g.row(), kColGun, gun);
         g.setText(g.row(), kColSaat, saat);
     }
     OgretmenProgramAl();
     KursSay();
+    return true;
 }
 
 void Frm80OgretmenDersProgramiHazirlama::BtnSil2_Click() {

@@ -66,7 +66,9 @@ public:
 
 public slots:
     void GridDersOgretmen_Click(int mouseRow, int mouseCol);
+    void GridDersOgretmen_Moved();
     void GridGunSaat_Click(int mouseRow, int mouseCol);
+    void GridGunSaat_Moved(int row, int col);
     void GridGunSaat_DblClick(int mouseRow, int mouseCol);
     void GridGunSaat2_Click(int mouseRow, int mouseCol);
     void BtnKaydet_Click();
@@ -98,6 +100,8 @@ private:
     void clearTeacherCell();
     void closeCell(int row, int col);
     void highlightCell(int row, int col);
+    // What a click and the keys do with a data cell: the highlight, the slot, SİL; false on a closed cell.
+    bool chooseCell(int row, int col);
     int dayColumn(const QString& gun) const;
     int blockRow(const QString& saat) const;
 
@@ -128,8 +132,11 @@ private:
     // The hidden offering list.
     void GruplarAl();
 
-    // KAYDET and the double-click: the current group onto the current cell's slot.
-    void Kaydet();
+    // KAYDET and the double-click: the current group onto the current cell's slot. False when the user
+    // kept the slot for the teacher's other group there: nothing changed, nothing is drawn again.
+    bool Kaydet();
+    // The question before a group joins another of its teacher's groups on one slot.
+    static QString teachesAlready(const GroupKey& group, const QList<GroupKey>& others);
     void HizliProgramHazirla();
     // One run over the offerings; throws at the first failure (the caller's action then takes back the
     // whole run).

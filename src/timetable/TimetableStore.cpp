@@ -118,6 +118,20 @@ bool holdsSlot(Store& store, const QString& key, const QString& gun, const QStri
     return any;
 }
 
+QList<GroupKey> othersOnSlot(Store& store, const GroupKey& group, const QString& gun, const QString& saat) {
+    const QString own = cellKey(group);
+    QStringList seen;
+    QList<GroupKey> others;
+    for (const ProgramRow& row : teacherProgram(store, group.offering.ogretmen)) {
+        if (row.gun != gun || row.saat != saat) continue;
+        const QString key = cellKey(row.group);
+        if (key == own || seen.contains(key)) continue;
+        seen.append(key);
+        others.append(row.group);
+    }
+    return others;
+}
+
 void moveGroup(Store& store, const GroupKey& group, const QString& gun, const QString& saat) {
     MProgSil(store, cellKey(group));
     ProgramKaydet(store, group, gun, saat);

@@ -63,6 +63,11 @@ void MProgSil(Store& store, const QString& key);
 // (exact texts): saving it there again would change nothing.
 bool holdsSlot(Store& store, const QString& key, const QString& gun, const QString& saat);
 
+// The other groups of the group's teacher (as the store compares the name) that hold this slot (exact
+// texts, as the teacher's week shows them), each once, in store order: a group saved there would have
+// its teacher teach two groups at once.
+QList<GroupKey> othersOnSlot(Store& store, const GroupKey& group, const QString& gun, const QString& saat);
+
 // A group moved by hand: off whatever slot it had (MProgSil by its key), then onto the new one.
 void moveGroup(Store& store, const GroupKey& group, const QString& gun, const QString& saat);
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -500,6 +501,44 @@ private slots:
         QCOMPARE(w->GridGruptakiOgrenciler->rows(), 3);
         QTest::qWait(50);
         keepScreenshot(&main, QStringLiteral("manual-placement.png"));
+        QCOMPARE(dialogs.prompts().size(), 0);
+        w->closeWindow();
+        flushDeletes();
+    }
+
+    // On a shown window, the keys: ↓ from the clicked FİZİK 1.GRUP picks 2.GRUP as a click on it would, and
+    // the double-click then places the pupil into 2.GRUP, the group the window shows.
+    void keysPickTheGroup_shownWindow() {
+        school();
+        AnaFrm main;
+        main.resize(1700, 1000);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        ExpectDialogs dialogs;
+        auto* w = new W;
+        QPointer<W> alive(w);
+        QVERIFY(w->open());
+        Grid& g = *w->GridGrupOgretmen;
+        const int first = findRow(g, W::GDers, "FİZİK", W::GGrup, "1.GRUP");
+        QCOMPARE(findRow(g, W::GDers, "FİZİK", W::GGrup, "2.GRUP"), first + 1);
+        clickCell(&g, first, W::GOgretmen);
+        QCOMPARE(w->FrameXP3->caption(), "Ders grubundaki öğrenciler [9. SINIF/FİZİK/1.GRUP/Ece Kaya]");
+        QVERIFY(QTest::qWaitForWindowActive(g.window()));
+        g.setFocus();
+        QTRY_VERIFY(g.isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(g.row(), first + 1);
+        QCOMPARE(w->FrameXP3->caption(), "Ders grubundaki öğrenciler [9. SINIF/FİZİK/2.GRUP/Ece Kaya]");
+        QCOMPARE(rows(*w->GridGruptakiOgrenciler), (QStringList{"1|9. SINIF|A|1|Öğrenci 1"}));
+        Grid& a = *w->GridDersiSecenler;
+        clickCell(&a, findRow(a, W::PNo, "3"), W::PAd, true);
+        QCOMPARE(placementOf("3", "FİZİK", "Ece Kaya"), "2.GRUP|SALI|1-2. DERS|D2");
+        // ↑ back: 1.GRUP again, its member list as a click shows it.
+        g.setFocus();
+        QTRY_VERIFY(g.isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(w->FrameXP3->caption(), "Ders grubundaki öğrenciler [9. SINIF/FİZİK/1.GRUP/Ece Kaya]");
+        QCOMPARE(rows(*w->GridGruptakiOgrenciler), (QStringList{"1|9. SINIF|A|4|Öğrenci 4"}));
         QCOMPARE(dialogs.prompts().size(), 0);
         w->closeWindow();
         flushDeletes();

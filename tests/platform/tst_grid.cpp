@@ -80,6 +80,8 @@ private slots:
     void hugeTextPaintsAsItsBeginningOnShownWindow();
     void disabledGridTakesNoInput();
     void spaceClicksTheRowsBox();
+    void keysTellWhereTheyMoved_data();
+    void keysTellWhereTheyMoved();
     void noHeadingRowAndFrozenEditing();
     void mergedHeadingsAndFrozenColumns();
     void mergedRangeFollowsEveryChange();
@@ -967,6 +969,76 @@ void TstGrid::disabledGridTakesNoInput() {
     press(2, 0, false);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(g->checkedCount(), 1);
+}
+
+void TstGrid::keysTellWhereTheyMoved_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("editing");  // an editable form whose Enter and Tab go down (the key ends an edit)
+    QTest::addColumn<int>("fromRow");
+    QTest::addColumn<int>("toRow");  // -1: further down, as far as a page goes
+    QTest::addColumn<int>("toCol");
+    const int none = Qt::NoModifier;
+    QTest::newRow("down") << int(Qt::Key_Down) << none << false << 2 << 3 << 1;
+    QTest::newRow("up") << int(Qt::Key_Up) << none << false << 2 << 1 << 1;
+    QTest::newRow("up on the first row") << int(Qt::Key_Up) << none << false << 1 << 1 << 1;
+    QTest::newRow("down on the last row") << int(Qt::Key_Down) << none << false << 30 << 30 << 1;
+    QTest::newRow("right: another cell of the row") << int(Qt::Key_Right) << none << false << 2 << 2 << 2;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << false << 2 << -1 << 1;
+    QTest::newRow("ctrl+end") << int(Qt::Key_End) << int(Qt::ControlModifier) << false << 2 << 30 << 2;
+    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << false << 5 << 1 << 0;
+    QTest::newRow("tab down a form") << int(Qt::Key_Tab) << none << true << 2 << 3 << 1;
+    QTest::newRow("enter after an edit") << int(Qt::Key_Return) << none << true << 2 << 3 << 1;
+}
+
+// The keys that move the current cell say where to, once a move; a key that moves nothing says nothing, and
+// neither do the program's moves and the mouse (clicked() tells of a click).
+void TstGrid::keysTellWhereTheyMoved() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, editing);
+    QFETCH(int, fromRow);
+    QFETCH(int, toRow);
+    QFETCH(int, toCol);
+    Grid g;
+    g.resize(300, 200);
+    g.setCols(3);
+    for (int i = 1; i <= 30; ++i) g.addRow({QString::number(i), QStringLiteral("a%1").arg(i), QString()});
+    if (editing) {
+        g.setEditable(Grid::Editing::Keyboard);
+        g.setEditAdvance(Grid::EditAdvance::Down);
+    }
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    settle();
+    g.setCurrentCell(fromRow, 1);
+    QSignalSpy cell(&g, &Grid::currentCellMoved);
+    QSignalSpy row(&g, &Grid::currentRowMoved);
+    // Where the key ends an edit, the edit is open.
+    QWidget* target = g.focusProxy();
+    if (editing && key == Qt::Key_Return) {
+        g.editCell();
+        QVERIFY(g.editor());
+        target = g.editor();
+    }
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (toRow < 0)
+        QVERIFY(g.row() > fromRow + 1);
+    else
+        QCOMPARE(g.row(), toRow);
+    QCOMPARE(g.col(), toCol);
+    const bool moved = g.row() != fromRow || g.col() != 1;
+    QCOMPARE(cell.count(), moved ? 1 : 0);
+    if (moved) QCOMPARE(cell.last(), QVariantList({g.row(), g.col()}));
+    QCOMPARE(row.count(), g.row() != fromRow ? 1 : 0);
+    if (g.row() != fromRow) QCOMPARE(row.last(), QVariantList({g.row()}));
+
+    // The program's moves and a click tell nothing of the kind.
+    g.setCurrentCell(4, 1);
+    g.setRow(6);
+    clickCell(&g, 8, 1);
+    QCOMPARE(g.row(), 8);
+    QCOMPARE(cell.count(), moved ? 1 : 0);
 }
 
 void TstGrid::spaceClicksTheRowsBox() {

@@ -15,6 +15,8 @@ private slots:
     void emptyList_data();
     void emptyList();
     void tickedRowsAndCounter();
+    void headingBoxFollowsTheRows_data();
+    void headingBoxFollowsTheRows();
     void spread_data();
     void spread();
     void scrollBarMargin();
@@ -117,6 +119,54 @@ void TestTickList::tickedRowsAndCounter() {
     delete button;
     delete counter;
     ticks->recount();
+}
+
+void TestTickList::headingBoxFollowsTheRows_data() {
+    QTest::addColumn<bool>("tickAll");
+    QTest::addColumn<QList<int>>("toggled");  // rows whose box is clicked after that
+    QTest::addColumn<bool>("refill");         // the rows dropped and listed again, clear (a removal's refill)
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("tick-all") << true << QList<int>{} << false << true;
+    QTest::newRow("tick-all, one row cleared") << true << QList<int>{2} << false << false;
+    QTest::newRow("tick-all, the row ticked again") << true << QList<int>{2, 2} << false << true;
+    QTest::newRow("every row ticked by hand") << false << QList<int>{1, 2, 3} << false << true;
+    QTest::newRow("tick-all, the rows listed again") << true << QList<int>{} << true << false;
+    QTest::newRow("tick-all, the rows cleared one by one") << true << QList<int>{1, 2, 3} << false << false;
+}
+
+// A tick-all box that follows the rows shows ticked exactly while every row is: it never stands ticked over
+// clear rows, so that its next click ticks them all. The common list's box keeps what its click made it.
+void TestTickList::headingBoxFollowsTheRows() {
+    QFETCH(bool, tickAll);
+    QFETCH(QList<int>, toggled);
+    QFETCH(bool, refill);
+    QFETCH(bool, ticked);
+    Grid g;
+    fill(g);
+    TickList ticks(&g, nullptr, {});
+    if (tickAll) ticks.click(0, 0);
+    for (int r : toggled) ticks.click(r, 0);
+    if (refill) {
+        g.clearRows();
+        for (const char* t : {"b", "c"}) g.setChecked(g.addRow({QString(), QString::fromLatin1(t)}), 0, false);
+        ticks.recount();
+    }
+    QCOMPARE(g.isChecked(0, 0), tickAll);
+    TickList::followRows(g);
+    QCOMPARE(g.cellChecked(0, 0), ticked ? Grid::Check::Checked : Grid::Check::Unchecked);
+    // Its next click ticks every row, or clears them all when it showed ticked.
+    ticks.click(0, 0);
+    QCOMPARE(ticks.count(), ticked ? 0 : g.rows() - 1);
+
+    // A list without a tick-all box gets none; an empty list keeps what it shows.
+    Grid plain;
+    fill(plain);
+    plain.setCellChecked(0, 0, Grid::Check::None);
+    TickList::followRows(plain);
+    QCOMPARE(plain.cellChecked(0, 0), Grid::Check::None);
+    g.clearRows();
+    TickList::followRows(g);
+    QCOMPARE(g.cellChecked(0, 0), ticked ? Grid::Check::Unchecked : Grid::Check::Checked);
 }
 
 void TestTickList::spread_data() {

@@ -43,6 +43,10 @@ private slots:
     void saveRefusedWithoutACell();
     void saveMovesTheGroup();
     void saveOntoTakenAndClosedCellsByKeyboard();
+    void listKeysShowTheirGroupsTeacher_shownWindow();
+    void anotherGroupOfTheTeacherIsAskedFor_shownWindow_data();
+    void anotherGroupOfTheTeacherIsAskedFor_shownWindow();
+    void tickAllFollowsTheRows();
     void doubleClickOnOwnCellChangesNothing();
     void doubleClickSavesOnAFreeCell();
     void removeOneGroup();
@@ -551,7 +555,13 @@ void TestTimetable::saveOntoTakenAndClosedCellsByKeyboard() {
     QCOMPARE(labelColor(w->LBLkaydedilmeyen), kRed);
 
     moveByKeys(t, 1, 1);
+    // The teacher would teach two groups at once: asked first, and stored when the user wants it.
+    dialogs.press(Dialogs::Yes);
     w->BtnKaydet->click();
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QCOMPARE(dialogs.last().text,
+             QStringLiteral("Ece Kaya bu saatte 9. SINIF Biyoloji 1.GRUP grubunu okutuyor. Yine de kaydedilsin mi?"));
+    QCOMPARE(dialogs.last().icon, Dialogs::Question);
     QCOMPARE(countRows("program", R"("gün" = 'PAZARTESİ' AND "saat" = '1-2. DERS')"), 2);
     QCOMPARE(t->text(1, 1), key(k9, "Fizik", "1.GRUP", "Ece Kaya"));  // the row read last
 
@@ -568,10 +578,125 @@ void TestTimetable::saveOntoTakenAndClosedCellsByKeyboard() {
 
     // Another teacher's week shows the closed cell as closed again.
     QVERIFY(w->isClosedCell(2, 2));
+    QCOMPARE(dialogs.prompts().size(), 1);
+}
+
+// The list's current row moved with the keys is the current group, and the teacher grid and "Öğretmen" show
+// its teacher's week: KAYDET then acts on what the window shows. Here the group reached already holds its slot,
+// where the grid puts the current cell, so KAYDET changes nothing (before, it put the group into the cell
+// clicked in the first teacher's week, beside its own other group, and unplaced its pupils).
+void TestTimetable::listKeysShowTheirGroupsTeacher_shownWindow() {
+    addSlot(kPzt, k12);
+    addSlot(QStringLiteral("CUMA"), k56);
+    addSlot(kPzt, k56);  // CUMA 1-2 closed
+    const QString ali = QStringLiteral("Ali Şahin");
+    const QString ibrahim = QStringLiteral("İbrahim Kılıç Karaosmanoğlu Çağlayan Yıldız");  // 42 letters
+    addOffering("10. SINIF", "Matematik", ali, "1");
+    addOffering("10. SINIF", "Türk Dili", ibrahim, "2");
+    const GroupKey first{{"10. SINIF", "Türk Dili", ibrahim}, "1.GRUP"};
+    addProgram(first, kPzt, k12, "D1");
+    addProgram({{"10. SINIF", "Türk Dili", ibrahim}, "2.GRUP"}, QStringLiteral("CUMA"), k56);
+    enrolIn("7", first, kPzt, k12, "D1");
+    const QStringList before = storeDump();
+    ExpectDialogs dialogs;
+    AnaFrm main;
+    Frm80OgretmenDersProgramiHazirlama* w = openFromTheMenu(main);
+    QVERIFY(w);
+    Grid* g = w->GridDersOgretmen;
+    Grid* t = w->GridGunSaat;
+    const int aliRow = findRow(*g, {"10. SINIF", "Matematik"});
+    const int firstRow = findRow(*g, {"10. SINIF", "Türk Dili", "1.GRUP"});
+    QCOMPARE(firstRow, aliRow + 1);
+    clickCell(g, aliRow, Ders);
+    clickCell(t, 2, 2);  // CUMA 5-6: free in Ali Şahin's week
+    QCOMPARE(w->TxtOgretmen->text(), ali);
+
+    QVERIFY(QTest::qWaitForWindowActive(g->window()));
+    g->setFocus();
+    QTRY_VERIFY(g->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(g->row(), firstRow);
+    QCOMPARE(w->aktifGrup(), first);
+    QCOMPARE(w->TxtOgretmen->text(), ibrahim);
+    QCOMPARE(teacherGrid(*t),
+             (QStringList{"GÜN / SAAT|PAZARTESİ|CUMA", "1-2. DERS|10. SINIF/Türk Dili-1.GRUP/" + ibrahim + "|x",
+                          "5-6. DERS||10. SINIF/Türk Dili-2.GRUP/" + ibrahim}));
+    QCOMPARE(t->cellChecked(1, 1), Grid::Check::Checked);
+    QCOMPARE(t->row(), 1);
+    QCOMPARE(t->col(), 1);
+    w->BtnKaydet->click();
+    QCOMPARE(storeDump(), before);
+
+    // The everyday path beside it: the group moved by a click onto a free cell of its teacher's week.
+    clickCell(t, 2, 1);
+    w->BtnKaydet->click();
+    QCOMPARE(programRows(), (QStringList{"10. SINIF|Türk Dili|" + ibrahim + "|2.GRUP|CUMA|5-6. DERS|<null>",
+                                         "10. SINIF|Türk Dili|" + ibrahim + "|1.GRUP|PAZARTESİ|5-6. DERS|<null>"}));
+    QCOMPARE(placements(), QStringList{"7||||D1"});
     QCOMPARE(dialogs.prompts().size(), 0);
 }
 
 // A double-click on the group's own cell changes nothing: its room and its pupils' placement stay.
+void TestTimetable::anotherGroupOfTheTeacherIsAskedFor_shownWindow_data() {
+    QTest::addColumn<bool>("doubleClick");  // else: keys to the cell, then KAYDET
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("other");  // the group the question names
+    QTest::newRow("keys, no") << false << int(Dialogs::No) << "7. SINIF Türk Dili 4.GRUP";
+    QTest::newRow("keys, yes") << false << int(Dialogs::Yes) << "7. SINIF Türk Dili 4.GRUP";
+    // A click on a taken cell makes its group the current one, unless the list has no row for it.
+    QTest::newRow("double-click, no") << true << int(Dialogs::No) << "10. SINIF Türk Dili 5.GRUP";
+    QTest::newRow("double-click, yes") << true << int(Dialogs::Yes) << "10. SINIF Türk Dili 5.GRUP";
+}
+
+// KAYDET and the double-click onto a slot where the teacher has another group: the question names that group;
+// No leaves the store and the window as they were, Yes stores the slot as without the question.
+void TestTimetable::anotherGroupOfTheTeacherIsAskedFor_shownWindow() {
+    QFETCH(bool, doubleClick);
+    QFETCH(int, answer);
+    QFETCH(QString, other);
+    addOpenSlots(9);  // PAZARTESİ 1-2 .. 11-12, SALI 1-2 .. 5-6
+    const QString ibrahim = QStringLiteral("İbrahim Kılıç");
+    addOffering("7. SINIF", "Türk Dili", ibrahim, "4");
+    addOffering("10. SINIF", "Türk Dili", ibrahim, "3");
+    const GroupKey third{{"10. SINIF", "Türk Dili", ibrahim}, "3.GRUP"};
+    addProgram({{"7. SINIF", "Türk Dili", ibrahim}, "4.GRUP"}, kPzt, k56);
+    addProgram({{"10. SINIF", "Türk Dili", ibrahim}, "5.GRUP"}, kPzt, k34);  // above the group count
+    addProgram(third, kSali, k12, "D3");
+    enrolIn("1", third, kSali, k12, "D3");
+    const QStringList before = storeDump();
+    ExpectDialogs dialogs;
+    AnaFrm main;
+    Frm80OgretmenDersProgramiHazirlama* w = openFromTheMenu(main);
+    QVERIFY(w);
+    Grid* t = w->GridGunSaat;
+    const int row = findRow(*w->GridDersOgretmen, {"10. SINIF", "Türk Dili", "3.GRUP"});
+    clickCell(w->GridDersOgretmen, row, Ders);
+    clickCell(t, 1, 1);  // PAZARTESİ 1-2: free
+    dialogs.press(Dialogs::Answer(answer));
+    if (doubleClick) {
+        clickCell(t, 2, 1, true);  // PAZARTESİ 3-4: 5.GRUP
+    } else {
+        moveByKeys(t, 3, 1);  // PAZARTESİ 5-6: the 7. SINIF 4.GRUP
+        w->BtnKaydet->click();
+    }
+    QCOMPARE(dialogs.prompts().size(), 1);
+    QCOMPARE(dialogs.last().text, ibrahim + " bu saatte " + other + " grubunu okutuyor. Yine de kaydedilsin mi?");
+    QCOMPARE(dialogs.last().title, QStringLiteral("UYARI"));
+    QCOMPARE(dialogs.last().icon, Dialogs::Question);
+    QCOMPARE(w->aktifGrup(), third);
+    if (answer == Dialogs::No) {
+        QCOMPARE(storeDump(), before);
+        QCOMPARE(w->GridDersOgretmen->text(row, Gun), kSali);
+        QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 5"));
+        return;
+    }
+    const QString saat = doubleClick ? k34 : k56;
+    QCOMPARE(countRows("program", R"("gün" = ? AND "saat" = ?)", {kPzt, saat}), 2);
+    QCOMPARE(countRows("program", R"("gün" = 'SALI')"), 0);
+    QCOMPARE(placements(), QStringList{"1||||D3"});
+    QCOMPARE(w->GridDersOgretmen->text(row, Saat), saat);
+}
+
 void TestTimetable::doubleClickOnOwnCellChangesNothing() {
     addOpenSlots(2);
     addOffering(k9, "Fizik", "Ece Kaya", "1");
@@ -705,6 +830,47 @@ void TestTimetable::removeTickedGroupsKeepsGroupsAboveTheCount() {
     QCOMPARE(g->row(), 2);
     QCOMPARE(w->TxtOgretmen->text(), QStringLiteral("Can Er"));
     QCOMPARE(w->LBLkaydedilmeyen->text(), QStringLiteral("Kaydedilmeyen kurs sayısı: 1"));
+}
+
+// The tick-all box follows the rows: clear once "Öğretmen Program SİL" has cleared every row, or SİL has
+// listed them again; still ticked after the quick fill, which leaves the ticks.
+void TestTimetable::tickAllFollowsTheRows() {
+    addOpenSlots(3);
+    addOffering(k9, "Fizik", "Ece Kaya", "1");
+    addOffering(k9, "Kimya", "Can Er", "1");
+    addProgram({{k9, "Fizik", "Ece Kaya"}, "1.GRUP"}, kPzt, k12);
+    ExpectDialogs dialogs;
+    Frm80OgretmenDersProgramiHazirlama* w = openWindow();
+    Grid* g = w->GridDersOgretmen;
+    w->OptDgtm[1]->setChecked(true);
+    clickCell(w->GridGunSaat2, 0, 0);
+    clickCell(g, 0, 0);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Checked);
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    QCOMPARE(countRows("program"), 2);
+    QCOMPARE(g->checkedCount(0), 2);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Checked);
+
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil->click();
+    QCOMPARE(countRows("program"), 0);
+    QCOMPARE(g->checkedCount(0), 0);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Unchecked);
+    // Its next click ticks every row again.
+    clickCell(g, 0, 0);
+    QCOMPARE(g->checkedCount(0), 2);
+
+    // SİL lists the rows again, clear.
+    dialogs.press(Dialogs::Yes).press(Dialogs::Ok);
+    w->BtnHizliPrgHazirla->click();
+    clickCell(g, 1, Ders);  // its slot is highlighted
+    QVERIFY(w->BtnSil2->isEnabled());
+    dialogs.press(Dialogs::Yes);
+    w->BtnSil2->click();
+    QCOMPARE(countRows("program"), 1);
+    QCOMPARE(g->checkedCount(0), 0);
+    QCOMPARE(g->cellChecked(0, 0), Grid::Check::Unchecked);
 }
 
 // A failure rolls every removal back and the list shows the store again.

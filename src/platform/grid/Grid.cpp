@@ -844,8 +844,14 @@ void Grid::moveCurrent(int dRow, int dCol) {
     const int r = stepRow(d->row, dRow);
     const int c = stepCol(d->col, dCol);
     if (r < 0 || c < 0) return;
+    const int fromRow = d->row;
+    const int fromCol = d->col;
     setCurrentInternal(r, c);
     showCell(r, c);
+    if (r == fromRow && c == fromCol) return;
+    QPointer<Grid> guard(this);
+    emit currentCellMoved(r, c);
+    if (guard && r != fromRow) emit currentRowMoved(r);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -30,7 +30,10 @@ class QKeyEvent;
 // and reports read their rows from it with rows(), cols(), text() and the cell attributes.
 //
 // Clicks, double-clicks and hovering come from the user only, and editFinished() from the user's
-// edits only: what the program writes or selects fires none of them. Space on a data row that has a
+// edits only: what the program writes or selects fires none of them. Likewise currentCellMoved() and
+// currentRowMoved() tell only of the keys moving the current cell (arrows, Page Up/Down, Home/End,
+// and Enter or Tab where they go on), so that a list whose click chooses a row can choose it from the
+// keys too. Space on a data row that has a
 // check box is a click on that box (the current cell's, else the row's first), so a tick list ticks
 // from the keyboard through the same clicked() handler. A disabled grid takes no mouse or key input
 // at all. The screen catches up with the
@@ -311,6 +314,10 @@ signals:
     void beforeEdit(int row, int col);
     // The user finished editing a cell and kept the edit.
     void editFinished(int row, int col);
+    // The user's keys moved the current cell to another cell; a click tells with clicked() instead.
+    void currentCellMoved(int row, int col);
+    // The same, when the move took the current cell to another row; fires after currentCellMoved().
+    void currentRowMoved(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

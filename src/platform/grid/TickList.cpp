@@ -46,6 +46,15 @@ QList<int> TickList::tickedRows() const {
     return rows;
 }
 
+void TickList::followRows(Grid& grid, int tickCol) {
+    const int rows = grid.rows() - grid.fixedRows();
+    // A list without a tick-all box gets none.
+    if (rows <= 0 || grid.cellChecked(0, tickCol) == Grid::Check::None) return;
+    const bool all = grid.checkedCount(tickCol) == rows;
+    if (grid.isChecked(0, tickCol) != all)
+        grid.setCellChecked(0, tickCol, all ? Grid::Check::Checked : Grid::Check::Unchecked);
+}
+
 QLabel* TickList::makeCounter(QWidget* parent, const char* name) {
     auto* l = new QLabel(QStringLiteral("Seçilen:"), parent);
     l->setObjectName(QString::fromUtf8(name));

@@ -43,6 +43,12 @@ public:
     int count() const;
     QList<int> tickedRows() const;
 
+    // For a list whose tick-all box follows its rows: the box of a list with data rows shows ticked
+    // exactly while every data row is ticked, so that it never stands ticked over rows an action left
+    // clear and its next click ticks them all. An empty list keeps what it shows. (The common tick list
+    // keeps the box as its last click left it: a refill with clear rows leaves it ticked.)
+    static void followRows(Grid& grid, int tickCol = 0);
+
     // A right-aligned counter label that reads "Seçilen:" until the first count.
     static QLabel* makeCounter(QWidget* parent, const char* name);
 
