@@ -170,6 +170,13 @@ QList<OfferingPlan> planOfferings(Store& store, const QList<GroupKey>& groups, c
     return plans;
 }
 
+const OfferingPlan* planFor(const QList<OfferingPlan>& plans, const OfferingKey& offering) {
+    const QString fold = offering.match(OfferingKey::Whole, Nulls::NoMatch).fold();
+    for (const OfferingPlan& p : plans)
+        if (p.key.match(OfferingKey::Whole, Nulls::NoMatch).fold() == fold) return &p;
+    return nullptr;
+}
+
 // The rows of an offering's renamed groups in one table take their new names, each row by its old
 // name as it was before any of them changed.
 void renameGroups(Store& store, const QString& table, const OfferingPlan& p) {
@@ -271,6 +278,18 @@ QList<Renamed> Birlestir(Store& store, const QList<MergePupil>& pupils, const QL
                 absences.add(to, id);
             }
         }
+    }
+    // What is left under a merged group's name (the absences of pupils withdrawn from it) keeps that
+    // name, unless the numbering below gives it to another group: then it goes with the merge, so that
+    // it is never taken for that group's.
+    for (const GroupKey& g : groups) {
+        const int n = groupNumber(g.grup);
+        const OfferingPlan* p = planFor(plans, g.offering);
+        if (n == 0 || !p || n > p->count || g.sameAs(course.key, GroupKey::Whole)) continue;
+        groupMatch(g).update(
+            store, QStringLiteral("devamsızlık"),
+            QStringLiteral(R"("dersadı" = ?, "ögretmen" = ?, "drssınıf" = ?, "grup" = ?)"),
+            {course.key.offering.ders, course.key.offering.ogretmen, course.key.offering.sinif, course.key.grup});
     }
     for (const GroupKey& g : groups) groupMatch(g).deleteFrom(store, QStringLiteral("program"));
     store.exec(QStringLiteral(R"(INSERT INTO "program" ("drssınıf", "dersadı", "grup", "ögretmen", "gün", "saat",

@@ -54,9 +54,11 @@ struct Renamed {
 //    in two merged groups, once moved, keeps the first); then the pupil's enrolments of the old group
 //    take the new group's key, day, block and room, and the pupil's absence records of the old group
 //    the new key.
-// 2. The program rows of every merged group are deleted and one program row for the new group is
+// 2. The absence records still under a merged group (pupils withdrawn from it) take the new key when
+//    step 4 gives the merged group's name to another group of its offering; otherwise they stay.
+// 3. The program rows of every merged group are deleted and one program row for the new group is
 //    added.
-// 3. Every offering touched (a merged group's or the new group's) keeps the rule that its groups are
+// 4. Every offering touched (a merged group's or the new group's) keeps the rule that its groups are
 //    1..its count, which every window of the timetable and the placement reads: its groups left (the
 //    numbers 1..count not merged, planned or scheduled, and the new group unless it joins one of them
 //    under its name) are numbered again from 1 in their order, the new group keeping its number while

@@ -267,6 +267,61 @@ private slots:
         QCOMPARE(renamed(), told);
     }
 
+    // The absences of a pupil withdrawn from a merged group (no enrolment left to move) keep its name
+    // while no group takes that name after the merge; once the numbering gives the name to another
+    // group they go with the merge into the new group instead, so that no absence list, limit list or
+    // restore puts the pupil into a group the pupil was never in. A kept group's follow its new name.
+    void absencesOfWithdrawnPupils_data() {
+        QTest::addColumn<QString>("count");      // FİZİK's group count, every group scheduled with a pupil
+        QTest::addColumn<QList<int>>("merged");  // its groups in the merge list
+        QTest::addColumn<QString>("into");       // the new group: "lesson|group|day"
+        QTest::addColumn<int>("withdrawn");      // the group pupil 7 was withdrawn from
+        QTest::addColumn<QString>("after");      // the lesson and group of pupil 7's absences after the merge
+        QTest::newRow("two of three elsewhere, the first's name taken by the third")
+            << "3" << QList<int>{1, 2} << "KİMYA|1.GRUP|PERŞEMBE" << 1 << "KİMYA|1.GRUP";
+        QTest::newRow("two of three elsewhere, the second's name no group takes")
+            << "3" << QList<int>{1, 2} << "KİMYA|1.GRUP|PERŞEMBE" << 2 << "FİZİK|2.GRUP";
+        QTest::newRow("one into another group of the lesson, its name taken by the second")
+            << "3" << QList<int>{1} << "FİZİK|3.GRUP|ÇARŞAMBA" << 1 << "FİZİK|2.GRUP";
+        QTest::newRow("the last of three elsewhere")
+            << "3" << QList<int>{3} << "KİMYA|1.GRUP|PERŞEMBE" << 3 << "FİZİK|3.GRUP";
+        QTest::newRow("a kept group numbered again")
+            << "3" << QList<int>{1} << "KİMYA|1.GRUP|PERŞEMBE" << 3 << "FİZİK|2.GRUP";
+        QTest::newRow("both groups into the first, the second's")
+            << "2" << QList<int>{1, 2} << "FİZİK|1.GRUP|PAZARTESİ" << 2 << "FİZİK|2.GRUP";
+        QTest::newRow("both groups into the first, the first's")
+            << "2" << QList<int>{1, 2} << "FİZİK|1.GRUP|PAZARTESİ" << 1 << "FİZİK|1.GRUP";
+        QTest::newRow("one group changed in place")
+            << "3" << QList<int>{2} << "FİZİK|2.GRUP|CUMA" << 2 << "FİZİK|2.GRUP";
+    }
+    void absencesOfWithdrawnPupils() {
+        QFETCH(QString, count);
+        QFETCH(QList<int>, merged);
+        QFETCH(QString, into);
+        QFETCH(int, withdrawn);
+        QFETCH(QString, after);
+        QList<int> all;
+        for (int n = 1; n <= count.toInt(); ++n) all << n;
+        lessonInGroups(count, all);
+        insertRow("devamsızlık", {{"ögrsınıf", k9},
+                                  {"ögrno", "7"},
+                                  {"adsoyad", pupilName(7)},
+                                  {"drssınıf", k9},
+                                  {"dersadı", "FİZİK"},
+                                  {"ögretmen", "Ece Kaya"},
+                                  {"grup", QStringLiteral("%1.GRUP").arg(withdrawn)},
+                                  {"devamsızlıktarihi", "12.10.2026"},
+                                  {"durum", "SİLİNDİ"}});
+        QList<GroupKey> groups;
+        for (int n : merged) groups << fizik(n);
+        const QStringList to = into.split(u'|');
+        const QString teacher = to[0] == u"KİMYA" ? QStringLiteral("Ali Can") : QStringLiteral("Ece Kaya");
+        merge(groups, newCourse(to[0], teacher, to[1], to[2], "1-2. DERS", "D7"), true);
+        const QStringList got =
+            lines("devamsızlık", {"dersadı", "grup", "devamsızlıktarihi", "durum"}, R"("ögrno" = '7')");
+        QCOMPARE(got, QStringList{after + "|12.10.2026|SİLİNDİ"});
+    }
+
     // A second merge on the first one's result: FİZİK's one group left (its old 3.GRUP, 1.GRUP now) into
     // KİMYA as well. FİZİK has no group left and goes; every pupil and absence is in KİMYA 1.GRUP.
     void secondMerge() {
@@ -451,7 +506,7 @@ private slots:
     }
 
     // Absences follow the moved pupils with their dates and states, and the groups renamed; those of a
-    // pupil no longer in the group stay under its name.
+    // pupil no longer in the group go with the merge, as FİZİK's 1.GRUP is another group now.
     void absencesFollowThePupils() {
         twoOfferings();
         addAbsence(1, "FİZİK", "Ece Kaya", "1.GRUP", "01.10.2026");
@@ -462,7 +517,7 @@ private slots:
         // FİZİK B has one group: 1.GRUP; FİZİK's 2.GRUP and 3.GRUP are its 1.GRUP and 2.GRUP now.
         QCOMPARE(absences(), (QStringList{"1|9. SINIF|FİZİK B|Oya Gül|1.GRUP|01.10.2026|Y",
                                           "1|9. SINIF|FİZİK B|Oya Gül|1.GRUP|08.10.2026|Y",
-                                          "9|9. SINIF|FİZİK|Ece Kaya|1.GRUP|01.10.2026|Y",
+                                          "9|9. SINIF|FİZİK B|Oya Gül|1.GRUP|01.10.2026|Y",
                                           "4|9. SINIF|FİZİK|Ece Kaya|2.GRUP|01.10.2026|Y"}));
         QCOMPARE(renamed(), (QStringList{"FİZİK 2.GRUP→1.GRUP", "FİZİK 3.GRUP→2.GRUP", "FİZİK B 4.GRUP→1.GRUP"}));
     }
